@@ -1,0 +1,69 @@
+#include "config/ConfigFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "config/ConfigCodec.h"
+
+namespace camtune {
+
+LoadResult LoadConfigFile(const QString& path, CameraConfig& config) {
+  LoadResult result;
+  if (path.isEmpty() || QFileInfo(path).isDir()) {
+    result.error = QStringLiteral("%1: not a file").arg(path);
+    return result;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    result.error = file.errorString();
+    return result;
+  }
+  result.fileSize = file.size();
+  if (result.fileSize < qint64(kConfigSize)) {
+    result.status = LoadStatus::TooShort;
+    return result;
+  }
+  ConfigImage buffer{};
+  const qint64 got = file.read(reinterpret_cast<char*>(buffer.data()), qint64(buffer.size()));
+  if (got != qint64(buffer.size())) {
+    // The size said 1792 or more but the bytes are not there (a read error or a
+    // file that shrank): treat it as a file that cannot be read.
+    result.error = got < 0 ? file.errorString() : QStringLiteral("%1: read stopped early").arg(path);
+    return result;
+  }
+  ConfigCodec(buffer);
+  config.Image() = buffer;
+  result.status = LoadStatus::Ok;
+  return result;
+}
+
+ConfigImage EncodeConfig(const CameraConfig& config) {
+  ConfigImage buffer = config.Image();
+  ConfigCodec(buffer);
+  return buffer;
+}
+
+SaveResult SaveConfigFile(const QString& path, const CameraConfig& config) {
+  const ConfigImage buffer = EncodeConfig(config);
+  QSaveFile file(path);
+  file.setDirectWriteFallback(false);
+  auto fail = [&](const QString& cause) {
+    file.cancelWriting();
+    return SaveResult{false, QStringLiteral("%1\n%2").arg(QFileInfo(path).absoluteFilePath(), cause)};
+  };
+  if (QFileInfo(path).isDir()) return SaveResult{false, QStringLiteral("%1\nIs a directory").arg(path)};
+  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  if (file.write(reinterpret_cast<const char*>(buffer.data()), qint64(buffer.size())) != qint64(buffer.size()))
+    return fail(file.errorString());
+  if (!file.commit()) return SaveResult{false, QStringLiteral("%1\n%2").arg(QFileInfo(path).absoluteFilePath(), file.errorString())};
+  return SaveResult{true, {}};
+}
+
+CameraConfig FactoryDefaultConfig() {
+  CameraConfig config;
+  ApplyDefaults(config);
+  return config;
+}
+
+}  // namespace camtune
