@@ -53,9 +53,19 @@ SaveResult SaveConfigFile(const QString& path, const CameraConfig& config) {
     return SaveResult{false, QStringLiteral("%1\n%2").arg(QFileInfo(path).absoluteFilePath(), cause)};
   };
   if (QFileInfo(path).isDir()) return SaveResult{false, QStringLiteral("%1\nIs a directory").arg(path)};
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-  if (file.write(reinterpret_cast<const char*>(buffer.data()), qint64(buffer.size())) != qint64(buffer.size()))
-    return fail(file.errorString());
+  // Unbuffered, so that a short write (a full disk, a file-size limit) shows in
+  // the count here: a buffered QSaveFile can commit a truncated file without
+  // reporting an error.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(file.errorString());
+  const qint64 written = file.write(reinterpret_cast<const char*>(buffer.data()), qint64(buffer.size()));
+  if (written != qint64(buffer.size()) || file.size() != qint64(buffer.size())) {
+    const QString cause = file.error() != QFileDevice::NoError
+                              ? file.errorString()
+                              : QStringLiteral("only %1 of %2 bytes could be written (is the disk full?)")
+                                    .arg(qMax<qint64>(written, 0))
+                                    .arg(buffer.size());
+    return fail(cause);
+  }
   if (!file.commit()) return SaveResult{false, QStringLiteral("%1\n%2").arg(QFileInfo(path).absoluteFilePath(), file.errorString())};
   return SaveResult{true, {}};
 }
