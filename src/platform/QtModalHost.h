@@ -1,0 +1,16 @@
+// The real modal host: QDialog::exec(), QMessageBox and QFileDialog.
+#pragma once
+
+#include "platform/ModalHost.h"
+
+namespace camtune {
+
+class QtModalHost final : public ModalHost {
+ public:
+  int RunModal(CDialogEx& dialog) override;
+  int ShowMessage(const MessageRequest& request) override;
+  std::optional<QString> GetOpenFileName(const FileDialogRequest& request) override;
+  std::optional<QString> GetSaveFileName(const FileDialogRequest& request) override;
+};
+
+}  // namespace camtune
