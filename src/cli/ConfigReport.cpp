@@ -1,0 +1,207 @@
+#include "cli/ConfigReport.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "cli/CatalogueNames.h"
+#include "config/ValueEncodings.h"
+
+namespace camtune::cli {
+namespace {
+
+std::string Format(const char* fmt, auto... args) {
+  char buf[128];
+  std::snprintf(buf, sizeof buf, fmt, args...);
+  return buf;
+}
+
+std::string Utf8(const std::u16string& text) {
+  std::string out;
+  for (char16_t c : text) {  // every code unit of ReadTextField stands alone (no surrogates from one byte)
+    const std::uint32_t u = c;
+    if (u < 0x80) {
+      out += char(u);
+    } else if (u < 0x800) {
+      out += char(0xC0 | u >> 6);
+      out += char(0x80 | (u & 0x3F));
+    } else {
+      out += char(0xE0 | u >> 12);
+      out += char(0x80 | (u >> 6 & 0x3F));
+      out += char(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::string ListValue(const FieldInfo& f, std::uint32_t v) {
+  if (v < f.options.size()) return std::string(f.options[v]) + Format(" (%u)", v);
+  return Format("%u (not an entry of the list)", v);
+}
+
+// The catalogue entry a stored position names, if there is one.
+std::optional<std::string> CatalogueEntry(const FieldInfo& f, const CameraConfig& config, std::uint32_t v) {
+  if (f.encoding == Encoding::CountryIndex) return CountryName(v);
+  if (f.encoding == Encoding::CarrierIndex) return CarrierName(config.Get(field::CountryIndex), v);
+  if (f.encoding == Encoding::MailPresetIndex) return MailPresetName(v);
+  return std::nullopt;
+}
+
+std::string CatalogueValue(const FieldInfo& f, const CameraConfig& config, std::uint32_t v) {
+  const auto name = CatalogueEntry(f, config, v);
+  return name ? Format("%u (", v) + *name + ")" : Format("%u (no such entry)", v);
+}
+
+std::string DigitsValue(const DigitCode& d) {
+  if (std::all_of(d.begin(), d.end(), [](std::uint8_t b) { return b <= 9; }))
+    return Format("%u%u%u%u", d[0], d[1], d[2], d[3]);
+  return Format("bytes %u %u %u %u (not four digits)", d[0], d[1], d[2], d[3]);
+}
+
+std::string ValueText(const FieldInfo& f, const CameraConfig& config, const ShowOptions& options) {
+  if (f.secret && !options.reveal) return "<hidden>";
+  if (f.kind == FieldKind::Text) return QuoteText(ReadTextField(config.Bytes(f)));
+  if (f.kind == FieldKind::Digits) return DigitsValue(config.Get(DigitField{f.offset}));
+  const std::uint32_t v = config.Number(f);
+  switch (f.encoding) {
+    case Encoding::List:
+      return ListValue(f, v);
+    case Encoding::OffFlag:
+      return v == 0 ? "On (0)" : Format("Off (%u)", v);
+    case Encoding::Seconds:
+      return Format("%u sec", v);
+    case Encoding::Interval: {
+      const IntervalDisplay d = DecodeCaptureInterval(v);
+      return Format(d.unit == IntervalUnit::Minutes ? "%u min" : "%u sec", d.number);
+    }
+    case Encoding::TimeHM: {
+      const HourMinute t = UnpackHourMinute(v);
+      return Format("%u:%02u", t.hours, t.minutes);
+    }
+    case Encoding::TimeHMS: {
+      const HourMinuteSecond t = UnpackHourMinuteSecond(v);
+      return Format("%u:%02u:%02u", t.hours, t.minutes, t.seconds);
+    }
+    case Encoding::CountryIndex:
+    case Encoding::CarrierIndex:
+    case Encoding::MailPresetIndex:
+      return CatalogueValue(f, config, v);
+    default:
+      return Format("%u", v);
+  }
+}
+
+}  // namespace
+
+std::string QuoteText(const std::u16string& text) {
+  std::string out = "\"";
+  for (char16_t c : text) {
+    const unsigned byte = c & 0xFF;  // what the record holds
+    if (c == u'"' || c == u'\\') {
+      out += '\\';
+      out += char(c);
+    } else if (c >= 0x20 && c < 0x7F) {
+      out += char(c);
+    } else {
+      out += Format("\\x%02X", byte);
+    }
+  }
+  return out + "\"";
+}
+
+std::vector<std::string> NonZeroReservedSpans(const CameraConfig& config) {
+  std::vector<std::string> names;
+  for (const FieldInfo& f : kLayout) {
+    if (f.kind != FieldKind::Reserved) continue;
+    const auto bytes = config.Bytes(f);
+    if (std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != 0; })) names.emplace_back(f.name);
+  }
+  return names;
+}
+
+std::vector<std::string> ShowLines(const CameraConfig& config, const ShowOptions& options) {
+  std::vector<std::string> lines;
+  for (const FieldInfo& f : kLayout) {
+    if (f.kind == FieldKind::Reserved) continue;
+    std::string name(f.name);
+    name.resize(std::max<std::size_t>(name.size(), 16), ' ');
+    lines.push_back(name + " " + ValueText(f, config, options));
+  }
+  std::string reserved = "Reserved spans with non-zero bytes: ";
+  const auto spans = NonZeroReservedSpans(config);
+  if (spans.empty()) reserved += "none";
+  for (std::size_t i = 0; i < spans.size(); ++i) reserved += (i ? ", " : "") + spans[i];
+  lines.push_back(reserved);
+  return lines;
+}
+
+nlohmann::ordered_json ShowJson(const CameraConfig& config, const ShowOptions& options) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const FieldInfo& f : kLayout) {
+    if (f.kind == FieldKind::Reserved) continue;
+    const std::string key(f.name);
+    if (f.secret && !options.reveal) {
+      out[key] = nullptr;
+    } else if (f.kind == FieldKind::Text) {
+      out[key] = Utf8(ReadTextField(config.Bytes(f)));
+    } else if (f.kind == FieldKind::Digits) {
+      const DigitCode d = config.Get(DigitField{f.offset});
+      out[key] = {d[0], d[1], d[2], d[3]};
+    } else {
+      out[key] = config.Number(f);
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> CheckProblems(const CameraConfig& config) {
+  std::vector<std::string> problems;
+  auto add = [&](const FieldInfo& f, const std::string& what) { problems.push_back(std::string(f.name) + ": " + what); };
+  for (const FieldInfo& f : kLayout) {
+    if (f.kind == FieldKind::Reserved || f.kind == FieldKind::Text) continue;
+    if (f.kind == FieldKind::Digits) {
+      const DigitCode d = config.Get(DigitField{f.offset});
+      for (std::size_t i = 0; i < d.size(); ++i)
+        if (d[i] > 9) add(f, Format("byte %zu holds %u, not a digit 0..9", i, d[i]));
+      continue;
+    }
+    const std::uint32_t v = config.Number(f);
+    switch (f.encoding) {
+      case Encoding::List:
+        if (v >= f.options.size()) add(f, Format("%u is not an entry of its list (0..%zu)", v, f.options.size() - 1));
+        break;
+      case Encoding::OffFlag:
+        if (v > 1) add(f, Format("%u is neither 0 (On) nor 1 (Off)", v));
+        break;
+      case Encoding::TimeHM: {
+        const HourMinute t = UnpackHourMinute(v);
+        if (t.hours > 23) add(f, Format("%u (hour %u is above 23)", v, t.hours));
+        if (t.minutes > 59) add(f, Format("%u (minute %u is above 59)", v, t.minutes));
+        if (UnusedHourMinuteBits(v)) add(f, Format("%u (unused bits 16..31 are set: 0x%08X)", v, v));
+        break;
+      }
+      case Encoding::TimeHMS: {
+        const HourMinuteSecond t = UnpackHourMinuteSecond(v);
+        if (t.hours > 23) add(f, Format("%u (hour %u is above 23)", v, t.hours));
+        if (t.minutes > 59) add(f, Format("%u (minute %u is above 59)", v, t.minutes));
+        if (t.seconds > 59) add(f, Format("%u (second %u is above 59)", v, t.seconds));
+        if (UnusedHourMinuteSecondBits(v)) add(f, Format("%u (unused bits 24..31 are set: 0x%08X)", v, v));
+        break;
+      }
+      case Encoding::CountryIndex:
+      case Encoding::CarrierIndex:
+      case Encoding::MailPresetIndex:
+        if (!CatalogueEntry(f, config, v)) {
+          const char* what = f.encoding == Encoding::CountryIndex   ? "%u is not a country of the carrier catalogue"
+                             : f.encoding == Encoding::CarrierIndex ? "%u is not a carrier of the chosen country"
+                                                                    : "%u is not a mail-provider preset";
+          add(f, Format(what, v));
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return problems;
+}
+
+}  // namespace camtune::cli

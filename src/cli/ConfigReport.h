@@ -1,0 +1,36 @@
+// What camtune-cli says about a configuration: the fields in words a user reads
+// (show), as JSON (show --json), and the problems the camera would trip over (check).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "config/CameraConfig.h"
+
+namespace camtune::cli {
+
+struct ShowOptions {
+  bool reveal = false;  // print the secret fields in the clear
+};
+
+// One line per named field, in layout order, then one line about the reserved spans.
+std::vector<std::string> ShowLines(const CameraConfig& config, const ShowOptions& options);
+
+// One object: the layout table's field names as keys, reserved spans excluded.
+nlohmann::ordered_json ShowJson(const CameraConfig& config, const ShowOptions& options);
+
+// Names of the reserved spans that hold any non-zero byte.
+std::vector<std::string> NonZeroReservedSpans(const CameraConfig& config);
+
+// One line per problem, naming the field and its stored value; empty when the
+// camera can take the record as it is.
+std::vector<std::string> CheckProblems(const CameraConfig& config);
+
+// A text as the terminal shows it: printable ASCII as is, quotes and
+// backslashes escaped, anything else as the stored byte \xNN.
+std::string QuoteText(const std::u16string& text);
+
+}  // namespace camtune::cli

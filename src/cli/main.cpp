@@ -1,0 +1,124 @@
+// camtune-cli: inspect, create and check camera configuration files from a shell.
+#include <CLI/CLI.hpp>
+
+#include <QFileInfo>
+#include <QString>
+
+#include <cstdio>
+#include <iostream>
+
+#include "cli/ConfigReport.h"
+#include "config/ConfigFile.h"
+
+namespace {
+
+using namespace camtune;
+
+constexpr int kExitOk = 0;
+constexpr int kExitProblems = 1;
+constexpr int kExitFileError = 2;
+
+constexpr const char* kExitStatuses =
+    "Exit status:\n"
+    "  0  success (check: the camera can take the file)\n"
+    "  1  check found problems (one line per problem on standard output)\n"
+    "  2  the file is missing, unreadable or shorter than 1792 bytes, it could not be written, or the\n"
+    "     command line is wrong (a message on standard error)\n";
+
+QString ToQString(const std::string& s) { return QString::fromLocal8Bit(s.data(), qsizetype(s.size())); }
+
+// Loads FILE for show and check; they only ever read it.
+std::optional<CameraConfig> Load(const std::string& path) {
+  CameraConfig config;
+  const LoadResult r = LoadConfigFile(ToQString(path), config);
+  switch (r.status) {
+    case LoadStatus::Ok:
+      if (r.hasTrailingBytes())
+        std::cerr << "warning: " << path << " is " << r.fileSize
+                  << " bytes long; the camera reads only its first 1792 bytes\n";
+      return config;
+    case LoadStatus::TooShort:
+      std::cerr << "error: " << path << " is " << r.fileSize
+                << " bytes long; a configuration file has 1792 bytes\n";
+      return std::nullopt;
+    case LoadStatus::CannotOpen:
+      std::cerr << "error: cannot open " << path << ": " << r.error.toStdString() << "\n";
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+int RunNew(const std::string& path, bool force) {
+  if (!force && QFileInfo::exists(ToQString(path))) {
+    std::cerr << "error: " << path << " already exists (use --force to replace it)\n";
+    return kExitFileError;
+  }
+  const SaveResult r = SaveConfigFile(ToQString(path), FactoryDefaultConfig());
+  if (!r.ok) {
+    std::cerr << "error: cannot write " << r.error.toStdString() << "\n";
+    return kExitFileError;
+  }
+  return kExitOk;
+}
+
+int RunShow(const std::string& path, bool json, bool reveal) {
+  const auto config = Load(path);
+  if (!config) return kExitFileError;
+  const cli::ShowOptions options{reveal};
+  if (json) {
+    std::cout << cli::ShowJson(*config, options).dump(2) << "\n";
+  } else {
+    for (const std::string& line : cli::ShowLines(*config, options)) std::cout << line << "\n";
+  }
+  return kExitOk;
+}
+
+int RunCheck(const std::string& path) {
+  const auto config = Load(path);
+  if (!config) return kExitFileError;
+  const auto problems = cli::CheckProblems(*config);
+  for (const std::string& p : problems) std::cout << p << "\n";
+  return problems.empty() ? kExitOk : kExitProblems;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"camtune-cli: inspect, create and check trail-camera configuration files (1792 bytes)."};
+  app.footer(kExitStatuses);
+  app.require_subcommand(1);
+
+  std::string file;
+  bool force = false, json = false, reveal = false;
+
+  auto* cmdNew = app.add_subcommand("new", "Write the factory-default configuration file.");
+  cmdNew->add_option("FILE", file, "file to write")->required();
+  cmdNew->add_flag("--force", force, "replace FILE if it exists");
+  cmdNew->footer(kExitStatuses);
+
+  auto* cmdShow = app.add_subcommand("show", "Print every setting of a configuration file.");
+  cmdShow->add_option("FILE", file, "configuration file")->required();
+  cmdShow->add_flag("--json", json, "print one JSON object keyed by field name");
+  cmdShow->add_flag("--reveal", reveal, "print passwords in the clear");
+  cmdShow->footer(kExitStatuses);
+
+  auto* cmdCheck = app.add_subcommand("check", "Check that the camera can take a configuration file.");
+  cmdCheck->add_option("FILE", file, "configuration file")->required();
+  cmdCheck->footer(kExitStatuses);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return kExitFileError;
+  }
+
+  if (*cmdNew) return RunNew(file, force);
+  if (*cmdShow) return RunShow(file, json, reveal);
+  if (*cmdCheck) return RunCheck(file);
+  return kExitFileError;
+}

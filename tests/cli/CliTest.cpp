@@ -1,0 +1,220 @@
+// camtune-cli run as a process, the way scripts use it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("camtune-cli-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  CliRun Cli(const std::string& args) {
+    const fs::path err = dir_ / "stderr.txt";
+    const std::string cmd = std::string(CAMTUNE_CLI) + " " + args + " 2>" + err.string();
+    CliRun r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf{};
+    std::size_t n = 0;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    const int raw = ::pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.err = Slurp(err);
+    return r;
+  }
+
+  // Writes a file from a record image given in clear; the file holds each byte negated.
+  fs::path WriteRecord(const std::string& name, std::vector<std::uint8_t> record) {
+    for (auto& b : record) b = std::uint8_t(0u - b);
+    const fs::path p = dir_ / name;
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(record.data()), std::streamsize(record.size()));
+    return p;
+  }
+
+  // A record the camera takes: all zero except the Off flags and the list
+  // fields that must point into their lists (zero does for every list).
+  static std::vector<std::uint8_t> SoundRecord() {
+    std::vector<std::uint8_t> r(1792, 0);
+    for (std::size_t off : {0x110, 0x114, 0x118, 0x11C, 0x120, 0x124, 0x128, 0x12C}) r[off] = 1;
+    return r;
+  }
+
+  static void PutU32(std::vector<std::uint8_t>& r, std::size_t off, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) r[off + i] = std::uint8_t(v >> (8 * i));
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(CliTest, NewThenShowPrintsTheFactoryDefaults) {
+  const fs::path file = dir_ / "menu.cfg";
+  ASSERT_EQ(Cli("new " + file.string()).status, 0);
+  const std::string bytes = Slurp(file);
+  ASSERT_EQ(bytes.size(), 1792u);
+  EXPECT_EQ(bytes.substr(4, 4), std::string("\xFE\0\0\0", 4));
+  EXPECT_EQ(bytes.substr(0x474, 8), std::string(8, '\xE0'));
+
+  const CliRun show = Cli("show " + file.string());
+  ASSERT_EQ(show.status, 0) << show.err;
+  for (const char* line : {"ImageSize        5M  2592x1944 (2)\n", "CaptureMode      Picture (0)\n",
+                           "PirSensitivity   Medium (1)\n", "DateStamp        Date/Time (2)\n",
+                           "RecordAudio      On (1)\n", "SdCycle          Off (1)\n", "GpsSwitch        Off (1)\n",
+                           "ShotNumber2      1 Photo (0)\n", "VideoLength      30 sec\n",
+                           "CaptureInterval  10 sec\n", "PasswordOff      Off (1)\n", "TimeLapseTime    0:00:00\n",
+                           "Timer1Start      0:00\n", "SerialNumber     0000\n", "OrgName          \"\"\n",
+                           "CameraPassword   <hidden>\n", "Fixed0C0         3\n",
+                           "Reserved spans with non-zero bytes: none\n"})
+    EXPECT_NE(show.out.find(line), std::string::npos) << line << "\n---\n" << show.out;
+  EXPECT_EQ(show.out.find("Reserved000"), std::string::npos) << "reserved spans are not listed one by one";
+}
+
+TEST_F(CliTest, NewDoesNotReplaceAFileUnlessForced) {
+  const fs::path file = dir_ / "menu.cfg";
+  std::ofstream(file) << "mine";
+  const CliRun r = Cli("new " + file.string());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("--force"), std::string::npos);
+  EXPECT_EQ(Slurp(file), "mine");
+  EXPECT_EQ(Cli("new --force " + file.string()).status, 0);
+  EXPECT_EQ(Slurp(file).size(), 1792u);
+}
+
+TEST_F(CliTest, ShowInWordsAndAsJson) {
+  auto record = SoundRecord();
+  PutU32(record, 0x448, 75);                   // CaptureInterval: 15 min
+  PutU32(record, 0x454, 7 * 256 + 5);          // Timer1Start 7:05
+  PutU32(record, 0x44C, 1 * 65536 + 2 * 256 + 3);  // TimeLapseTime 1:02:03
+  PutU32(record, 0x004, 9);                    // ImageSize out of its list
+  const std::uint8_t serial[] = {1, 2, 3, 4};
+  std::copy(std::begin(serial), std::end(serial), record.begin() + 0x470);
+  const std::uint8_t password[] = {4, 3, 2, 1};
+  std::copy(std::begin(password), std::end(password), record.begin() + 0x46C);
+  const std::string apn = "my\"apn";
+  std::copy(apn.begin(), apn.end(), record.begin() + 0x47C);
+  record[0x47C + 6] = 0xE9;                    // reads back as U+FFE9
+  const std::string secret = "s3cret";
+  std::copy(secret.begin(), secret.end(), record.begin() + 0x569);  // SmtpPassword
+  record[0x008] = 1;                           // inside Reserved008
+  const fs::path file = WriteRecord("x.cfg", record);
+
+  const CliRun text = Cli("show " + file.string());
+  ASSERT_EQ(text.status, 0);
+  for (const char* line : {"CaptureInterval  15 min\n", "Timer1Start      7:05\n", "TimeLapseTime    1:02:03\n",
+                           "ImageSize        9 (not an entry of the list)\n", "SerialNumber     1234\n",
+                           "MmsApn           \"my\\\"apn\\xE9\"\n", "SmtpPassword     <hidden>\n",
+                           "Reserved spans with non-zero bytes: Reserved008\n"})
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << "\n---\n" << text.out;
+  EXPECT_EQ(text.out.find("s3cret"), std::string::npos);
+  EXPECT_NE(Cli("show --reveal " + file.string()).out.find("SmtpPassword     \"s3cret\"\n"), std::string::npos);
+
+  const CliRun json = Cli("show --json " + file.string());
+  ASSERT_EQ(json.status, 0);
+  const auto j = nlohmann::ordered_json::parse(json.out);
+  EXPECT_EQ(j.size(), 68u) << "82 fields less 14 reserved spans";
+  EXPECT_EQ(j.begin().key(), "ImageSize");
+  EXPECT_FALSE(j.contains("Reserved008"));
+  EXPECT_EQ(j["ImageSize"], 9);
+  EXPECT_EQ(j["Fixed0C0"], 0);
+  EXPECT_EQ(j["CaptureInterval"], 75);
+  EXPECT_EQ(j["SerialNumber"], nlohmann::json::array({1, 2, 3, 4}));
+  EXPECT_EQ(j["MmsApn"], "my\"apn\xEF\xBF\xA9");
+  EXPECT_TRUE(j["SmtpPassword"].is_null());
+  EXPECT_TRUE(j["CameraPassword"].is_null());
+  const auto revealed = nlohmann::json::parse(Cli("show --json --reveal " + file.string()).out);
+  EXPECT_EQ(revealed["SmtpPassword"], "s3cret");
+  EXPECT_EQ(revealed["CameraPassword"], nlohmann::json::array({4, 3, 2, 1}));
+}
+
+TEST_F(CliTest, CheckPassesASoundFileAndWarnsAboutTrailingBytes) {
+  const fs::path file = dir_ / "menu.cfg";
+  ASSERT_EQ(Cli("new " + file.string()).status, 0);
+  const CliRun ok = Cli("check " + file.string());
+  EXPECT_EQ(ok.status, 0) << ok.out;
+  EXPECT_EQ(ok.out, "");
+
+  std::ofstream(file, std::ios::app | std::ios::binary) << "trailing";
+  const CliRun longer = Cli("check " + file.string());
+  EXPECT_EQ(longer.status, 0) << longer.out;
+  EXPECT_NE(longer.err.find("warning"), std::string::npos);
+}
+
+TEST_F(CliTest, CheckNamesEveryProblemWithItsStoredValue) {
+  auto record = SoundRecord();
+  PutU32(record, 0x004, 4);                        // ImageSize: 4 entries
+  PutU32(record, 0x0CC, 12);                       // Language: 12 entries
+  PutU32(record, 0x124, 2);                        // TimeLapseOff
+  record[0x473] = 10;                              // SerialNumber byte 3
+  PutU32(record, 0x454, 24 * 256);                 // Timer1Start hour 24
+  PutU32(record, 0x460, 60);                       // Timer1Stop minute 60
+  PutU32(record, 0x450, 0x10000 + 10);             // SmsCtrlInterval high bits
+  PutU32(record, 0x44C, 0x01000000 + 60);          // TimeLapseTime top byte, second 60
+  record[0x523] = 3;                               // SmtpEncrypt
+  record[0x679] = 2;                               // ApnMode
+  const CliRun r = Cli("check " + WriteRecord("bad.cfg", record).string());
+  EXPECT_EQ(r.status, 1);
+  for (const char* line : {"ImageSize: 4 is not an entry of its list (0..3)\n",
+                           "Language: 12 is not an entry of its list (0..11)\n",
+                           "TimeLapseOff: 2 is neither 0 (On) nor 1 (Off)\n",
+                           "SerialNumber: byte 3 holds 10, not a digit 0..9\n",
+                           "Timer1Start: 6144 (hour 24 is above 23)\n", "Timer1Stop: 60 (minute 60 is above 59)\n",
+                           "SmsCtrlInterval: 65546 (unused bits 16..31 are set: 0x0001000A)\n",
+                           "TimeLapseTime: 16777276 (second 60 is above 59)\n",
+                           "TimeLapseTime: 16777276 (unused bits 24..31 are set: 0x0100003C)\n",
+                           "SmtpEncrypt: 3 is not an entry of its list (0..2)\n",
+                           "ApnMode: 2 is not an entry of its list (0..1)\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n---\n" << r.out;
+}
+
+TEST_F(CliTest, UnusableFilesGiveStatusTwoAndAreNeverModified) {
+  const fs::path shortFile = dir_ / "short.cfg";
+  std::ofstream(shortFile, std::ios::binary) << std::string(1791, '\x01');
+  fs::create_directories(dir_ / "folder.cfg");
+  for (const std::string cmd : {"show", "show --json", "check"}) {
+    for (const fs::path& p : {dir_ / "missing.cfg", shortFile, dir_ / "folder.cfg", dir_ / ""}) {
+      const CliRun r = Cli(cmd + " " + p.string());
+      EXPECT_EQ(r.status, 2) << cmd << " " << p;
+      EXPECT_NE(r.err.find("error:"), std::string::npos) << cmd << " " << p;
+      EXPECT_EQ(r.out, "") << cmd << " " << p;
+    }
+  }
+  EXPECT_EQ(Slurp(shortFile), std::string(1791, '\x01'));
+  EXPECT_EQ(Cli("new " + (dir_ / "plain.cfg" / "x.cfg").string()).status, 2) << "parent missing";
+  EXPECT_EQ(Cli("frobnicate x").status, 2);
+}
+
+TEST_F(CliTest, HelpDocumentsTheExitStatuses) {
+  for (const std::string args : {"--help", "check --help"}) {
+    const CliRun r = Cli(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Exit status"), std::string::npos) << args;
+    EXPECT_NE(r.out.find("2  the file is missing"), std::string::npos) << args;
+  }
+}
+
+}  // namespace
