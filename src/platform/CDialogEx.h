@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/DataExchange.h"
 #include "platform/DialogIds.h"
@@ -52,6 +53,8 @@ class CDialogEx : public QDialog {
   // a field failed on reading; the failure has been shown to the user.
   bool UpdateData(bool saveAndValidate = true);
   void EndDialog(int result);
+  // True once EndDialog has been called in the current run.
+  bool Ended() const { return ended_; }
 
   // --- Controls by id -------------------------------------------------------
   QWidget* Item(int id) const;  // nullptr when the template has no such control
@@ -143,13 +146,15 @@ class CDialogEx : public QDialog {
 
   int templateId_ = 0;
   std::map<int, std::unique_ptr<Control>> controls_;
+  std::vector<std::unique_ptr<Control>> staticControls_;  // labels without an id
   std::map<int, std::function<void()>> clickHandlers_;
   std::map<int, std::function<void()>> selChangeHandlers_;
   QColor background_;
   QColor staticBrush_;
   QColor staticText_;
+  std::vector<QWidget*> tabOrder_;  // every control that can take the focus, in template order
   QMenu* systemMenu_ = nullptr;
-  bool initialising_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace camtune

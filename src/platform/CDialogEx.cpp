@@ -1,0 +1,408 @@
+#include "platform/CDialogEx.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/DialogFont.h"
+#include "platform/ModalHost.h"
+#include "platform/PasswordCharStyle.h"
+#include "platform/UserInputLimit.h"
+
+namespace camtune {
+
+struct CDialogEx::Control {
+  ControlKind kind;
+  QWidget* widget;
+  QButtonGroup* group = nullptr;       // radio buttons: their exclusive set
+  UserInputLimit* limit = nullptr;     // edits: created on the first LimitText
+};
+
+namespace {
+
+bool IsStaticKind(ControlKind kind) {
+  return kind == ControlKind::Label || kind == ControlKind::RadioButton || kind == ControlKind::CheckBox ||
+         kind == ControlKind::GroupBox || kind == ControlKind::Icon;
+}
+
+QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
+  switch (spec.kind) {
+    case ControlKind::Label: {
+      auto* label = new QLabel(spec.text, parent);
+      label->setTextFormat(Qt::PlainText);
+      return label;
+    }
+    case ControlKind::Edit: {
+      auto* edit = new QLineEdit(spec.text, parent);
+      if (spec.style & ControlStyle::Password) edit->setEchoMode(QLineEdit::Password);
+      return edit;
+    }
+    case ControlKind::DropDownList: {
+      auto* list = new QComboBox(parent);
+      list->setEditable(false);
+      list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      return list;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: {
+      auto* button = new QPushButton(spec.text, parent);
+      button->setDefault(spec.kind == ControlKind::DefaultPushButton);
+      return button;
+    }
+    case ControlKind::CheckBox: return new QCheckBox(spec.text, parent);
+    case ControlKind::RadioButton: return new QRadioButton(spec.text, parent);
+    case ControlKind::GroupBox: {
+      auto* box = new QGroupBox(spec.text, parent);
+      new QGridLayout(box);
+      return box;
+    }
+    case ControlKind::Icon: {
+      auto* icon = new QLabel(parent);
+      icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+      return icon;
+    }
+  }
+  return new QWidget(parent);
+}
+
+void SetWidthInChars(QWidget* widget, ControlKind kind, int chars) {
+  const int text = widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars;
+  // Room for the frame, and for a list's arrow.
+  const int extra = kind == ControlKind::DropDownList ? 32 : 10;
+  widget->setFixedWidth(text + extra);
+}
+
+}  // namespace
+
+CDialogEx::CDialogEx(const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent), templateId_(dialogTemplate.id) {
+  if (!dialogTemplate.fontFamily.isEmpty()) setFont(DialogFont(dialogTemplate.fontFamily, dialogTemplate.fontPointSize));
+  SetWindowText(dialogTemplate.caption);
+  CreateControls(dialogTemplate);
+}
+
+CDialogEx::~CDialogEx() = default;
+
+void CDialogEx::CreateControls(const DialogTemplate& dialogTemplate) {
+  auto* root = new QGridLayout(this);
+  root->setSizeConstraint(QLayout::SetFixedSize);  // classic dialogs have a fixed size
+  std::map<int, QWidget*> containers;
+  QButtonGroup* radioGroup = nullptr;
+  QLabel* previousLabel = nullptr;  // the control just before, when it is a label
+
+  for (const ControlSpec& spec : dialogTemplate.controls) {
+    QWidget* container = this;
+    QGridLayout* grid = root;
+    if (spec.place.container != 0) {
+      auto it = containers.find(spec.place.container);
+      Q_ASSERT_X(it != containers.end(), "CDialogEx", "a control's group box must come before it in the template");
+      if (it != containers.end()) {
+        container = it->second;
+        grid = static_cast<QGridLayout*>(container->layout());
+      }
+    }
+    QWidget* widget = MakeWidget(spec, container);
+    if (spec.widthChars > 0) SetWidthInChars(widget, spec.kind, spec.widthChars);
+    grid->addWidget(widget, spec.place.row, spec.place.column, spec.place.rowSpan, spec.place.columnSpan,
+                    spec.place.alignment);
+    if (spec.style & ControlStyle::Hidden) widget->hide();
+    if (spec.style & ControlStyle::Disabled) widget->setEnabled(false);
+
+    auto control = std::make_unique<Control>(Control{spec.kind, widget});
+    if (spec.kind == ControlKind::RadioButton) {
+      if (!radioGroup || (spec.style & ControlStyle::Group)) {
+        radioGroup = new QButtonGroup(this);
+        radioGroup->setExclusive(true);
+      }
+      radioGroup->addButton(static_cast<QAbstractButton*>(widget));
+      control->group = radioGroup;
+    } else if (spec.style & ControlStyle::Group) {
+      radioGroup = nullptr;
+    }
+    if (spec.kind == ControlKind::GroupBox && spec.id != IDC_STATIC) containers[spec.id] = widget;
+
+    // A label right before a field names it for screen readers.
+    if (previousLabel && (spec.kind == ControlKind::Edit || spec.kind == ControlKind::DropDownList))
+      previousLabel->setBuddy(widget);
+    previousLabel = spec.kind == ControlKind::Label ? static_cast<QLabel*>(widget) : nullptr;
+
+    const int id = spec.id;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+      connect(button, &QAbstractButton::clicked, this, [this, id] { DispatchClicked(id); });
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+      connect(list, &QComboBox::activated, this, [this, id] { DispatchSelChange(id); });
+
+    if (widget->focusPolicy() & Qt::TabFocus) {
+      if (!tabOrder_.empty()) QWidget::setTabOrder(tabOrder_.back(), widget);
+      tabOrder_.push_back(widget);
+    }
+    if (id != IDC_STATIC) controls_[id] = std::move(control);
+    else staticControls_.push_back(std::move(control));
+  }
+}
+
+CDialogEx::Control* CDialogEx::Find(int id) const {
+  auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : it->second.get();
+}
+
+int CDialogEx::DoModal() { return CurrentModalHost().RunModal(*this); }
+
+void CDialogEx::PrepareModalRun() {
+  QWidget* owner = ApplicationMainWindow();
+  if (!parentWidget() && owner && owner != this) setParent(owner, windowFlags());
+  ended_ = false;
+  setResult(0);
+  if (!OnInitDialog()) return;
+  for (QWidget* widget : tabOrder_) {
+    if (widget->isEnabled() && !widget->isHidden() && widget->isVisibleTo(this)) {
+      widget->setFocus(Qt::TabFocusReason);
+      break;
+    }
+  }
+}
+
+bool CDialogEx::UpdateData(bool saveAndValidate) {
+  CDataExchange dx(*this, saveAndValidate);
+  DoDataExchange(dx);
+  return !dx.Failed();
+}
+
+void CDialogEx::EndDialog(int result) {
+  ended_ = true;
+  done(result);
+}
+
+bool CDialogEx::OnInitDialog() {
+  UpdateData(false);
+  return true;
+}
+
+void CDialogEx::DoDataExchange(CDataExchange&) {}
+
+void CDialogEx::OnOK() {
+  if (!UpdateData(true)) return;
+  EndDialog(IDOK);
+}
+
+void CDialogEx::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialogEx::OnSysCommand(int) {}
+
+void CDialogEx::accept() { OnOK(); }
+void CDialogEx::reject() { OnCancel(); }
+
+void CDialogEx::HandleClicked(int id, std::function<void()> handler) { clickHandlers_[id] = std::move(handler); }
+void CDialogEx::HandleSelChange(int id, std::function<void()> handler) {
+  selChangeHandlers_[id] = std::move(handler);
+}
+
+void CDialogEx::DispatchClicked(int id) {
+  if (auto it = clickHandlers_.find(id); it != clickHandlers_.end()) return it->second();
+  if (id == IDOK) return OnOK();
+  if (id == IDCANCEL) return OnCancel();
+}
+
+void CDialogEx::DispatchSelChange(int id) {
+  if (auto it = selChangeHandlers_.find(id); it != selChangeHandlers_.end()) it->second();
+}
+
+// --- Controls by id ---------------------------------------------------------
+
+QWidget* CDialogEx::Item(int id) const {
+  Control* c = Find(id);
+  return c ? c->widget : nullptr;
+}
+QComboBox* CDialogEx::List(int id) const { return qobject_cast<QComboBox*>(Item(id)); }
+QLineEdit* CDialogEx::Edit(int id) const { return qobject_cast<QLineEdit*>(Item(id)); }
+QAbstractButton* CDialogEx::Button(int id) const { return qobject_cast<QAbstractButton*>(Item(id)); }
+QLabel* CDialogEx::Label(int id) const { return qobject_cast<QLabel*>(Item(id)); }
+QGroupBox* CDialogEx::GroupBox(int id) const { return qobject_cast<QGroupBox*>(Item(id)); }
+
+void CDialogEx::ResetList(int id) {
+  if (QComboBox* list = List(id)) list->clear();
+}
+
+int CDialogEx::AddListEntry(int id, const QString& text) {
+  QComboBox* list = List(id);
+  if (!list) return -1;
+  const int selected = list->currentIndex();
+  list->addItem(text);
+  // Adding to an empty QComboBox selects the new entry; a classic list keeps
+  // its selection (none) until one is chosen.
+  if (list->currentIndex() != selected) list->setCurrentIndex(selected);
+  return list->count() - 1;
+}
+
+void CDialogEx::SelectListEntry(int id, int index) {
+  if (QComboBox* list = List(id)) list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+int CDialogEx::ListSelection(int id) const {
+  QComboBox* list = List(id);
+  return list ? list->currentIndex() : -1;
+}
+
+void CDialogEx::SetItemText(int id, const QString& text) {
+  QWidget* item = Item(id);
+  if (auto* edit = qobject_cast<QLineEdit*>(item)) edit->setText(text);
+  else if (auto* label = qobject_cast<QLabel*>(item)) label->setText(text);
+  else if (auto* button = qobject_cast<QAbstractButton*>(item)) button->setText(text);
+  else if (auto* box = qobject_cast<QGroupBox*>(item)) box->setTitle(text);
+}
+
+QString CDialogEx::ItemText(int id) const {
+  QWidget* item = Item(id);
+  if (auto* edit = qobject_cast<QLineEdit*>(item)) return edit->text();
+  if (auto* label = qobject_cast<QLabel*>(item)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(item)) return button->text();
+  if (auto* box = qobject_cast<QGroupBox*>(item)) return box->title();
+  if (auto* list = qobject_cast<QComboBox*>(item)) return list->currentText();
+  return {};
+}
+
+void CDialogEx::LimitText(int id, int maxChars) {
+  Control* c = Find(id);
+  auto* edit = c ? qobject_cast<QLineEdit*>(c->widget) : nullptr;
+  if (!edit) return;
+  if (!c->limit) c->limit = new UserInputLimit(edit);
+  c->limit->SetLimit(maxChars);
+}
+
+int CDialogEx::TextLimit(int id) const {
+  Control* c = Find(id);
+  return c && c->limit ? c->limit->Limit() : 0;
+}
+
+void CDialogEx::SetPasswordChar(int id, QChar passwordChar) {
+  if (QLineEdit* edit = Edit(id)) ApplyPasswordChar(edit, passwordChar);
+}
+
+void CDialogEx::EnableItem(int id, bool enable) {
+  if (QWidget* item = Item(id)) item->setEnabled(enable);
+}
+bool CDialogEx::IsItemEnabled(int id) const {
+  QWidget* item = Item(id);
+  return item && item->isEnabled();
+}
+void CDialogEx::ShowItem(int id, bool show) {
+  if (QWidget* item = Item(id)) item->setVisible(show);
+}
+bool CDialogEx::IsItemShown(int id) const {
+  QWidget* item = Item(id);
+  return item && !item->isHidden();
+}
+
+void CDialogEx::SetChecked(int id, bool checked) {
+  Control* c = Find(id);
+  auto* button = c ? qobject_cast<QAbstractButton*>(c->widget) : nullptr;
+  if (!button) return;
+  // An exclusive set refuses to clear its checked button; lift the rule for the change.
+  const bool lift = !checked && c->group && c->group->exclusive();
+  if (lift) c->group->setExclusive(false);
+  button->setChecked(checked);
+  if (lift) c->group->setExclusive(true);
+}
+
+bool CDialogEx::IsChecked(int id) const {
+  QAbstractButton* button = Button(id);
+  return button && button->isChecked();
+}
+
+void CDialogEx::SetWindowText(const QString& title) {
+  setWindowTitle(title);
+  setAccessibleName(title);
+}
+
+// --- Painting ---------------------------------------------------------------
+
+void CDialogEx::SetBackgroundColour(const QColor& colour) {
+  background_ = colour;
+  ApplyStaticColours();
+  update();
+}
+
+void CDialogEx::SetStaticBrush(const QColor& brush, const QColor& text) {
+  staticBrush_ = brush;
+  staticText_ = text;
+  ApplyStaticColours();
+  update();
+}
+
+void CDialogEx::ApplyStaticColours() {
+  auto apply = [this](const Control& c) {
+    if (IsStaticKind(c.kind)) {
+      // Static controls show what lies behind them: the painted colour, or
+      // their own brush when the dialog gives one.
+      c.widget->setAutoFillBackground(staticBrush_.isValid());
+      if (staticBrush_.isValid()) {
+        QPalette palette = c.widget->palette();
+        palette.setColor(QPalette::Window, staticBrush_);
+        palette.setColor(QPalette::WindowText, staticText_);
+        c.widget->setPalette(palette);
+      }
+    } else if (c.kind == ControlKind::Edit && staticBrush_.isValid()) {
+      // A disabled edit field asks for static colours too.
+      QPalette palette = c.widget->palette();
+      palette.setColor(QPalette::Disabled, QPalette::Base, staticBrush_);
+      c.widget->setPalette(palette);
+    }
+  };
+  for (const auto& [id, c] : controls_) apply(*c);
+  for (const auto& c : staticControls_) apply(*c);
+}
+
+void CDialogEx::paintEvent(QPaintEvent* event) {
+  if (background_.isValid()) {
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+  }
+  QDialog::paintEvent(event);
+}
+
+// --- Keyboard and menu --------------------------------------------------------
+
+void CDialogEx::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool plain = event->modifiers() == Qt::NoModifier ||
+                     (event->key() == Qt::Key_Enter && event->modifiers() == Qt::KeypadModifier);
+  if (enter && plain) {
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+      if (button->isDefault() && button->isVisible()) return QDialog::keyPressEvent(event);
+    }
+    // No default button (none in the template, and the focus is not on a push
+    // button): Enter is the OK command.
+    event->accept();
+    return OnOK();
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void CDialogEx::AppendSystemMenuSeparator() {
+  if (!systemMenu_) systemMenu_ = new QMenu(this);
+  systemMenu_->addSeparator();
+}
+
+void CDialogEx::AppendSystemMenuItem(int commandId, const QString& text) {
+  if (!systemMenu_) systemMenu_ = new QMenu(this);
+  QAction* action = systemMenu_->addAction(text);
+  connect(action, &QAction::triggered, this, [this, commandId] { OnSysCommand(commandId); });
+}
+
+void CDialogEx::contextMenuEvent(QContextMenuEvent* event) {
+  if (!systemMenu_) return QDialog::contextMenuEvent(event);
+  systemMenu_->exec(event->globalPos());
+}
+
+}  // namespace camtune

@@ -1,0 +1,80 @@
+#include "platform/QtModalHost.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "platform/CDialogEx.h"
+#include "platform/DialogIds.h"
+
+namespace camtune {
+namespace {
+
+QMessageBox::Icon ToQt(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Stop: return QMessageBox::Critical;
+    case MsgIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQt(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::Ok: return QMessageBox::Ok;
+    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+int FromQt(int button, MsgButtons asked) {
+  switch (button) {
+    case QMessageBox::Ok: return IDOK;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    case QMessageBox::Cancel: return IDCANCEL;
+  }
+  // Closed without a button: the box's way out.
+  return asked == MsgButtons::YesNo ? IDNO : asked == MsgButtons::Ok ? IDOK : IDCANCEL;
+}
+
+std::optional<QString> RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(request.owner);
+  dialog.setAcceptMode(mode);
+  // The classic dialogs are not asked to check that the file or its folder
+  // exists, nor to confirm replacing a file: the commands deal with both.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+  dialog.setNameFilters(QtNameFilters(request.filter));
+  dialog.setDefaultSuffix(request.defaultExtension);
+  dialog.selectFile(request.initialName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
+int QtModalHost::RunModal(CDialogEx& dialog) {
+  dialog.PrepareModalRun();
+  if (dialog.Ended()) return dialog.result();  // ended during its own initialisation
+  return dialog.exec();
+}
+
+int QtModalHost::ShowMessage(const MessageRequest& request) {
+  QMessageBox box(ToQt(request.icon), request.caption, request.text, ToQt(request.buttons), request.owner);
+  return FromQt(box.exec(), request.buttons);
+}
+
+std::optional<QString> QtModalHost::GetOpenFileName(const FileDialogRequest& request) {
+  return RunFileDialog(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtModalHost::GetSaveFileName(const FileDialogRequest& request) {
+  return RunFileDialog(request, QFileDialog::AcceptSave);
+}
+
+}  // namespace camtune
