@@ -50,7 +50,7 @@ struct Placement {
 struct ControlSpec {
   int id = IDC_STATIC;  // numeric control id; IDC_STATIC for labels no code addresses
   ControlKind kind = ControlKind::Label;
-  QString text;         // caption of labels, buttons, boxes; initial text of an edit field
+  QString text{};       // caption of labels, buttons, boxes; initial text of an edit field
   Placement place;
   unsigned style = ControlStyle::None;
   int widthChars = 0;   // > 0: the control is about this many average characters wide
@@ -58,10 +58,10 @@ struct ControlSpec {
 
 struct DialogTemplate {
   int id = 0;           // the template's number (e.g. 102 for the main window)
-  QString caption;      // window title; may be empty when the dialog sets it at run time
-  std::vector<ControlSpec> controls;
+  QString caption{};    // window title; may be empty when the dialog sets it at run time
+  std::vector<ControlSpec> controls{};
   // Font of the template; empty family means the application's font.
-  QString fontFamily;
+  QString fontFamily{};
   int fontPointSize = 0;
 };
 

@@ -1,0 +1,156 @@
+// Controls built from a template, typed access by id, user-only events, painting.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "TestDialog.h"
+
+namespace camtune::test {
+namespace {
+
+TEST(DialogTemplate, BuildsControlsByIdInTemplateOrder) {
+  TestDialog dlg;
+  EXPECT_EQ(dlg.TemplateId(), 999);
+  EXPECT_EQ(dlg.windowTitle(), "Test Dialog");
+  EXPECT_EQ(dlg.accessibleName(), "Test Dialog");
+  ASSERT_NE(dlg.Edit(IDC_NAME), nullptr);
+  ASSERT_NE(dlg.List(IDC_LIST), nullptr);
+  EXPECT_EQ(dlg.Edit(IDC_LIST), nullptr);  // typed access refuses the wrong kind
+  EXPECT_EQ(dlg.Item(4242), nullptr);
+  EXPECT_EQ(dlg.ItemText(IDC_NAME_LABEL), "Name");
+  EXPECT_EQ(dlg.Label(IDC_NAME_LABEL)->buddy(), dlg.Edit(IDC_NAME));
+  EXPECT_EQ(dlg.Edit(IDC_IN_BOX)->parentWidget(), dlg.GroupBox(IDC_BOX));
+  EXPECT_EQ(dlg.Edit(IDC_SECRET)->echoMode(), QLineEdit::Password);
+  EXPECT_FALSE(dlg.IsItemShown(IDC_HIDDEN));
+  EXPECT_TRUE(dlg.IsItemShown(IDC_NAME));
+  dlg.ShowItem(IDC_NAME, false);
+  EXPECT_FALSE(dlg.IsItemShown(IDC_NAME));
+
+  // Tab order follows the template.
+  const int order[] = {IDC_NAME, IDC_NUMBER_A, IDC_NUMBER_B, IDC_BYTE, IDC_LIST};
+  auto nextTabStop = [](QWidget* w) {
+    do w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus));
+    return w;
+  };
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+    EXPECT_EQ(nextTabStop(dlg.Item(order[i])), dlg.Item(order[i + 1])) << i;
+}
+
+TEST(DialogTemplate, ListsKeepNoSelectionUntilOneIsMadeAndRaiseEventsOnlyForTheUser) {
+  TestDialog dlg;
+  int events = 0;
+  dlg.HandleSelChange(IDC_LIST, [&] { ++events; });
+  EXPECT_EQ(dlg.AddListEntry(IDC_LIST, "sec"), 0);
+  EXPECT_EQ(dlg.AddListEntry(IDC_LIST, "min"), 1);
+  EXPECT_EQ(dlg.ListSelection(IDC_LIST), -1);
+
+  dlg.SelectListEntry(IDC_LIST, 1);
+  EXPECT_EQ(dlg.ListSelection(IDC_LIST), 1);
+  dlg.SelectListEntry(IDC_LIST, 2);  // not an index of the list
+  EXPECT_EQ(dlg.ListSelection(IDC_LIST), -1);
+  EXPECT_EQ(events, 0);
+
+  emit dlg.List(IDC_LIST)->activated(0);  // what a user's choice emits
+  EXPECT_EQ(events, 1);
+  dlg.ResetList(IDC_LIST);
+  EXPECT_EQ(dlg.List(IDC_LIST)->count(), 0);
+}
+
+TEST(DialogTemplate, RadioPairsAreSeparateGroupsAndCanBeCleared) {
+  TestDialog dlg;
+  int clicks = 0;
+  dlg.HandleClicked(IDC_A_ON, [&] { ++clicks; });
+
+  dlg.SetChecked(IDC_A_OFF, true);
+  dlg.SetChecked(IDC_B_OFF, true);
+  EXPECT_EQ(clicks, 0);  // setting from code raises nothing
+  dlg.Button(IDC_A_ON)->click();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(dlg.IsChecked(IDC_A_ON));
+  EXPECT_FALSE(dlg.IsChecked(IDC_A_OFF));  // the partner is cleared ...
+  EXPECT_TRUE(dlg.IsChecked(IDC_B_OFF));   // ... the other pair is not
+
+  dlg.SetChecked(IDC_A_ON, false);  // clearing the checked button of an exclusive pair
+  EXPECT_FALSE(dlg.IsChecked(IDC_A_ON));
+  EXPECT_FALSE(dlg.IsChecked(IDC_A_OFF));
+  dlg.SetChecked(IDC_A_OFF, true);
+  EXPECT_TRUE(dlg.IsChecked(IDC_A_OFF));
+
+  dlg.Button(IDC_CHECK)->click();
+  EXPECT_TRUE(dlg.IsChecked(IDC_CHECK));
+  dlg.SetChecked(IDC_CHECK, false);
+  EXPECT_FALSE(dlg.IsChecked(IDC_CHECK));
+}
+
+TEST(DialogTemplate, PasswordCharacterAndEnabling) {
+  TestDialog dlg;
+  dlg.SetItemText(IDC_SECRET, "1234");
+  dlg.SetPasswordChar(IDC_SECRET, QChar());
+  EXPECT_EQ(dlg.Edit(IDC_SECRET)->displayText(), "1234");
+  dlg.SetPasswordChar(IDC_SECRET, u'*');
+  EXPECT_EQ(dlg.Edit(IDC_SECRET)->displayText(), "****");
+
+  dlg.EnableItem(IDC_NAME, false);
+  EXPECT_FALSE(dlg.IsItemEnabled(IDC_NAME));
+}
+
+TEST(DialogTemplate, LimitStopsTypingButNotTextFromCode) {
+  TestDialog dlg;
+  dlg.LimitText(IDC_NAME, 4);
+  EXPECT_EQ(dlg.TextLimit(IDC_NAME), 4);
+  dlg.SetItemText(IDC_NAME, "abcdefgh");
+  EXPECT_EQ(dlg.ItemText(IDC_NAME), "abcdefgh");
+  dlg.Edit(IDC_NAME)->clear();
+  QTest::keyClicks(dlg.Edit(IDC_NAME), "abcdefgh");
+  EXPECT_EQ(dlg.ItemText(IDC_NAME), "abcd");
+}
+
+TEST(DialogPainting, FillsTheClientAreaAndLeavesStaticControlsTransparent) {
+  TestDialog dlg;
+  const QColor colour(215, 220, 240);
+  dlg.SetBackgroundColour(colour);
+  dlg.adjustSize();
+  const QImage image = dlg.grab().toImage();
+
+  auto pixelAt = [&](QWidget* w, QPoint local) {
+    const QPoint p = w->mapTo(&dlg, local);
+    return image.pixelColor(p * image.devicePixelRatio());
+  };
+  EXPECT_EQ(image.pixelColor(1, 1), colour);
+  // The right end of a label, past its text, shows the dialog's colour.
+  QWidget* label = dlg.Label(IDC_NAME_LABEL);
+  EXPECT_EQ(pixelAt(label, QPoint(label->width() - 1, 1)), colour);
+  QWidget* radio = dlg.Button(IDC_A_ON);
+  EXPECT_EQ(pixelAt(radio, QPoint(radio->width() - 1, 1)), colour);
+  // An edit field keeps its own white.
+  QWidget* edit = dlg.Edit(IDC_NAME);
+  EXPECT_NE(pixelAt(edit, QPoint(edit->width() / 2, edit->height() / 2)), colour);
+
+  dlg.SetStaticBrush(QColor(195, 210, 235), Qt::black);
+  const QImage brushed = dlg.grab().toImage();
+  const QPoint p = label->mapTo(&dlg, QPoint(label->width() - 1, 1)) * brushed.devicePixelRatio();
+  EXPECT_EQ(brushed.pixelColor(p), QColor(195, 210, 235));
+}
+
+TEST(DialogSystemMenu, ItemsCallOnSysCommand) {
+  TestDialog dlg;
+  EXPECT_EQ(dlg.SystemMenu(), nullptr);
+  dlg.AppendSystemMenuSeparator();
+  dlg.AppendSystemMenuItem(16, "About Test...");
+  ASSERT_NE(dlg.SystemMenu(), nullptr);
+  QAction* item = dlg.SystemMenu()->actions().back();
+  EXPECT_EQ(item->text(), "About Test...");
+  item->trigger();
+  EXPECT_EQ(dlg.sysCommand, 16);
+}
+
+}  // namespace
+}  // namespace camtune::test
