@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "catalogue/CarrierProfile.h"
+
+namespace camtune {
+
+// One country of the carrier catalogue: its name, a view of its carriers in
+// catalogue order (the catalogue owns them) and how many there are (1 to 8).
+struct CountryCarriers {
+  std::string_view name;
+  std::span<const CarrierProfile> profiles;
+  std::uint32_t count = 0;
+};
+
+}  // namespace camtune
