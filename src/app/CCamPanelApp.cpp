@@ -1,0 +1,32 @@
+#include "app/CCamPanelApp.h"
+
+#include <QApplication>
+
+#include "app/CCamPanelDlg.h"
+#include "platform/ModalHost.h"
+#include "resources/AppTexts.h"
+#include "resources/ResourceIds.h"
+#include "resources/Resources.h"
+
+namespace camtune {
+
+CCamPanelApp::CCamPanelApp(CameraConfig& config, FeatureDialogs dialogs)
+    : config_(config), dialogs_(std::move(dialogs)) {}
+
+void CCamPanelApp::SetUpApplication() {
+  QApplication::setApplicationName(kApplicationName);
+  QApplication::setWindowIcon(LoadResourceIcon(IDR_MAINFRAME));
+  // The program reads and writes no settings of its own, so no organisation or
+  // settings location is set up.
+}
+
+int CCamPanelApp::InitInstance() {
+  SetUpApplication();
+  CCamPanelDlg dialog(config_, std::move(dialogs_));
+  SetApplicationMainWindow(&dialog);
+  dialog.DoModal();  // its result is not used
+  SetApplicationMainWindow(nullptr);
+  return 0;
+}
+
+}  // namespace camtune

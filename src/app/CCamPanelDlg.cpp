@@ -1,0 +1,224 @@
+#include "app/CCamPanelDlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <array>
+#include <optional>
+
+#include "app/CAboutDlg.h"
+#include "app/CamPanelTemplate.h"
+#include "config/ConfigFile.h"
+#include "config/ValueEncodings.h"
+#include "platform/FileDialogs.h"
+#include "platform/FrameworkMessages.h"
+#include "platform/MessageBoxEx.h"
+#include "resources/AppTexts.h"
+#include "resources/ResourceIds.h"
+#include "resources/Resources.h"
+
+namespace camtune {
+namespace {
+
+const QColor kMainWindowColour(215, 220, 240);
+
+// The eleven lists, in the order they are filled, with the record field each
+// one shows. The shot number list shows ShotNumber2 and is stored into both
+// copies; the interval unit is part of CaptureInterval.
+struct ListField {
+  int listId;
+  OptionList options;
+  std::optional<U32Field> field;
+};
+const std::array<ListField, 11> kListFields{{
+    {IDC_LIST_MODE, kCaptureModeOptions, field::CaptureMode},
+    {IDC_LIST_LANGUAGE, kLanguageOptions, field::Language},
+    {IDC_LIST_IMAGE_SIZE, kImageSizeOptions, field::ImageSize},
+    {IDC_LIST_VIDEO_SIZE, kVideoSizeOptions, field::VideoSize},
+    {IDC_LIST_SHOT_NUMBER, kShotNumberOptions, field::ShotNumber2},
+    {IDC_LIST_PIR, kPirSensitivityOptions, field::PirSensitivity},
+    {IDC_LIST_DATE_STAMP, kDateStampOptions, field::DateStamp},
+    {IDC_LIST_INTERVAL_UNIT, kIntervalUnitOptions, std::nullopt},
+    {IDC_LIST_RECORD_AUDIO, kRecordAudioOptions, field::RecordAudio},
+    {IDC_LIST_SD_CYCLE, kOnOffOptions, field::SdCycle},
+    {IDC_LIST_GPS, kOnOffOptions, field::GpsSwitch},
+}};
+
+void ClearPassword(CameraConfig& c) { c.Set(field::CameraPassword, DigitCode{}); }
+void ClearSerialNumber(CameraConfig& c) { c.Set(field::SerialNumber, DigitCode{}); }
+void ClearTimeLapse(CameraConfig& c) { c.Set(field::TimeLapseTime, 0); }
+
+FileDialogRequest ConfigFileRequest(QWidget* owner) {
+  return {owner, kConfigFileFilter, kConfigFileExtension, kConfigFileName};
+}
+
+void ShowInformation(const QString& text) {
+  MessageBoxEx(nullptr, text, kPlainCaption, MsgIcon::Information, MsgButtons::Ok, kEnglishUs);
+}
+
+// An On/Off pair: its "On" button (the "Off" button follows it), the record's
+// Off flag, what is cleared when the pair is collected as Off, and the dialog
+// its "On" button opens. In the order the pairs are shown and collected.
+struct OnOffPair {
+  int onId;
+  U32Field offFlag;
+  void (*clearWhenOff)(CameraConfig&);
+  FeatureDialogFactory FeatureDialogs::*dialog;
+};
+const std::array<OnOffPair, 5> kOnOffPairs{{
+    {IDC_RADIO_PASSWORD_ON, field::PasswordOff, ClearPassword, &FeatureDialogs::password},
+    {IDC_RADIO_SERIAL_NO_ON, field::SerialNoOff, ClearSerialNumber, &FeatureDialogs::serialNumber},
+    {IDC_RADIO_TIME_LAPSE_ON, field::TimeLapseOff, ClearTimeLapse, &FeatureDialogs::timeLapse},
+    {IDC_RADIO_ORG_NAME_ON, field::OrgNameOff, nullptr, &FeatureDialogs::orgName},
+    {IDC_RADIO_SMS_CTRL_ON, field::SmsCtrlOff, nullptr, &FeatureDialogs::smsCtrl},
+}};
+
+}  // namespace
+
+CCamPanelDlg::CCamPanelDlg(CameraConfig& config, FeatureDialogs dialogs, QWidget* parent)
+    : CDialogEx(CamPanelTemplate(), parent), config_(config), dialogs_(std::move(dialogs)) {
+  // An application window of its own, with a minimise box and no resizing.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowIcon(LoadResourceIcon(IDR_MAINFRAME));
+  SetBackgroundColour(kMainWindowColour);
+  if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+    grid->setColumnMinimumWidth(kLeftGapColumn, 18);
+    grid->setColumnMinimumWidth(kRightGapColumn, 18);
+    grid->setVerticalSpacing(8);
+  }
+  List(IDC_LIST_INTERVAL_UNIT)->setAccessibleName(QStringLiteral("Interval unit"));
+
+  HandleClicked(IDC_BUTTON_LOAD, [this] { LoadConfigFile(); });
+  HandleClicked(IDC_BUTTON_SAVE, [this] { SaveConfigFile(); });
+  HandleClicked(IDC_BUTTON_DEFAULT, [this] { RestoreDefaults(); });
+  HandleClicked(IDC_BUTTON_TIMER, [this] { RunFeatureDialog(dialogs_.timer); });
+  HandleClicked(IDC_BUTTON_MMS, [this] { RunFeatureDialog(dialogs_.mmsSetup); });
+  for (const OnOffPair& pair : kOnOffPairs)
+    HandleClicked(pair.onId, [this, &pair] { OnOnButton(pair.onId, dialogs_.*pair.dialog); });
+}
+
+bool CCamPanelDlg::OnInitDialog() {
+  CDialogEx::OnInitDialog();
+  const QString aboutItem = LoadResourceString(IDS_ABOUTBOX);
+  if (!aboutItem.isEmpty()) {
+    AppendSystemMenuSeparator();
+    AppendSystemMenuItem(IDM_ABOUTBOX, aboutItem);
+  }
+  setWindowIcon(LoadResourceIcon(IDR_MAINFRAME));
+  SetWindowText(kTitleText);
+  FillOptionLists();
+  ApplyDefaults(config_);
+  RefreshControls();
+  return true;
+}
+
+void CCamPanelDlg::DoDataExchange(CDataExchange& dx) {
+  dx.Number(IDC_EDIT_VIDEO_LENGTH, videoLengthNumber_);
+  dx.Number(IDC_EDIT_INTERVAL, intervalNumber_);
+}
+
+void CCamPanelDlg::FillOptionLists() {
+  for (const ListField& list : kListFields) {
+    for (std::string_view entry : list.options)
+      AddListEntry(list.listId, QString::fromUtf8(entry.data(), qsizetype(entry.size())));
+  }
+}
+
+void CCamPanelDlg::RefreshControls() {
+  for (const ListField& list : kListFields) {
+    // A value that is no index of the list (a file written elsewhere) leaves it
+    // without a selection.
+    if (list.field) {
+      const std::uint32_t value = config_.Get(*list.field);
+      SelectListEntry(list.listId, value < std::uint32_t(list.options.size()) ? int(value) : -1);
+    }
+  }
+  videoLengthNumber_ = config_.Get(field::VideoLength);
+  ShowInterval(config_.Get(field::CaptureInterval));
+  for (const OnOffPair& pair : kOnOffPairs) ShowOnOff(pair.onId, config_.Get(pair.offFlag) == 0);
+  UpdateData(false);
+}
+
+void CCamPanelDlg::CollectControls() {
+  // A refused number keeps its previous value; the rest is collected in any case.
+  UpdateData(true);
+  for (const ListField& list : kListFields) {
+    if (list.field) config_.Set(*list.field, std::uint32_t(ListSelection(list.listId)));  // none: all bits set
+  }
+  config_.Set(field::ShotNumber, std::uint32_t(ListSelection(IDC_LIST_SHOT_NUMBER)));
+  config_.Set(field::VideoLength, videoLengthNumber_);
+  const std::uint32_t interval = EncodeCaptureInterval(intervalNumber_, ListSelection(IDC_LIST_INTERVAL_UNIT));
+  config_.Set(field::CaptureInterval, interval);
+  for (const OnOffPair& pair : kOnOffPairs) {
+    const bool on = IsChecked(pair.onId);
+    config_.Set(pair.offFlag, on ? 0u : 1u);
+    if (!on && pair.clearWhenOff) pair.clearWhenOff(config_);
+  }
+  // The fields show what was stored, in normalised form.
+  ShowInterval(interval);
+  UpdateData(false);
+}
+
+void CCamPanelDlg::ShowInterval(std::uint32_t storedInterval) {
+  const IntervalDisplay shown = DecodeCaptureInterval(storedInterval);
+  intervalNumber_ = shown.number;
+  SelectListEntry(IDC_LIST_INTERVAL_UNIT, int(shown.unit));
+}
+
+void CCamPanelDlg::ShowOnOff(int onButtonId, bool on) {
+  SetChecked(onButtonId, on);
+  SetChecked(OffButtonOf(onButtonId), !on);
+}
+
+void CCamPanelDlg::OnOnButton(int onButtonId, const FeatureDialogFactory& factory) {
+  // The clicked "On" button has already selected itself; the pair stays On only
+  // if its dialog ends with OK. The record's Off flag waits for CollectControls.
+  std::unique_ptr<CDialogEx> dialog = factory ? factory(config_, this) : nullptr;
+  const bool ok = dialog && dialog->DoModal() == IDOK;
+  ShowOnOff(onButtonId, ok);
+}
+
+void CCamPanelDlg::RunFeatureDialog(const FeatureDialogFactory& factory) {
+  if (!factory) return;
+  std::unique_ptr<CDialogEx> dialog = factory(config_, this);
+  if (dialog) dialog->DoModal();  // the result is not used
+}
+
+void CCamPanelDlg::LoadConfigFile() {
+  const std::optional<QString> path = ShowFileOpenDialog(ConfigFileRequest(this));
+  if (!path) return;
+  const LoadResult result = camtune::LoadConfigFile(*path, config_);
+  switch (result.status) {
+    case LoadStatus::CannotOpen: return ShowInformation(kMsgNoConfigFile);
+    case LoadStatus::TooShort: return ShowInformation(kMsgFileSizeError);
+    case LoadStatus::Ok: return RefreshControls();
+  }
+}
+
+void CCamPanelDlg::SaveConfigFile() {
+  CollectControls();
+  const std::optional<QString> path = ShowFileSaveDialog(ConfigFileRequest(this));
+  if (!path) return;
+  const SaveResult result = camtune::SaveConfigFile(*path, config_);
+  if (!result.ok) {
+    FrameworkMessageBox(this, kMsgSaveFailed.arg(result.error), MsgIcon::Stop);
+    return;
+  }
+  ShowInformation(kMsgSaveOk);
+}
+
+void CCamPanelDlg::RestoreDefaults() {
+  const int answer =
+      MessageBoxEx(nullptr, kMsgRestoreDefaults, kCaptionDefault, MsgIcon::Question, MsgButtons::YesNo, kEnglishUs);
+  if (answer != IDYES) return;
+  ApplyDefaults(config_);
+  RefreshControls();
+}
+
+void CCamPanelDlg::OnSysCommand(int commandId) {
+  if ((commandId & 0xFFF0) != IDM_ABOUTBOX) return;
+  CAboutDlg about(this);
+  about.DoModal();
+}
+
+}  // namespace camtune

@@ -1,0 +1,36 @@
+// The program's own fixed texts. They are shown exactly as written here,
+// spacing and punctuation included.
+#pragma once
+
+#include <QString>
+
+namespace camtune {
+
+inline const QString kTitleText = QStringLiteral("Ridgewatch-Camtune V3.10");
+inline const QString kApplicationName = QStringLiteral("camtune");
+
+// The file commands.
+inline const QString kConfigFileFilter = QStringLiteral("Config file(*.cfg)|*.cfg|All files(*.*)|*.*||");
+inline const QString kConfigFileExtension = QStringLiteral("cfg");
+inline const QString kConfigFileName = QStringLiteral("menu");
+
+// Messages of the main window: English, one space as caption (except the
+// restore question), no owner window, language 1033.
+inline constexpr unsigned short kEnglishUs = 1033;
+inline const QString kPlainCaption = QStringLiteral(" ");
+inline const QString kMsgNoConfigFile = QStringLiteral("No Config File!");
+inline const QString kMsgFileSizeError = QStringLiteral("File Size Error!");
+inline const QString kMsgSaveOk = QStringLiteral("Save Config File OK!");
+inline const QString kMsgRestoreDefaults = QStringLiteral("Restore default config,are you sure?");
+inline const QString kCaptionDefault = QStringLiteral("Default");
+
+// A failed save, reported as the framework reports file errors: in the
+// framework's language, naming the file and the cause (%1).
+inline const QString kMsgSaveFailed = QStringLiteral(u"无法保存文件。\n%1");
+
+// The About box.
+inline const QString kAboutCaption = QStringLiteral("About Camtune");
+inline const QString kAboutLine1 = QStringLiteral("Camtune 3.10 - settings editor for 4G/MMS trail cameras");
+inline const QString kAboutLine2 = QStringLiteral("Saves the settings file the camera reads from its SD card.");
+
+}  // namespace camtune

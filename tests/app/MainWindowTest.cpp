@@ -1,0 +1,153 @@
+// The main window at start-up, with a damaged file, and with odd numbers.
+#include <QMenu>
+
+#include "MainWindowFixture.h"
+#include "platform/FrameworkMessages.h"
+
+namespace camtune::test {
+namespace {
+
+QStringList Entries(const QComboBox* list) {
+  QStringList entries;
+  for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+  return entries;
+}
+
+TEST_F(MainWindowTest, FreshStartShowsTheDefaults) {
+  EXPECT_EQ(dlg.windowTitle(), "Ridgewatch-Camtune V3.10");
+  EXPECT_EQ(dlg.TemplateId(), 102);
+
+  struct Shows {
+    int listId;
+    QStringList entries;
+    QString selected;
+  };
+  const Shows lists[] = {
+      {IDC_LIST_MODE, {"Picture", "Video", "Picture+Video"}, "Picture"},
+      {IDC_LIST_LANGUAGE,
+       {"English", "French", "Spanish", "Portugues", "Dutch", "Italian", "Chinese", "Russian", "Japenese",
+        "Hungarian", "Polish", "Swedish"},
+       "English"},
+      {IDC_LIST_IMAGE_SIZE, {"12M 4032x3024", "8M  3264x2448", "5M  2592x1944", "1.3M 1280x960"}, "5M  2592x1944"},
+      {IDC_LIST_VIDEO_SIZE, {"FHD 1920x1080", "HD  1280x720", "VGA 640x480"}, "FHD 1920x1080"},
+      {IDC_LIST_SHOT_NUMBER, {"1 Photo", "2 Photos", "3 Photos"}, "1 Photo"},
+      {IDC_LIST_PIR, {"High", "Medium", "Low"}, "Medium"},
+      {IDC_LIST_DATE_STAMP, {"Off", "Date", "Date/Time"}, "Date/Time"},
+      {IDC_LIST_INTERVAL_UNIT, {"sec", "min"}, "sec"},
+      {IDC_LIST_RECORD_AUDIO, {"Off", "On"}, "On"},
+      {IDC_LIST_SD_CYCLE, {"On", "Off"}, "Off"},
+      {IDC_LIST_GPS, {"On", "Off"}, "Off"},
+  };
+  for (const Shows& list : lists) {
+    SCOPED_TRACE(list.listId);
+    EXPECT_EQ(Entries(dlg.List(list.listId)), list.entries);
+    EXPECT_EQ(dlg.List(list.listId)->currentText(), list.selected);
+  }
+  EXPECT_EQ(Shown(IDC_EDIT_VIDEO_LENGTH), "30");
+  EXPECT_EQ(Shown(IDC_EDIT_INTERVAL), "10");
+  for (int on : {IDC_RADIO_PASSWORD_ON, IDC_RADIO_SERIAL_NO_ON, IDC_RADIO_TIME_LAPSE_ON, IDC_RADIO_SMS_CTRL_ON,
+                 IDC_RADIO_ORG_NAME_ON}) {
+    EXPECT_FALSE(dlg.IsChecked(on)) << on;
+    EXPECT_TRUE(dlg.IsChecked(OffButtonOf(on))) << on;
+  }
+  for (int hidden : {IDC_LABEL_ORG_NAME, IDC_RADIO_ORG_NAME_ON, IDC_RADIO_ORG_NAME_OFF})
+    EXPECT_FALSE(dlg.IsItemShown(hidden)) << hidden;
+  EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(MainWindowTest, DamagedFileOpensWithoutSelectionAndSavesAllBitsSetAndOne) {
+  Bytes file(1792, 0x00);
+  Put(file, 0x004, {0xF9, 0x00, 0x00, 0x00});  // ImageSize 7: no such entry
+  Put(file, 0x0CC, {0x01, 0x01, 0x01, 0x01});  // Language 0xFFFFFFFF
+  Put(file, 0x11C, {0xFE, 0x00, 0x00, 0x00});  // PasswordOff 2
+  Put(file, 0x46C, {0xFF, 0xFE, 0xFD, 0xFC});  // CameraPassword 1 2 3 4
+  Put(file, 0x05C, {0xFE, 0x00, 0x00, 0x00});  // ShotNumber 2, while ShotNumber2 is 0
+  Put(file, 0x448, {0x00, 0x00, 0x00, 0x80});  // CaptureInterval 0x80000000 minutes
+  WriteFile(Path("damaged.cfg"), file);
+
+  Load(Path("damaged.cfg"));
+  EXPECT_TRUE(host.Messages().empty());
+  EXPECT_EQ(dlg.ListSelection(IDC_LIST_IMAGE_SIZE), -1);
+  EXPECT_EQ(dlg.ListSelection(IDC_LIST_LANGUAGE), -1);
+  EXPECT_EQ(dlg.ListSelection(IDC_LIST_MODE), 0);
+  EXPECT_EQ(Shown(IDC_LIST_SHOT_NUMBER), "1 Photo");
+  EXPECT_TRUE(dlg.IsChecked(IDC_RADIO_PASSWORD_OFF));
+  EXPECT_FALSE(dlg.IsChecked(IDC_RADIO_PASSWORD_ON));
+  EXPECT_EQ(Shown(IDC_EDIT_INTERVAL), "2147483588");
+  EXPECT_EQ(Shown(IDC_LIST_INTERVAL_UNIT), "min");
+
+  Save(Path("saved.cfg"));
+  const Bytes saved = ReadFile(Path("saved.cfg"));
+  ASSERT_EQ(saved.size(), 1792u);
+  EXPECT_EQ(Bytes(saved.begin() + 0x004, saved.begin() + 0x008), Bytes({0x01, 0x01, 0x01, 0x01}));  // -1
+  EXPECT_EQ(Bytes(saved.begin() + 0x0CC, saved.begin() + 0x0D0), Bytes({0x01, 0x01, 0x01, 0x01}));  // -1
+  EXPECT_EQ(Bytes(saved.begin() + 0x11C, saved.begin() + 0x120), Bytes({0xFF, 0x00, 0x00, 0x00}));  // Off = 1
+  EXPECT_EQ(Bytes(saved.begin() + 0x46C, saved.begin() + 0x470), Bytes({0x00, 0x00, 0x00, 0x00}));  // cleared
+  EXPECT_EQ(Bytes(saved.begin() + 0x05C, saved.begin() + 0x060), Bytes({0x00, 0x00, 0x00, 0x00}));  // both
+  EXPECT_EQ(Bytes(saved.begin() + 0x1FC, saved.begin() + 0x200), Bytes({0x00, 0x00, 0x00, 0x00}));  // copies 0
+  EXPECT_EQ(Bytes(saved.begin() + 0x448, saved.begin() + 0x44C), Bytes({0x88, 0x00, 0x00, 0x00}));  // 60 min = 120
+}
+
+TEST_F(MainWindowTest, NumberFieldsReadLikeScanfAndARefusedOneKeepsItsValue) {
+  struct Case {
+    QString videoLength, interval;
+    std::uint32_t storedLength, storedInterval;
+    QString shownLength, shownInterval;
+    bool refused;
+  };
+  const Case cases[] = {
+      {" 25 x", "7", 25, 7, "25", "7", false},
+      {"0", "0", 0, 0, "0", "0", false},                 // the hint "(5s-30s)" is not enforced
+      {"1000", "3", 1000, 3, "1000", "3", false},
+      {"abc", "5", 1000, 3, "1000", "3", true},          // the interval is not read after a refusal
+      {"12", "", 12, 3, "12", "3", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.videoLength.toStdString());
+    host.ClearRecords();
+    Type(IDC_EDIT_VIDEO_LENGTH, c.videoLength);
+    Type(IDC_EDIT_INTERVAL, c.interval);
+    host.QueueSaveFile(std::nullopt);
+    Click(IDC_BUTTON_SAVE);
+
+    EXPECT_EQ(config.Get(field::VideoLength), c.storedLength);
+    EXPECT_EQ(config.Get(field::CaptureInterval), c.storedInterval);
+    EXPECT_EQ(Shown(IDC_EDIT_VIDEO_LENGTH), c.shownLength);
+    EXPECT_EQ(Shown(IDC_EDIT_INTERVAL), c.shownInterval);
+    EXPECT_EQ(host.FileRequests().size(), 1u);  // the save dialog opens in any case
+    ASSERT_EQ(host.Messages().size(), c.refused ? 1u : 0u);
+    if (c.refused) {
+      const MessageRequest& m = host.Messages()[0];
+      EXPECT_EQ(m.text, QStringLiteral(u"请输入一个正整数。"));
+      EXPECT_EQ(m.caption, "camtune");
+      EXPECT_EQ(m.icon, MsgIcon::Warning);
+      EXPECT_EQ(m.owner, &dlg);
+    }
+  }
+}
+
+TEST_F(MainWindowTest, SystemMenuOpensTheAboutBox) {
+  ASSERT_NE(dlg.SystemMenu(), nullptr);
+  QAction* about = dlg.SystemMenu()->actions().back();
+  EXPECT_EQ(about->text(), "About Camtune...");
+  host.QueueDialog([](CDialogEx& d) {
+    EXPECT_EQ(d.windowTitle(), "About Camtune");
+    d.Button(IDOK)->click();
+  });
+  about->trigger();
+  ASSERT_EQ(host.Dialogs().size(), 1u);
+  EXPECT_EQ(host.Dialogs()[0].templateId, 100);
+  EXPECT_EQ(host.Dialogs()[0].result, IDOK);
+}
+
+TEST_F(MainWindowTest, EscapeEndsTheWindowWithoutSaving) {
+  Type(IDC_EDIT_VIDEO_LENGTH, "5");
+  QTest::keyClick(&dlg, Qt::Key_Escape);
+  EXPECT_TRUE(dlg.Ended());
+  EXPECT_EQ(dlg.result(), IDCANCEL);
+  EXPECT_EQ(config.Get(field::VideoLength), 30u);
+  EXPECT_TRUE(host.Messages().empty());
+}
+
+}  // namespace
+}  // namespace camtune::test
