@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/CatalogueListing.h"
 #include "cli/ConfigReport.h"
 #include "config/ConfigFile.h"
 
@@ -26,6 +27,10 @@ constexpr const char* kExitStatuses =
     "     command line is wrong (a message on standard error)\n";
 
 QString ToQString(const std::string& s) { return QString::fromLocal8Bit(s.data(), qsizetype(s.size())); }
+
+void PrintLines(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) std::cout << line << "\n";
+}
 
 // Loads FILE for show and check; they only ever read it.
 std::optional<CameraConfig> Load(const std::string& path) {
@@ -68,7 +73,7 @@ int RunShow(const std::string& path, bool json, bool reveal) {
   if (json) {
     std::cout << cli::ShowJson(*config, options).dump(2) << "\n";
   } else {
-    for (const std::string& line : cli::ShowLines(*config, options)) std::cout << line << "\n";
+    PrintLines(cli::ShowLines(*config, options));
   }
   return kExitOk;
 }
@@ -77,8 +82,32 @@ int RunCheck(const std::string& path) {
   const auto config = Load(path);
   if (!config) return kExitFileError;
   const auto problems = cli::CheckProblems(*config);
-  for (const std::string& p : problems) std::cout << p << "\n";
+  PrintLines(problems);
   return problems.empty() ? kExitOk : kExitProblems;
+}
+
+int RunCarriers(const std::string& country, bool json) {
+  std::optional<std::size_t> only;
+  if (!country.empty()) {
+    only = cli::FindCountry(country);
+    if (!only) {
+      std::cerr << "error: no country \"" << country << "\" in the catalogue (see camtune-cli carriers)\n";
+      return kExitFileError;
+    }
+  }
+  if (json)
+    std::cout << cli::CarriersJson(only).dump(2) << "\n";
+  else
+    PrintLines(only ? cli::CarrierLines(*only) : cli::CountryLines());
+  return kExitOk;
+}
+
+int RunPresets(bool json) {
+  if (json)
+    std::cout << cli::PresetsJson().dump(2) << "\n";
+  else
+    PrintLines(cli::PresetLines());
+  return kExitOk;
 }
 
 }  // namespace
@@ -106,6 +135,16 @@ int main(int argc, char** argv) {
   cmdCheck->add_option("FILE", file, "configuration file")->required();
   cmdCheck->footer(kExitStatuses);
 
+  std::string country;
+  auto* cmdCarriers = app.add_subcommand("carriers", "List the built-in carrier catalogue: countries, or one country's carriers.");
+  cmdCarriers->add_option("COUNTRY", country, "country index or name");
+  cmdCarriers->add_flag("--json", json, "print JSON");
+  cmdCarriers->footer(kExitStatuses);
+
+  auto* cmdPresets = app.add_subcommand("presets", "List the built-in mail-provider presets.");
+  cmdPresets->add_flag("--json", json, "print JSON");
+  cmdPresets->footer(kExitStatuses);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -120,5 +159,7 @@ int main(int argc, char** argv) {
   if (*cmdNew) return RunNew(file, force);
   if (*cmdShow) return RunShow(file, json, reveal);
   if (*cmdCheck) return RunCheck(file);
+  if (*cmdCarriers) return RunCarriers(country, json);
+  if (*cmdPresets) return RunPresets(json);
   return kExitFileError;
 }

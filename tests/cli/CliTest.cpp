@@ -191,6 +191,77 @@ TEST_F(CliTest, CheckNamesEveryProblemWithItsStoredValue) {
     EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n---\n" << r.out;
 }
 
+TEST_F(CliTest, CheckAndShowReadCatalogueAndPresetPositions) {
+  auto record = SoundRecord();
+  record[0x67A] = 7;  // CountryIndex: Chile, two carriers
+  record[0x67B] = 1;  // CarrierIndex: Entel
+  record[0x522] = 5;  // SmtpType: QQ
+  const CliRun ok = Cli("show " + WriteRecord("ok.cfg", record).string());
+  for (const char* line : {"CountryIndex     7 (Chile)\n", "CarrierIndex     1 (Entel)\n", "SmtpType         5 (QQ)\n"})
+    EXPECT_NE(ok.out.find(line), std::string::npos) << line << "\n---\n" << ok.out;
+  EXPECT_EQ(Cli("check " + WriteRecord("ok.cfg", record).string()).status, 0);
+
+  struct Case {
+    std::uint8_t country, carrier, smtpType;
+    std::vector<std::string> problems;
+  };
+  const Case cases[] = {
+      {7, 2, 0, {"CarrierIndex: 2 is not a carrier of the chosen country\n"}},
+      {37, 0, 0, {"CountryIndex: 37 is not a country of the carrier catalogue\n",
+                  "CarrierIndex: 0 is not a carrier of the chosen country\n"}},
+      {36, 7, 6, {"SmtpType: 6 is not a mail-provider preset\n"}},
+  };
+  for (const Case& c : cases) {
+    record[0x67A] = c.country;
+    record[0x67B] = c.carrier;
+    record[0x522] = c.smtpType;
+    const CliRun r = Cli("check " + WriteRecord("bad.cfg", record).string());
+    EXPECT_EQ(r.status, 1) << r.out;
+    std::string expected;
+    for (const auto& p : c.problems) expected += p;
+    EXPECT_EQ(r.out, expected);
+  }
+}
+
+TEST_F(CliTest, CarriersAndPresetsListNamesAndPositionsOnly) {
+  const CliRun countries = Cli("carriers");
+  ASSERT_EQ(countries.status, 0);
+  EXPECT_NE(countries.out.find(" 6  China            4 carriers\n 7  Chile            2 carriers\n"), std::string::npos);
+  EXPECT_NE(countries.out.find("20  Mexico           1 carrier\n"), std::string::npos);
+
+  const auto all = nlohmann::ordered_json::parse(Cli("carriers --json").out);
+  ASSERT_EQ(all.size(), 37u);
+  std::size_t total = 0;
+  for (const auto& c : all) {
+    EXPECT_EQ(c.size(), 3u) << "index, name and carriers only: " << c.dump();
+    total += c["carriers"].size();
+  }
+  EXPECT_EQ(total, 142u);
+
+  for (const std::string country : {"36", "\"United Kingdom\"", "\"united kingdom\""}) {
+    const CliRun uk = Cli("carriers " + country);
+    EXPECT_EQ(uk.status, 0) << country;
+    EXPECT_EQ(uk.out, "0  BT\n1  O2\n2  Orange\n3  Tesco\n4  Three\n5  T-Mobile\n6  Virgin\n7  Vodafone\n") << country;
+  }
+  EXPECT_EQ(nlohmann::json::parse(Cli("carriers --json Chile").out),
+            nlohmann::json::parse(R"([{"index": 7, "name": "Chile", "carriers": ["Telefonica", "Entel"]}])"));
+  EXPECT_EQ(Cli("carriers 37").status, 2);
+  EXPECT_EQ(Cli("carriers Atlantis").status, 2);
+
+  const CliRun presets = Cli("presets");
+  ASSERT_EQ(presets.status, 0);
+  EXPECT_NE(presets.out.find("3  Hotmail  StartTLS  port 587"), std::string::npos) << presets.out;
+  const auto json = nlohmann::json::parse(Cli("presets --json").out);
+  ASSERT_EQ(json.size(), 6u);
+  const char* names[] = {"Other", "Gmail", "Outlook", "Hotmail", "Yahoo", "QQ"};
+  const int encryption[] = {0, 1, 2, 2, 1, 1};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(json[i]["index"], i);
+    EXPECT_EQ(json[i]["name"], names[i]);
+    EXPECT_EQ(json[i]["encryption"], encryption[i]);
+  }
+}
+
 TEST_F(CliTest, UnusableFilesGiveStatusTwoAndAreNeverModified) {
   const fs::path shortFile = dir_ / "short.cfg";
   std::ofstream(shortFile, std::ios::binary) << std::string(1791, '\x01');
