@@ -64,9 +64,13 @@ int QtModalHost::RunModal(CDialogEx& dialog) {
   return dialog.exec();
 }
 
+std::unique_ptr<QMessageBox> QtModalHost::BuildMessageBox(const MessageRequest& request) {
+  return std::make_unique<QMessageBox>(ToQt(request.icon), request.caption, request.text, ToQt(request.buttons),
+                                       request.owner);
+}
+
 int QtModalHost::ShowMessage(const MessageRequest& request) {
-  QMessageBox box(ToQt(request.icon), request.caption, request.text, ToQt(request.buttons), request.owner);
-  return FromQt(box.exec(), request.buttons);
+  return FromQt(BuildMessageBox(request)->exec(), request.buttons);
 }
 
 std::optional<QString> QtModalHost::GetOpenFileName(const FileDialogRequest& request) {

@@ -1,0 +1,101 @@
+// Renders every window of the program in its main states into PNG files, so
+// that anyone can look at them: camtune_screenshots <output folder>.
+// It asserts nothing about pixels; it fails only when a picture cannot be written.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdio>
+
+#include "app/CAboutDlg.h"
+#include "app/CCamPanelApp.h"
+#include "app/CCamPanelDlg.h"
+#include "platform/FrameworkMessages.h"
+#include "platform/QtModalHost.h"
+#include "platform/ScriptedModalHost.h"
+#include "resources/ResourceIds.h"
+
+namespace camtune {
+namespace {
+
+bool Shoot(QWidget& window, const QDir& out, const QString& name) {
+  window.adjustSize();
+  const QString path = out.filePath(name + QStringLiteral(".png"));
+  const bool ok = window.grab().save(path);
+  std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "cannot write", qPrintable(path));
+  return ok;
+}
+
+// A file written elsewhere: list values out of range and an Off flag of 2.
+QString WriteDamagedFile(const QTemporaryDir& dir) {
+  QByteArray file(1792, '\0');
+  file[0x004] = char(0xF9);  // ImageSize 7
+  file[0x0CC] = char(0x01);  // Language 0xFFFFFFFF
+  file[0x0CD] = char(0x01);
+  file[0x0CE] = char(0x01);
+  file[0x0CF] = char(0x01);
+  file[0x11C] = char(0xFE);  // PasswordOff 2
+  file[0x448] = char(0xBF);  // CaptureInterval 65: 5 min
+  const QString path = dir.filePath(QStringLiteral("damaged.cfg"));
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(file);
+  return path;
+}
+
+int Run(const QDir& out) {
+  ScriptedModalHost host;
+  ScopedModalHost use(host);
+  bool ok = true;
+
+  CameraConfig config;
+  FeatureDialogs dialogs = DefaultFeatureDialogs();
+  {
+    CCamPanelDlg main(config, dialogs);
+    main.PrepareModalRun();
+    ok &= Shoot(main, out, QStringLiteral("main-fresh"));
+
+    QTemporaryDir dir;
+    host.QueueOpenFile(WriteDamagedFile(dir));
+    main.LoadConfigFile();
+    ok &= Shoot(main, out, QStringLiteral("main-damaged-file"));
+
+    // Every dialog the main window opens, as it first shows itself.
+    const std::pair<const char*, FeatureDialogFactory*> features[] = {
+        {"timer", &dialogs.timer},         {"password", &dialogs.password},   {"serial-number", &dialogs.serialNumber},
+        {"time-lapse", &dialogs.timeLapse}, {"org-name", &dialogs.orgName},   {"sms-control", &dialogs.smsCtrl},
+        {"mms-setup", &dialogs.mmsSetup},
+    };
+    for (const auto& [name, factory] : features) {
+      if (!*factory) continue;
+      std::unique_ptr<CDialogEx> dialog = (*factory)(config, &main);
+      dialog->PrepareModalRun();
+      ok &= Shoot(*dialog, out, QString::fromLatin1(name));
+    }
+  }
+  CAboutDlg about;
+  about.PrepareModalRun();
+  ok &= Shoot(about, out, QStringLiteral("about"));
+
+  // The framework's Chinese messages need CJK glyphs; one of each kind of box.
+  const std::pair<const char*, MessageRequest> boxes[] = {
+      {"message-number-refused", {nullptr, kMsgNeedUnsignedNumber, FrameworkCaption(), MsgIcon::Warning}},
+      {"message-restore-defaults",
+       {nullptr, "Restore default config,are you sure?", "Default", MsgIcon::Question, MsgButtons::YesNo}},
+  };
+  for (const auto& [name, request] : boxes) ok &= Shoot(*QtModalHost::BuildMessageBox(request), out, name);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace camtune
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  camtune::CCamPanelApp::SetUpApplication();
+  const QString outPath = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+  QDir out;
+  if (!out.mkpath(outPath)) return 1;
+  return camtune::Run(QDir(outPath));
+}
