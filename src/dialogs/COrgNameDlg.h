@@ -1,0 +1,24 @@
+// The organization name the camera stamps on its pictures: up to 8 characters.
+#pragma once
+
+#include <QString>
+
+#include "config/CameraConfig.h"
+#include "dialogs/CLightDlg.h"
+
+namespace camtune {
+
+class COrgNameDlg : public CLightDlg {
+ public:
+  explicit COrgNameDlg(CameraConfig& config, QWidget* parent = nullptr);
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(CDataExchange& dx) override;
+
+ private:
+  CameraConfig& config_;
+  QString name_;
+};
+
+}  // namespace camtune

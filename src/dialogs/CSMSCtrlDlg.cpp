@@ -1,0 +1,53 @@
+#include "dialogs/CSMSCtrlDlg.h"
+
+#include "config/rules/TimeRules.h"
+#include "dialogs/FeatureDialogIds.h"
+#include "dialogs/FeatureTemplate.h"
+#include "dialogs/RuleFeedback.h"
+
+namespace camtune {
+namespace {
+
+constexpr int kTimeFieldWidth = 4;
+
+const DialogTemplate& SmsCtrlTemplate() {
+  static const DialogTemplate t = FeatureTemplate(
+      IDD_SMS_CTRL, "SMS Control Setting",
+      {
+          {IDC_SMS_INTERVAL_LABEL, ControlKind::Label, "Interval", {1, 0}},
+          {IDOK, ControlKind::DefaultPushButton, "OK", {2, 0, 1, 2}},
+          {IDCANCEL, ControlKind::PushButton, "Cancel", {2, 2, 1, 2}},
+          {IDC_STATIC, ControlKind::Label, "HH", {0, 1, 1, 1, 0, Qt::AlignHCenter}},
+          {IDC_STATIC, ControlKind::Label, "MM  ", {0, 3, 1, 1, 0, Qt::AlignHCenter}},
+          {IDC_SMS_HOURS, ControlKind::Edit, "", {1, 1}, ControlStyle::None, kTimeFieldWidth},
+          {IDC_SMS_MINUTES, ControlKind::Edit, "", {1, 3}, ControlStyle::None, kTimeFieldWidth},
+          {IDC_STATIC, ControlKind::Label, ":", {1, 2}},
+      });
+  return t;
+}
+
+}  // namespace
+
+CSMSCtrlDlg::CSMSCtrlDlg(CameraConfig& config, QWidget* parent)
+    : CDialogEx(SmsCtrlTemplate(), parent), config_(config) {
+  HandleClicked(IDOK, [this] {
+    ConfirmChecked(
+        *this, [this] { return CheckSmsInterval(interval_); },
+        [this](const auto& value) { config_.Set(field::SmsCtrlInterval, value); });
+  });
+  Item(IDC_SMS_HOURS)->setAccessibleName("Interval hours");
+  Item(IDC_SMS_MINUTES)->setAccessibleName("Interval minutes");
+}
+
+bool CSMSCtrlDlg::OnInitDialog() {
+  interval_ = SmsIntervalShown(config_.Get(field::SmsCtrlInterval));
+  return CDialogEx::OnInitDialog();
+}
+
+void CSMSCtrlDlg::DoDataExchange(CDataExchange& dx) {
+  CDialogEx::DoDataExchange(dx);
+  dx.Byte(IDC_SMS_HOURS, interval_.hours, ByteFieldRules());
+  dx.Byte(IDC_SMS_MINUTES, interval_.minutes, ByteFieldRules());
+}
+
+}  // namespace camtune

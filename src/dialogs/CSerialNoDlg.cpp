@@ -1,0 +1,29 @@
+#include "dialogs/CSerialNoDlg.h"
+
+#include "dialogs/FeatureDialogIds.h"
+#include "dialogs/FeatureTemplate.h"
+
+namespace camtune {
+namespace {
+
+constexpr int kCodeFieldWidth = 8;
+
+const DialogTemplate& SerialNoTemplate() {
+  static const DialogTemplate t = FeatureTemplate(
+      IDD_SERIAL_NO, "Serial Number Setting",
+      {
+          {IDC_SERIAL_NO_LABEL, ControlKind::Label, "Serial No.", {0, 0}},
+          {IDC_SERIAL_NO, ControlKind::Edit, "", {0, 1}, ControlStyle::None, kCodeFieldWidth},
+          {IDOK, ControlKind::DefaultPushButton, "OK", {1, 0}},
+          {IDCANCEL, ControlKind::PushButton, "Cancel", {1, 1}},
+      });
+  return t;
+}
+
+}  // namespace
+
+CSerialNoDlg::CSerialNoDlg(CameraConfig& config, QWidget* parent)
+    : CDigitCodeDlg(SerialNoTemplate(), IDC_SERIAL_NO, field::SerialNumber, DigitCodeKind::SerialNumber, config,
+                    parent) {}
+
+}  // namespace camtune

@@ -1,0 +1,58 @@
+#include "dialogs/CTimeLapseDlg.h"
+
+#include "config/rules/TimeRules.h"
+#include "dialogs/FeatureDialogIds.h"
+#include "dialogs/FeatureTemplate.h"
+#include "dialogs/RuleFeedback.h"
+
+namespace camtune {
+namespace {
+
+constexpr int kTimeFieldWidth = 4;
+
+const DialogTemplate& TimeLapseTemplate() {
+  static const DialogTemplate t = FeatureTemplate(
+      IDD_TIME_LAPSE, "Time-lapse Setting",
+      {
+          {IDC_STATIC, ControlKind::Label, "HH", {0, 1, 1, 1, 0, Qt::AlignHCenter}},
+          {IDC_STATIC, ControlKind::Label, "MM  ", {0, 3, 1, 1, 0, Qt::AlignHCenter}},
+          {IDC_STATIC, ControlKind::Label, "SS", {0, 5, 1, 1, 0, Qt::AlignHCenter}},
+          {IDC_TIMELAPSE_LABEL, ControlKind::Label, "Time-lapse", {1, 0}},
+          {IDC_TIMELAPSE_HOURS, ControlKind::Edit, "", {1, 1}, ControlStyle::None, kTimeFieldWidth},
+          {IDC_TIMELAPSE_MINUTES, ControlKind::Edit, "", {1, 3}, ControlStyle::None, kTimeFieldWidth},
+          {IDC_STATIC, ControlKind::Label, ":  ", {1, 4}},
+          {IDC_TIMELAPSE_SECONDS, ControlKind::Edit, "", {1, 5}, ControlStyle::None, kTimeFieldWidth},
+          {IDOK, ControlKind::DefaultPushButton, "OK", {2, 0, 1, 2}},
+          {IDCANCEL, ControlKind::PushButton, "Cancel", {2, 3, 1, 3}},
+          {IDC_STATIC, ControlKind::Label, ":", {1, 2}},
+      });
+  return t;
+}
+
+}  // namespace
+
+CTimeLapseDlg::CTimeLapseDlg(CameraConfig& config, QWidget* parent)
+    : CLightDlg(TimeLapseTemplate(), parent), config_(config) {
+  HandleClicked(IDOK, [this] {
+    ConfirmChecked(
+        *this, [this] { return CheckTimeLapse(period_); },
+        [this](const auto& value) { config_.Set(field::TimeLapseTime, value); });
+  });
+  Item(IDC_TIMELAPSE_HOURS)->setAccessibleName("Time-lapse hours");
+  Item(IDC_TIMELAPSE_MINUTES)->setAccessibleName("Time-lapse minutes");
+  Item(IDC_TIMELAPSE_SECONDS)->setAccessibleName("Time-lapse seconds");
+}
+
+bool CTimeLapseDlg::OnInitDialog() {
+  period_ = UnpackHourMinuteSecond(config_.Get(field::TimeLapseTime));
+  return CLightDlg::OnInitDialog();
+}
+
+void CTimeLapseDlg::DoDataExchange(CDataExchange& dx) {
+  CLightDlg::DoDataExchange(dx);
+  dx.Byte(IDC_TIMELAPSE_HOURS, period_.hours, ByteFieldRules());
+  dx.Byte(IDC_TIMELAPSE_MINUTES, period_.minutes, ByteFieldRules());
+  dx.Byte(IDC_TIMELAPSE_SECONDS, period_.seconds, ByteFieldRules());
+}
+
+}  // namespace camtune

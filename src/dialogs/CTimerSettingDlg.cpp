@@ -1,0 +1,127 @@
+#include "dialogs/CTimerSettingDlg.h"
+
+#include "config/ValueEncodings.h"
+#include "config/rules/TimeRules.h"
+#include "dialogs/FeatureDialogIds.h"
+#include "dialogs/FeatureTemplate.h"
+#include "dialogs/RuleFeedback.h"
+
+namespace camtune {
+namespace {
+
+// The four time fields of a timer, in the order the record pairs them.
+enum Part : std::size_t { StartHour, StartMinute, StopHour, StopMinute };
+
+struct TimerSlot {
+  const char* title;
+  int box, on, startLabel, stopLabel;
+  std::array<int, 4> fields;  // by Part
+  U32Field start, stop, off;
+  bool hidden;
+};
+
+// Timer-3 exists in every camera's record but has no place on screen.
+const std::array<TimerSlot, 3> kTimers{{
+    {"Timer-1", IDC_TIMER1_BOX, IDC_TIMER1_ON, IDC_TIMER1_START_LABEL, IDC_TIMER1_STOP_LABEL,
+     {IDC_TIMER1_START_HOUR, IDC_TIMER1_START_MINUTE, IDC_TIMER1_STOP_HOUR, IDC_TIMER1_STOP_MINUTE},
+     field::Timer1Start, field::Timer1Stop, field::Timer1Off, false},
+    {"Timer-2", IDC_TIMER2_BOX, IDC_TIMER2_ON, IDC_TIMER2_START_LABEL, IDC_TIMER2_STOP_LABEL,
+     {IDC_TIMER2_START_HOUR, IDC_TIMER2_START_MINUTE, IDC_TIMER2_STOP_HOUR, IDC_TIMER2_STOP_MINUTE},
+     field::Timer2Start, field::Timer2Stop, field::Timer2Off, false},
+    {"Timer-3", IDC_TIMER3_BOX, IDC_TIMER3_ON, IDC_TIMER3_START_LABEL, IDC_TIMER3_STOP_LABEL,
+     {IDC_TIMER3_START_HOUR, IDC_TIMER3_START_MINUTE, IDC_TIMER3_STOP_HOUR, IDC_TIMER3_STOP_MINUTE},
+     field::Timer3Start, field::Timer3Stop, field::Timer3Off, true},
+}};
+
+constexpr std::array<const char*, 4> kPartNames{"Start Time hours", "Start Time minutes", "Stop Time hours",
+                                                "Stop Time minutes"};
+
+constexpr int kTimeFieldWidth = 4;
+
+void AddTimerGroup(std::vector<ControlSpec>& controls, const TimerSlot& t, int column) {
+  const unsigned style = t.hidden ? ControlStyle::Hidden : ControlStyle::None;
+  const auto in = [&](int row, int col) { return Placement{row, col, 1, 1, t.box}; };
+  controls.push_back({t.box, ControlKind::GroupBox, t.title, {0, column}, style});
+  controls.push_back({t.on, ControlKind::CheckBox, "ON", {0, 0, 1, 4, t.box}, style});
+  controls.push_back({t.startLabel, ControlKind::Label, "Start Time", in(1, 0), style});
+  controls.push_back({t.fields[StartHour], ControlKind::Edit, "", in(1, 1), style, kTimeFieldWidth});
+  controls.push_back({IDC_STATIC, ControlKind::Label, ":", in(1, 2), style});
+  controls.push_back({t.fields[StartMinute], ControlKind::Edit, "", in(1, 3), style, kTimeFieldWidth});
+  controls.push_back({t.stopLabel, ControlKind::Label, "Stop Time", in(2, 0), style});
+  controls.push_back({t.fields[StopHour], ControlKind::Edit, "", in(2, 1), style, kTimeFieldWidth});
+  controls.push_back({IDC_STATIC, ControlKind::Label, ":", in(2, 2), style});
+  controls.push_back({t.fields[StopMinute], ControlKind::Edit, "", in(2, 3), style, kTimeFieldWidth});
+}
+
+const DialogTemplate& TimerSettingTemplate() {
+  static const DialogTemplate t = [] {
+    DialogTemplate d = FeatureTemplate(IDD_TIMER_SETTING, "Timer Setting", {});
+    for (std::size_t i = 0; i < kTimers.size(); ++i) AddTimerGroup(d.controls, kTimers[i], int(i));
+    d.controls.push_back({IDOK, ControlKind::DefaultPushButton, "OK", {1, 0, 1, 1, 0, Qt::AlignRight}});
+    d.controls.push_back({IDCANCEL, ControlKind::PushButton, "Cancel", {1, 1, 1, 1, 0, Qt::AlignLeft}});
+    return d;
+  }();
+  return t;
+}
+
+struct ExchangeStep {
+  std::size_t timer;
+  Part part;
+};
+// Timer 1 is read whole, then timers 2 and 3 side by side, field by field;
+// side; the order decides which field a failed conversion points at.
+constexpr std::array<ExchangeStep, 12> kExchangeOrder{{
+    {0, StartHour}, {0, StartMinute}, {0, StopHour}, {0, StopMinute},
+    {1, StartHour}, {2, StartHour}, {1, StartMinute}, {2, StartMinute},
+    {1, StopHour}, {2, StopHour}, {1, StopMinute}, {2, StopMinute},
+}};
+
+}  // namespace
+
+CTimerSettingDlg::CTimerSettingDlg(CameraConfig& config, QWidget* parent)
+    : CLightDlg(TimerSettingTemplate(), parent), config_(config) {
+  HandleClicked(IDOK, [this] { OnOkClicked(); });
+  // The minute fields follow a ":" label; name every time field for screen readers.
+  for (const ExchangeStep& s : kExchangeOrder) {
+    const TimerSlot& t = kTimers[s.timer];
+    Item(t.fields[s.part])->setAccessibleName(QString("%1 %2").arg(t.title, kPartNames[s.part]));
+  }
+}
+
+bool CTimerSettingDlg::OnInitDialog() {
+  for (std::size_t i = 0; i < kTimers.size(); ++i) {
+    const HourMinute start = UnpackHourMinute(config_.Get(kTimers[i].start));
+    const HourMinute stop = UnpackHourMinute(config_.Get(kTimers[i].stop));
+    times_[i] = {start.hours, start.minutes, stop.hours, stop.minutes};
+    SetChecked(kTimers[i].on, config_.Get(kTimers[i].off) == 0);
+  }
+  return CLightDlg::OnInitDialog();
+}
+
+void CTimerSettingDlg::DoDataExchange(CDataExchange& dx) {
+  CLightDlg::DoDataExchange(dx);
+  for (const ExchangeStep& s : kExchangeOrder) {
+    dx.Byte(kTimers[s.timer].fields[s.part], times_[s.timer][s.part], ByteFieldRules());
+  }
+}
+
+void CTimerSettingDlg::OnOkClicked() {
+  if (!UpdateData(true)) return;
+  // Each switched-on timer is stored as soon as it passes, before the next one
+  // is looked at; a refusal further on leaves the earlier ones stored.
+  for (std::size_t i = 0; i < kTimers.size(); ++i) {
+    if (!IsChecked(kTimers[i].on)) continue;
+    const auto& t = times_[i];
+    const auto checked = CheckTimer({t[StartHour], t[StartMinute]}, {t[StopHour], t[StopMinute]});
+    if (!checked) {
+      ShowRuleMessage(*this, checked.message());
+      return;
+    }
+    config_.Set(kTimers[i].start, checked->start);
+    config_.Set(kTimers[i].stop, checked->stop);
+  }
+  for (const TimerSlot& t : kTimers) config_.Set(t.off, IsChecked(t.on) ? 0u : 1u);
+  EndDialog(IDOK);
+}
+
+}  // namespace camtune
