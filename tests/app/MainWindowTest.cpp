@@ -149,5 +149,19 @@ TEST_F(MainWindowTest, EscapeEndsTheWindowWithoutSaving) {
   EXPECT_TRUE(host.Messages().empty());
 }
 
+TEST_F(MainWindowTest, EnterInAFieldIsOkAndClosesOnlyWithValidNumbers) {
+  Type(IDC_EDIT_VIDEO_LENGTH, "x");
+  QTest::keyClick(dlg.Edit(IDC_EDIT_VIDEO_LENGTH), Qt::Key_Return);
+  EXPECT_FALSE(dlg.Ended());
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].text, QStringLiteral(u"请输入一个正整数。"));
+
+  Type(IDC_EDIT_VIDEO_LENGTH, "8");
+  QTest::keyClick(dlg.Edit(IDC_EDIT_VIDEO_LENGTH), Qt::Key_Return);
+  EXPECT_TRUE(dlg.Ended());
+  EXPECT_EQ(dlg.result(), IDOK);
+  EXPECT_EQ(config.Get(field::VideoLength), 30u);  // nothing is saved or collected
+}
+
 }  // namespace
 }  // namespace camtune::test
