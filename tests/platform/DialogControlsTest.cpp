@@ -1,6 +1,7 @@
 // Controls built from a template, typed access by id, user-only events, painting.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "TestDialog.h"
+#include "platform/DialogFont.h"
 
 namespace camtune::test {
 namespace {
@@ -150,6 +152,13 @@ TEST(DialogSystemMenu, ItemsCallOnSysCommand) {
   EXPECT_EQ(item->text(), "About Test...");
   item->trigger();
   EXPECT_EQ(dlg.sysCommand, 16);
+}
+
+TEST(DialogFont, FallsBackToACjkSansFontAtTheTemplateSize) {
+  const QFont font = DialogFont(QStringLiteral("No Such Family Here"), 9);
+  EXPECT_EQ(font.pointSize(), 9);
+  if (QFontDatabase::families().contains(QStringLiteral("WenQuanYi Micro Hei")))
+    EXPECT_EQ(font.family(), QStringLiteral("WenQuanYi Micro Hei"));
 }
 
 }  // namespace
