@@ -1,5 +1,6 @@
 // Load, save and restore defaults from the main window.
 #include "MainWindowFixture.h"
+#include "config/ConfigFile.h"
 
 namespace camtune::test {
 namespace {
@@ -185,6 +186,20 @@ TEST_F(MainWindowTest, DefaultConfigAsksAndKeepsWhatItDoesNotTouch) {
   EXPECT_EQ(config.Text(field::DataApn), u"abc");
   EXPECT_EQ(config.Get(field::SmsCtrlInterval), 0x010Au);  // 1:10
   EXPECT_EQ(host.Unscripted(), 0);
+}
+
+}  // namespace
+}  // namespace camtune::test
+
+namespace camtune::test {
+namespace {
+
+// `camtune-cli new` writes FactoryDefaultConfig(); a user who starts the program
+// and saves at once must get the very same bytes.
+TEST_F(MainWindowTest, SavingAtOnceWritesTheFactoryDefaultFile) {
+  Save(Path("fresh.cfg"));
+  const ConfigImage expected = EncodeConfig(FactoryDefaultConfig());
+  EXPECT_EQ(ReadFile(Path("fresh.cfg")), Bytes(expected.begin(), expected.end()));
 }
 
 }  // namespace
