@@ -36,16 +36,16 @@ bool IsStaticKind(ControlKind kind) {
          kind == ControlKind::GroupBox || kind == ControlKind::Icon;
 }
 
-QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
-  switch (spec.kind) {
+QWidget* MakeWidget(const ControlSpec& item, QWidget* parent) {
+  switch (item.kind) {
     case ControlKind::Label: {
-      auto* label = new QLabel(spec.text, parent);
+      auto* label = new QLabel(item.text, parent);
       label->setTextFormat(Qt::PlainText);
       return label;
     }
     case ControlKind::Edit: {
-      auto* edit = new QLineEdit(spec.text, parent);
-      if (spec.style & ControlStyle::Password) edit->setEchoMode(QLineEdit::Password);
+      auto* edit = new QLineEdit(item.text, parent);
+      if (item.style & ControlStyle::Password) edit->setEchoMode(QLineEdit::Password);
       return edit;
     }
     case ControlKind::DropDownList: {
@@ -56,14 +56,14 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
     }
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton: {
-      auto* button = new QPushButton(spec.text, parent);
-      button->setDefault(spec.kind == ControlKind::DefaultPushButton);
+      auto* button = new QPushButton(item.text, parent);
+      button->setDefault(item.kind == ControlKind::DefaultPushButton);
       return button;
     }
-    case ControlKind::CheckBox: return new QCheckBox(spec.text, parent);
-    case ControlKind::RadioButton: return new QRadioButton(spec.text, parent);
+    case ControlKind::CheckBox: return new QCheckBox(item.text, parent);
+    case ControlKind::RadioButton: return new QRadioButton(item.text, parent);
     case ControlKind::GroupBox: {
-      auto* box = new QGroupBox(spec.text, parent);
+      auto* box = new QGroupBox(item.text, parent);
       new QGridLayout(box);
       return box;
     }
@@ -101,43 +101,43 @@ void CDialogEx::CreateControls(const DialogTemplate& dialogTemplate) {
   QButtonGroup* radioGroup = nullptr;
   QLabel* previousLabel = nullptr;  // the control just before, when it is a label
 
-  for (const ControlSpec& spec : dialogTemplate.controls) {
+  for (const ControlSpec& item : dialogTemplate.controls) {
     QWidget* container = this;
     QGridLayout* grid = root;
-    if (spec.place.container != 0) {
-      auto it = containers.find(spec.place.container);
+    if (item.place.container != 0) {
+      auto it = containers.find(item.place.container);
       Q_ASSERT_X(it != containers.end(), "CDialogEx", "a control's group box must come before it in the template");
       if (it != containers.end()) {
         container = it->second;
         grid = static_cast<QGridLayout*>(container->layout());
       }
     }
-    QWidget* widget = MakeWidget(spec, container);
-    if (spec.widthChars > 0) SetWidthInChars(widget, spec.kind, spec.widthChars);
-    grid->addWidget(widget, spec.place.row, spec.place.column, spec.place.rowSpan, spec.place.columnSpan,
-                    spec.place.alignment);
-    if (spec.style & ControlStyle::Hidden) widget->hide();
-    if (spec.style & ControlStyle::Disabled) widget->setEnabled(false);
+    QWidget* widget = MakeWidget(item, container);
+    if (item.widthChars > 0) SetWidthInChars(widget, item.kind, item.widthChars);
+    grid->addWidget(widget, item.place.row, item.place.column, item.place.rowSpan, item.place.columnSpan,
+                    item.place.alignment);
+    if (item.style & ControlStyle::Hidden) widget->hide();
+    if (item.style & ControlStyle::Disabled) widget->setEnabled(false);
 
-    auto control = std::make_unique<Control>(Control{spec.kind, widget});
-    if (spec.kind == ControlKind::RadioButton) {
-      if (!radioGroup || (spec.style & ControlStyle::Group)) {
+    auto control = std::make_unique<Control>(Control{item.kind, widget});
+    if (item.kind == ControlKind::RadioButton) {
+      if (!radioGroup || (item.style & ControlStyle::Group)) {
         radioGroup = new QButtonGroup(this);
         radioGroup->setExclusive(true);
       }
       radioGroup->addButton(static_cast<QAbstractButton*>(widget));
       control->group = radioGroup;
-    } else if (spec.style & ControlStyle::Group) {
+    } else if (item.style & ControlStyle::Group) {
       radioGroup = nullptr;
     }
-    if (spec.kind == ControlKind::GroupBox && spec.id != IDC_STATIC) containers[spec.id] = widget;
+    if (item.kind == ControlKind::GroupBox && item.id != IDC_STATIC) containers[item.id] = widget;
 
     // A label right before a field names it for screen readers.
-    if (previousLabel && (spec.kind == ControlKind::Edit || spec.kind == ControlKind::DropDownList))
+    if (previousLabel && (item.kind == ControlKind::Edit || item.kind == ControlKind::DropDownList))
       previousLabel->setBuddy(widget);
-    previousLabel = spec.kind == ControlKind::Label ? static_cast<QLabel*>(widget) : nullptr;
+    previousLabel = item.kind == ControlKind::Label ? static_cast<QLabel*>(widget) : nullptr;
 
-    const int id = spec.id;
+    const int id = item.id;
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
       connect(button, &QAbstractButton::clicked, this, [this, id] { DispatchClicked(id); });
     if (auto* list = qobject_cast<QComboBox*>(widget))
