@@ -55,17 +55,20 @@ TEST_F(TimerSettingDlgTest, ShowsHoursAndMinutesOfEachTimerAndItsSwitch) {
 }
 
 TEST_F(TimerSettingDlgTest, FactoryDefaultsShowZerosAndOkOnlyWritesOffFlags) {
+  // Off flags of 2 show as Off; an OK with every timer off writes them as 1.
+  SetBytes(kTimerOffFlags, {2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0});
   CTimerSettingDlg dlg(config);
   Open(dlg);
   EXPECT_EQ(dlg.ItemText(IDC_TIMER2_STOP_MINUTE), "0");
   EXPECT_FALSE(dlg.IsChecked(IDC_TIMER1_ON));
   // A switched-off timer may hold any byte values, even start == stop: not checked, not stored.
   TypeTimer1(dlg, "200", "99", "200", "99");
-  const ConfigImage before = config.Image();
+  ConfigImage expected = config.Image();
+  for (std::size_t flag : {kTimerOffFlags, kTimerOffFlags + 4, kTimerOffFlags + 8}) expected[flag] = 1;
   dlg.Button(IDOK)->click();
   EXPECT_EQ(dlg.result(), IDOK);
   EXPECT_TRUE(host.Messages().empty());
-  EXPECT_EQ(config.Image(), before);  // the defaults already hold Off = 1 everywhere
+  EXPECT_EQ(config.Image(), expected);
 }
 
 TEST_F(TimerSettingDlgTest, SwitchedOnTimerIsCheckedThenStored) {

@@ -13,8 +13,8 @@ std::u16string FormatByteField(std::uint8_t value);
 
 // Leading blanks are skipped, an optional '+' or '-' is read, then one or more
 // digits up to the first non-digit (the rest is ignored). No digit, or a number
-// outside 0..255 (so "-1", but not "-0"), is refused: the caller shows
-// msg::kByteFieldRange.
+// outside 0..255 (so "-1", but not "-0"), is refused: the dialog layer's byte
+// transfer then shows the framework's range message.
 std::optional<std::uint8_t> ParseByteField(std::u16string_view text);
 
 }  // namespace camtune

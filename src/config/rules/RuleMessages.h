@@ -17,8 +17,7 @@ inline constexpr std::string_view kNullSerialNumber = "Null serial number!";
 inline constexpr std::string_view kEmptyName = "Empty name!";
 inline constexpr std::string_view kMustBe8Characters = "Must be 8 characters!";
 
-// Framework texts (this program's framework strings are Simplified Chinese).
-inline constexpr std::string_view kByteFieldRange = "请输入一个 0 至 255 之间的整数。";
+// Framework text (this program's framework strings are Simplified Chinese).
 inline constexpr std::string_view kOverLengthTemplate = "输入的字符请不要多于 %1 个。";
 
 // The over-length text with %1 replaced by the field's limit.
