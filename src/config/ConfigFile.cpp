@@ -48,11 +48,12 @@ SaveResult SaveConfigFile(const QString& path, const CameraConfig& config) {
   const ConfigImage buffer = EncodeConfig(config);
   QSaveFile file(path);
   file.setDirectWriteFallback(false);
+  // Every failure names the file and the cause; nothing half-written is kept.
   auto fail = [&](const QString& cause) {
     file.cancelWriting();
     return SaveResult{false, QStringLiteral("%1\n%2").arg(QFileInfo(path).absoluteFilePath(), cause)};
   };
-  if (QFileInfo(path).isDir()) return SaveResult{false, QStringLiteral("%1\nIs a directory").arg(path)};
+  if (QFileInfo(path).isDir()) return fail(QStringLiteral("Is a directory"));
   // Unbuffered, so that a short write (a full disk, a file-size limit) shows in
   // the count here: a buffered QSaveFile can commit a truncated file without
   // reporting an error.
@@ -66,7 +67,7 @@ SaveResult SaveConfigFile(const QString& path, const CameraConfig& config) {
                                     .arg(buffer.size());
     return fail(cause);
   }
-  if (!file.commit()) return SaveResult{false, QStringLiteral("%1\n%2").arg(QFileInfo(path).absoluteFilePath(), file.errorString())};
+  if (!file.commit()) return fail(file.errorString());
   return SaveResult{true, {}};
 }
 
