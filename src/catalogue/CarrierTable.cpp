@@ -32,6 +32,8 @@ constexpr CountryCarriers Country(std::string_view name, const CarrierProfile (&
   return CountryCarriers{name, std::span<const CarrierProfile>(profiles), static_cast<std::uint32_t>(N)};
 }
 
+// One row per carrier, wrapped by hand so that the MMS values line up.
+// clang-format off
 constexpr CarrierProfile kAmerica[] = {
     {"AT&T", "wap.cingular", "", "", "wap.cingular", "", "",
      "http://mmsc.cingular.com", "66.209.11.32", "80"},
@@ -438,6 +440,7 @@ constexpr CarrierProfile kUnitedKingdom[] = {
     {"Vodafone", "wap.vodafone.co.uk", "wap", "wap", "internet", "web", "web",
      "mms.vodafone.co.uk/servlets/mms", "212.183.137.012", "8799"},
 };
+// clang-format on
 
 constexpr std::array<CountryCarriers, 37> kCountries = {{
     Country("America", kAmerica),

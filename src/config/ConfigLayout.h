@@ -12,6 +12,7 @@
 //   options   the option list of a list field, kNoOptions otherwise
 #pragma once
 
+// clang-format off
 #define CAMTUNE_CONFIG_LAYOUT(X)                                                                         \
   X(Reserved000, 0x000, 4, Reserved, Reserved, NotTouched, 0, kNoOptions, false)                          \
   X(ImageSize, 0x004, 4, U32, List, Value, 2, kImageSizeOptions, false)                                  \
@@ -95,3 +96,4 @@
   X(FtpServer, 0x6C8, 50, Text, Text, Spaces, 0, kNoOptions, false)                                      \
   X(FtpPort, 0x6FA, 5, Text, Text, Spaces, 0, kNoOptions, false)                                         \
   X(Reserved6FF, 0x6FF, 1, Reserved, Reserved, NotTouched, 0, kNoOptions, false)
+// clang-format on

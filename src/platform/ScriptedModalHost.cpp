@@ -59,8 +59,12 @@ std::optional<QString> ScriptedModalHost::NextPath(std::deque<std::optional<QStr
     ++unscripted_;
     return std::nullopt;
   }
-  std::optional<QString> path = std::move(queue.front());
+  // Taken apart rather than moved whole: g++ 12 warns falsely about moving an
+  // optional QString out of a deque (maybe-uninitialized).
+  const bool cancelled = !queue.front().has_value();
+  QString path = cancelled ? QString() : std::move(*queue.front());
   queue.pop_front();
+  if (cancelled) return std::nullopt;
   return path;
 }
 

@@ -157,8 +157,9 @@ TEST(DialogSystemMenu, ItemsCallOnSysCommand) {
 TEST(DialogFont, FallsBackToACjkSansFontAtTheTemplateSize) {
   const QFont font = DialogFont(QStringLiteral("No Such Family Here"), 9);
   EXPECT_EQ(font.pointSize(), 9);
-  if (QFontDatabase::families().contains(QStringLiteral("WenQuanYi Micro Hei")))
-    EXPECT_EQ(font.family(), QStringLiteral("WenQuanYi Micro Hei"));
+  if (!QFontDatabase::families().contains(QStringLiteral("WenQuanYi Micro Hei")))
+    GTEST_SKIP() << "the CJK fallback font (fonts-wqy-microhei) is not installed";
+  EXPECT_EQ(font.family(), QStringLiteral("WenQuanYi Micro Hei"));
 }
 
 }  // namespace
