@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "catalogue/AsciiText.h"
+#include "catalogue/CarrierCatalogue.h"
 #include "catalogue/CarrierProfile.h"
 
 // The built-in carriers. Values follow the carriers' published access point and
@@ -442,7 +443,7 @@ constexpr CarrierProfile kUnitedKingdom[] = {
 };
 // clang-format on
 
-constexpr std::array<CountryCarriers, 37> kCountries = {{
+constexpr std::array<CountryCarriers, CarrierCatalogue::kCountryCount> kCountries = {{
     Country("America", kAmerica),
     Country("Australia", kAustralia),
     Country("Austria", kAustria),
@@ -511,7 +512,7 @@ constexpr bool TableIsWellFormed() {
       ++carriers;
     }
   }
-  return carriers == 142;
+  return carriers == CarrierCatalogue::kCarrierCount;
 }
 
 static_assert(TableIsWellFormed(), "every country holds 1 to 8 carriers, 142 in all, each fitting the record");

@@ -55,9 +55,4 @@ void ApplyDefaults(CameraConfig& config) {
   }
 }
 
-const FieldInfo* FindField(std::string_view name) {
-  const auto it = std::find_if(kLayout.begin(), kLayout.end(), [&](const FieldInfo& f) { return f.name == name; });
-  return it == kLayout.end() ? nullptr : &*it;
-}
-
 }  // namespace camtune

@@ -157,7 +157,4 @@ std::u16string ReadTextField(std::span<const std::uint8_t> bytes);
 // unit, cut to the field's width.
 void WriteTextField(std::u16string_view text, std::span<std::uint8_t> bytes);
 
-// Layout lookup by name (as the layout table spells it); nullptr if unknown.
-const FieldInfo* FindField(std::string_view name);
-
 }  // namespace camtune

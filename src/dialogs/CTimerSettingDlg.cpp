@@ -68,8 +68,8 @@ struct ExchangeStep {
   std::size_t timer;
   Part part;
 };
-// Timer 1 is read whole, then timers 2 and 3 side by side, field by field;
-// side; the order decides which field a failed conversion points at.
+// Timer 1 is read whole, then timers 2 and 3 side by side, field by field.
+// The order decides which field a failed conversion points at.
 constexpr std::array<ExchangeStep, 12> kExchangeOrder{{
     {0, StartHour}, {0, StartMinute}, {0, StopHour}, {0, StopMinute},
     {1, StartHour}, {2, StartHour}, {1, StartMinute}, {2, StartMinute},
