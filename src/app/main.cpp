@@ -4,9 +4,12 @@
 
 #include "app/CCamPanelApp.h"
 #include "config/CameraConfig.h"
+#include "mms/ParamAccess.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // The deployment's parameter access hash, set when the program was built.
+  camtune::SetParamAccessHash(CAMTUNE_PARAM_ACCESS_HASH);
   // The one settings record: all zero until the main window applies the defaults.
   static camtune::CameraConfig config;
   camtune::CCamPanelApp app(config);

@@ -9,6 +9,7 @@
 
 #include "cli/CatalogueListing.h"
 #include "cli/ConfigReport.h"
+#include "cli/HashPassword.h"
 #include "config/ConfigFile.h"
 
 namespace {
@@ -145,6 +146,9 @@ int main(int argc, char** argv) {
   cmdPresets->add_flag("--json", json, "print JSON");
   cmdPresets->footer(kExitStatuses);
 
+  auto* cmdHashPassword = app.add_subcommand("hash-password", cli::kHashPasswordSummary);
+  cmdHashPassword->footer(cli::kHashPasswordFooter);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -161,5 +165,6 @@ int main(int argc, char** argv) {
   if (*cmdCheck) return RunCheck(file);
   if (*cmdCarriers) return RunCarriers(country, json);
   if (*cmdPresets) return RunPresets(json);
+  if (*cmdHashPassword) return cli::RunHashPassword();
   return kExitFileError;
 }

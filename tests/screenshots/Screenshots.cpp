@@ -11,6 +11,9 @@
 #include "app/CAboutDlg.h"
 #include "app/CCamPanelApp.h"
 #include "app/CCamPanelDlg.h"
+#include "mms/CParamPwd.h"
+#include "mms/ParamAccess.h"
+#include "mms/ParamPwdIds.h"
 #include "platform/FrameworkMessages.h"
 #include "platform/QtModalHost.h"
 #include "platform/ScriptedModalHost.h"
@@ -76,6 +79,19 @@ int Run(const QDir& out) {
   CAboutDlg about;
   about.PrepareModalRun();
   ok &= Shoot(about, out, QStringLiteral("about"));
+
+  // The parameter password prompt with a few characters typed, and as a build
+  // without a parameter access hash shows it. Only whether a hash is set
+  // changes the look, so a stand-in string does here.
+  for (const bool configured : {true, false}) {
+    SetParamAccessHash(configured ? "stand-in" : "");
+    CParamPwd prompt;
+    prompt.PrepareModalRun();
+    if (configured) prompt.SetItemText(IDC_PARAM_PASSWORD, QStringLiteral("typed"));
+    ok &= Shoot(prompt, out,
+                configured ? QStringLiteral("param-password") : QStringLiteral("param-password-unavailable"));
+  }
+  SetParamAccessHash({});
 
   // The framework's Chinese messages need CJK glyphs; one of each kind of box.
   const std::pair<const char*, MessageRequest> boxes[] = {
