@@ -9,6 +9,7 @@
 #include "app/CamPanelTemplate.h"
 #include "config/ConfigFile.h"
 #include "config/ValueEncodings.h"
+#include "dialogs/RuleFeedback.h"
 #include "platform/FileDialogs.h"
 #include "platform/FrameworkMessages.h"
 #include "platform/MessageBoxEx.h"
@@ -113,8 +114,8 @@ bool CCamPanelDlg::OnInitDialog() {
 }
 
 void CCamPanelDlg::DoDataExchange(CDataExchange& dx) {
-  dx.Number(IDC_EDIT_VIDEO_LENGTH, videoLengthNumber_);
-  dx.Number(IDC_EDIT_INTERVAL, intervalNumber_);
+  dx.Number(IDC_EDIT_VIDEO_LENGTH, videoLengthNumber_, NumberFieldRules());
+  dx.Number(IDC_EDIT_INTERVAL, intervalNumber_, NumberFieldRules());
 }
 
 void CCamPanelDlg::FillOptionLists() {

@@ -1,6 +1,7 @@
 #include "dialogs/RuleFeedback.h"
 
 #include "config/rules/ByteField.h"
+#include "config/rules/NumberField.h"
 #include "platform/CDialogEx.h"
 #include "platform/FrameworkMessages.h"
 #include "platform/MessageBoxEx.h"
@@ -14,6 +15,12 @@ const ByteFieldConversion& ByteFieldRules() {
   static const ByteFieldConversion conversion{
       [](const QString& text) { return ParseByteField(text.toStdU16String()); },
       [](std::uint8_t value) { return QString::fromStdU16String(FormatByteField(value)); }};
+  return conversion;
+}
+
+const NumberFieldConversion& NumberFieldRules() {
+  static const NumberFieldConversion conversion{
+      [](const QString& text) { return ParseNumberField(text.toStdU16String()); }};
   return conversion;
 }
 

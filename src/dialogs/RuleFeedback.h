@@ -1,5 +1,5 @@
-// How the feature dialogs use the settings rules: the byte field conversion
-// handed to the data exchange, and the refusal messages shown to the user.
+// How the windows use the settings rules: the conversions handed to the data
+// exchange, and the refusal messages shown to the user.
 #pragma once
 
 #include "config/rules/RuleResult.h"
@@ -10,6 +10,9 @@ namespace camtune {
 
 // FormatByteField / ParseByteField for the byte transfers of the time fields.
 const ByteFieldConversion& ByteFieldRules();
+
+// ParseNumberField for the main window's number fields (Video Length, Interval).
+const NumberFieldConversion& NumberFieldRules();
 
 // The dialogs' own messages: no owner, caption " ", warning icon, OK, English
 // (1033). A framework text goes to the dialog with the application's name.

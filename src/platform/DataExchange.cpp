@@ -4,20 +4,18 @@
 
 #include "platform/CDialogEx.h"
 #include "platform/FrameworkMessages.h"
-#include "platform/ScanfNumber.h"
 
 namespace camtune {
 
 CDataExchange::CDataExchange(CDialogEx& dialog, bool saveAndValidate) : dialog_(dialog), save_(saveAndValidate) {}
 
-void CDataExchange::Number(int id, std::uint32_t& value) {
+void CDataExchange::Number(int id, std::uint32_t& value, const NumberFieldConversion& conversion) {
   if (failed_) return;
   if (!save_) {
     dialog_.SetItemText(id, QString::number(value));
     return;
   }
-  const QString text = dialog_.ItemText(id);
-  const std::optional<std::uint32_t> parsed = ScanUnsigned(QStringView(text).left(kNumberFieldReadLimit));
+  const std::optional<std::uint32_t> parsed = conversion.parse(dialog_.ItemText(id));
   if (!parsed) return Fail(id, kMsgNeedUnsignedNumber);
   value = *parsed;
 }

@@ -25,6 +25,13 @@ struct ByteFieldConversion {
   std::function<QString(std::uint8_t value)> format;
 };
 
+// How a number field's text becomes an unsigned 32-bit value; the window that
+// owns the field supplies it (the settings rules' ParseNumberField). Numbers are
+// written into the field as plain decimal.
+struct NumberFieldConversion {
+  std::function<std::optional<std::uint32_t>(const QString& text)> parse;  // nullopt: refused
+};
+
 class CDataExchange {
  public:
   CDataExchange(CDialogEx& dialog, bool saveAndValidate);
@@ -32,9 +39,9 @@ class CDataExchange {
   bool SaveAndValidate() const { return save_; }
   bool Failed() const { return failed_; }
 
-  // Edit field <-> unsigned 32-bit number, read like scanf "%u" from at most the
-  // first 63 characters. Failure message: "请输入一个正整数。".
-  void Number(int id, std::uint32_t& value);
+  // Edit field <-> unsigned 32-bit number through the given conversion.
+  // Failure message: "请输入一个正整数。".
+  void Number(int id, std::uint32_t& value, const NumberFieldConversion& conversion);
 
   // Edit field <-> 8-bit value through the given conversion.
   // Failure message: "请输入一个 0 至 255 之间的整数。".

@@ -25,8 +25,8 @@ TEST_F(MainWindowTest, FreshStartShowsTheDefaults) {
   const Shows lists[] = {
       {IDC_LIST_MODE, {"Picture", "Video", "Picture+Video"}, "Picture"},
       {IDC_LIST_LANGUAGE,
-       {"English", "French", "Spanish", "Portugues", "Dutch", "Italian", "Chinese", "Russian", "Japenese",
-        "Hungarian", "Polish", "Swedish"},
+       {"English", "French", "Spanish", "Portugues", "Dutch", "Italian", "Chinese", "Russian", "Japenese", "Hungarian",
+        "Polish", "Swedish"},
        "English"},
       {IDC_LIST_IMAGE_SIZE, {"12M 4032x3024", "8M  3264x2448", "5M  2592x1944", "1.3M 1280x960"}, "5M  2592x1944"},
       {IDC_LIST_VIDEO_SIZE, {"FHD 1920x1080", "HD  1280x720", "VGA 640x480"}, "FHD 1920x1080"},
@@ -97,9 +97,9 @@ TEST_F(MainWindowTest, NumberFieldsReadLikeScanfAndARefusedOneKeepsItsValue) {
   };
   const Case cases[] = {
       {" 25 x", "7", 25, 7, "25", "7", false},
-      {"0", "0", 0, 0, "0", "0", false},                 // the hint "(5s-30s)" is not enforced
+      {"0", "0", 0, 0, "0", "0", false},  // the hint "(5s-30s)" is not enforced
       {"1000", "3", 1000, 3, "1000", "3", false},
-      {"abc", "5", 1000, 3, "1000", "3", true},          // the interval is not read after a refusal
+      {"abc", "5", 1000, 3, "1000", "3", true},  // the interval is not read after a refusal
       {"12", "", 12, 3, "12", "3", true},
   };
   for (const Case& c : cases) {
@@ -123,6 +123,39 @@ TEST_F(MainWindowTest, NumberFieldsReadLikeScanfAndARefusedOneKeepsItsValue) {
       EXPECT_EQ(m.icon, MsgIcon::Warning);
       EXPECT_EQ(m.owner, &dlg);
     }
+  }
+}
+
+// A minus sign or a number beyond 32 bits would reach the camera wrapped
+// (-5 as 4294967291): it is refused like letters, and the save goes on with the
+// value the field had before.
+TEST_F(MainWindowTest, MinusSignOrTooLargeNumberIsRefusedAndTheSaveKeepsThePreviousValue) {
+  const struct {
+    int field;
+    QString typed;
+  } cases[] = {
+      {IDC_EDIT_VIDEO_LENGTH, "-5"},
+      {IDC_EDIT_INTERVAL, "-5"},
+      {IDC_EDIT_VIDEO_LENGTH, "99999999999999999999"},
+      {IDC_EDIT_INTERVAL, "4294967296"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString() + " in " + std::to_string(c.field));
+    host.ClearRecords();
+    Type(c.field, c.typed);
+    Save(Path("menu.cfg"));
+
+    ASSERT_EQ(host.Messages().size(), 2u);
+    EXPECT_EQ(host.Messages()[0].text, QStringLiteral(u"请输入一个正整数。"));
+    EXPECT_EQ(host.Messages()[0].owner, &dlg);
+    EXPECT_EQ(dlg.focusWidget(), dlg.Edit(c.field));
+    EXPECT_EQ(host.Messages()[1].text, "Save Config File OK!");
+    EXPECT_EQ(Shown(IDC_EDIT_VIDEO_LENGTH), "30");
+    EXPECT_EQ(Shown(IDC_EDIT_INTERVAL), "10");
+    const Bytes saved = ReadFile(Path("menu.cfg"));
+    ASSERT_EQ(saved.size(), 1792u);
+    // VideoLength 30 and CaptureInterval 10 (10 sec), each byte negated.
+    EXPECT_EQ(Bytes(saved.begin() + 0x444, saved.begin() + 0x44C), Bytes({0xE2, 0, 0, 0, 0xF6, 0, 0, 0}));
   }
 }
 

@@ -1,24 +1,70 @@
-// The settings rules on their own: the byte field conversion, and the refusals
-// that only a caller other than the dialogs (camtune-cli) can reach, because the
-// dialogs' field limits stop such text first.
+// The settings rules on their own: the number and byte field conversions, and
+// the refusals that only a caller other than the dialogs (camtune-cli) can reach,
+// because the dialogs' field limits stop such text first.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "config/rules/ByteField.h"
 #include "config/rules/CodeRules.h"
+#include "config/rules/NumberField.h"
 
 namespace camtune {
 namespace {
+
+TEST(NumberFieldRule, ReadsAPlainUnsigned32BitNumberFromTheFirst63Characters) {
+  const std::u16string blanks62(62, u' ');
+  const struct {
+    std::u16string text;
+    std::optional<std::uint32_t> value;
+  } cases[] = {
+      {u"25", 25u},
+      {u" 25 x", 25u},  // blanks before, anything after the digits
+      {u"\t\n 3", 3u},
+      {u"2 5", 2u},  // stops at the first non-digit
+      {u"+7", 7u},
+      {u"007", 7u},
+      {u"4294967295", 4294967295u},                      // 2^32 - 1
+      {u"000000000000000000004294967295", 4294967295u},  // leading zeros do not count
+      {u"-5", std::nullopt},                             // no sign but '+': -5 would be stored as 4294967291
+      {u"-0", std::nullopt},
+      {u"4294967296", std::nullopt},            // 2^32
+      {u"18446744073709551616", std::nullopt},  // 2^64
+      {u"18446744073709551621", std::nullopt},  // 2^64 + 5 must not wrap to 5
+      {u"99999999999999999999", std::nullopt},
+      {blanks62 + u"12", 1u},            // the 64th character is not read
+      {blanks62 + u" 5", std::nullopt},  // the digit is the 64th character
+      {u"", std::nullopt},
+      {u"   ", std::nullopt},
+      {u"abc", std::nullopt},
+      {u"a7", std::nullopt},
+      {u"+", std::nullopt},
+      {u"+ 5", std::nullopt},      // the digit must follow the sign at once
+      {u"\u00A07", std::nullopt},  // only C white space is skipped
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+    EXPECT_EQ(ParseNumberField(c.text), c.value);
+  }
+}
 
 TEST(ByteFieldRule, ReadsLeadingNumberAndRefusesOutsideByteRange) {
   const struct {
     std::u16string text;
     std::optional<int> value;
   } cases[] = {
-      {u" 7", 7},   {u"7a", 7},           {u"+7", 7},           {u"", std::nullopt},
-      {u"a7", std::nullopt}, {u"-1", std::nullopt}, {u"256", std::nullopt}, {u"255", 255},
-      {u"-0", 0},   {u"\t 0042", 42},     {u"+", std::nullopt}, {u"99999999999999999999", std::nullopt},
+      {u" 7", 7},
+      {u"7a", 7},
+      {u"+7", 7},
+      {u"", std::nullopt},
+      {u"a7", std::nullopt},
+      {u"-1", std::nullopt},
+      {u"256", std::nullopt},
+      {u"255", 255},
+      {u"-0", 0},
+      {u"\t 0042", 42},
+      {u"+", std::nullopt},
+      {u"99999999999999999999", std::nullopt},
   };
   for (const auto& c : cases) {
     const auto parsed = ParseByteField(c.text);

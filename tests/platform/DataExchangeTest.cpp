@@ -1,9 +1,10 @@
 // UpdateData in both directions, the framework's failure messages, and the
 // ways a dialog ends.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "TestDialog.h"
 #include "platform/FrameworkMessages.h"
@@ -50,7 +51,7 @@ struct SaveCase {
 
 TEST_F(DataExchangeTest, ReadingStopsAtTheFirstFailingFieldWithTheFrameworkMessage) {
   const SaveCase cases[] = {
-      {"all valid", "12", " 7x", "200", "abc", 12, 7, 200, "abc", "", 0},
+      {"all valid", "12", " 7 ", "200", "abc", 12, 7, 200, "abc", "", 0},
       {"letters in the first number", "abc", "9", "1", "x", 5, 6, 7, "ab", kMsgNeedUnsignedNumber, IDC_NUMBER_A},
       {"empty second number", "12", "", "1", "x", 12, 6, 7, "ab", kMsgNeedUnsignedNumber, IDC_NUMBER_B},
       {"byte out of range", "1", "2", "256", "x", 1, 2, 7, "ab", kMsgNeedByte, IDC_BYTE},
@@ -113,7 +114,12 @@ TEST(DialogEnding, CancelEscapeCloseBoxAndEnter) {
   const Way ways[] = {
       {"Cancel button", true, [](TestDialog& d) { d.Button(IDCANCEL)->click(); }, IDCANCEL},
       {"Escape", true, [](TestDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, IDCANCEL},
-      {"close box", true, [](TestDialog& d) { d.show(); d.close(); }, IDCANCEL},
+      {"close box", true,
+       [](TestDialog& d) {
+         d.show();
+         d.close();
+       },
+       IDCANCEL},
       {"Enter presses the default button", true,
        [](TestDialog& d) { QTest::keyClick(d.Edit(IDC_NAME), Qt::Key_Return); }, IDOK},
       {"Enter without a default button is OK", false,

@@ -52,8 +52,8 @@ inline DialogTemplate TestTemplate(bool withOk = true) {
   return t;
 }
 
-// Exchanges two numbers, a byte (through a plain 0..255 conversion), and a
-// name limited to 4 characters.
+// Exchanges two numbers (through a plain decimal conversion), a byte (through a
+// plain 0..255 conversion), and a name limited to 4 characters.
 class TestDialog : public CDialogEx {
  public:
   explicit TestDialog(bool withOk = true, QWidget* parent = nullptr) : CDialogEx(TestTemplate(withOk), parent) {}
@@ -74,8 +74,8 @@ class TestDialog : public CDialogEx {
     return CDialogEx::OnInitDialog();
   }
   void DoDataExchange(CDataExchange& dx) override {
-    dx.Number(IDC_NUMBER_A, a);
-    dx.Number(IDC_NUMBER_B, b);
+    dx.Number(IDC_NUMBER_A, a, NumberConversion());
+    dx.Number(IDC_NUMBER_B, b, NumberConversion());
     dx.Byte(IDC_BYTE, byte, Conversion());
     dx.Text(IDC_NAME, name);
     dx.MaxChars(IDC_NAME, name, 4);
@@ -83,6 +83,14 @@ class TestDialog : public CDialogEx {
   void OnSysCommand(int commandId) override { sysCommand = commandId; }
 
  private:
+  static NumberFieldConversion NumberConversion() {
+    return {[](const QString& text) -> std::optional<std::uint32_t> {
+      bool ok = false;
+      const uint v = text.trimmed().toUInt(&ok);
+      if (!ok) return std::nullopt;
+      return std::uint32_t(v);
+    }};
+  }
   static ByteFieldConversion Conversion() {
     return {[](const QString& text) -> std::optional<std::uint8_t> {
               bool ok = false;

@@ -29,7 +29,7 @@ RuleResult<DigitCode> ParseDigitCode(std::u16string_view text, DigitCodeKind kin
     return RuleMessage{std::string(refusal), MessageOwner::Dialog};
   }
   // Four characters hold at most four digits, so n.value <= 9999.
-  return DigitCodeFromNumber(n.value);
+  return DigitCodeFromNumber(std::uint32_t(n.value));
 }
 
 RuleResult<std::u16string> CheckOrgName(std::u16string_view text) {

@@ -12,12 +12,15 @@ namespace camtune::detail {
 inline bool IsBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 inline bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+// One more than the largest 32-bit value: a run of digits never wraps, it
+// stops growing here, so every caller can tell "too large" from any real value.
+inline constexpr std::uint64_t kSaturated = std::uint64_t{1} << 32;
+
 struct LeadingNumber {
   bool negative = false;
-  std::size_t digits = 0;     // how many digits were read
-  std::uint32_t value = 0;    // saturates at kSaturated, so a long run cannot wrap
+  std::size_t digits = 0;   // how many digits were read
+  std::uint64_t value = 0;  // saturates at kSaturated
 };
-inline constexpr std::uint32_t kSaturated = 1'000'000;
 
 // acceptMinus: whether '-' counts as a sign; when it does not, it is just a
 // non-digit and the number ends before it (no digits).
@@ -30,7 +33,7 @@ inline LeadingNumber ScanLeadingNumber(std::u16string_view text, bool acceptMinu
     ++i;
   }
   for (; i < text.size() && IsDigit(text[i]); ++i, ++n.digits) {
-    n.value = n.value * 10 + std::uint32_t(text[i] - u'0');
+    n.value = n.value * 10 + std::uint64_t(text[i] - u'0');
     if (n.value > kSaturated) n.value = kSaturated;
   }
   return n;
