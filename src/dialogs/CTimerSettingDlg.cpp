@@ -21,6 +21,7 @@ struct TimerSlot {
 };
 
 // Timer-3 exists in every camera's record but has no place on screen.
+// clang-format off
 const std::array<TimerSlot, 3> kTimers{{
     {"Timer-1", IDC_TIMER1_BOX, IDC_TIMER1_ON, IDC_TIMER1_START_LABEL, IDC_TIMER1_STOP_LABEL,
      {IDC_TIMER1_START_HOUR, IDC_TIMER1_START_MINUTE, IDC_TIMER1_STOP_HOUR, IDC_TIMER1_STOP_MINUTE},
@@ -32,6 +33,7 @@ const std::array<TimerSlot, 3> kTimers{{
      {IDC_TIMER3_START_HOUR, IDC_TIMER3_START_MINUTE, IDC_TIMER3_STOP_HOUR, IDC_TIMER3_STOP_MINUTE},
      field::Timer3Start, field::Timer3Stop, field::Timer3Off, true},
 }};
+// clang-format on
 
 constexpr std::array<const char*, 4> kPartNames{"Start Time hours", "Start Time minutes", "Stop Time hours",
                                                 "Stop Time minutes"};
@@ -68,6 +70,7 @@ struct ExchangeStep {
   std::size_t timer;
   Part part;
 };
+// clang-format off
 // Timer 1 is read whole, then timers 2 and 3 side by side, field by field.
 // The order decides which field a failed conversion points at.
 constexpr std::array<ExchangeStep, 12> kExchangeOrder{{
@@ -75,6 +78,7 @@ constexpr std::array<ExchangeStep, 12> kExchangeOrder{{
     {1, StartHour}, {2, StartHour}, {1, StartMinute}, {2, StartMinute},
     {1, StopHour}, {2, StopHour}, {1, StopMinute}, {2, StopMinute},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -114,6 +118,9 @@ void CTimerSettingDlg::OnOkClicked() {
     const auto& t = times_[i];
     const auto checked = CheckTimer({t[StartHour], t[StartMinute]}, {t[StopHour], t[StopMinute]});
     if (!checked) {
+      // The user can neither see nor mend the hidden timer, so refusing it would
+      // keep the dialog from ever closing: it stays in the record as loaded.
+      if (kTimers[i].hidden) continue;
       ShowRuleMessage(*this, checked.message());
       return;
     }

@@ -1,6 +1,8 @@
 // The camera's three timers: start and stop times with an "ON" switch each.
 // The third timer's group is hidden, yet it is loaded, checked and stored like
-// the other two, so a camera that uses it keeps it.
+// the other two, so a camera that uses it keeps it. A hidden timer that fails
+// its check never blocks OK (the user could not mend it): it is kept exactly as
+// loaded, switch included.
 #pragma once
 
 #include <array>

@@ -1,9 +1,8 @@
 // The timer dialog against the record: what it shows, what OK stores (bytes
 // written by hand at the timers' offsets), and the hidden third timer.
-#include "DialogTestSupport.h"
-
 #include <algorithm>
 
+#include "DialogTestSupport.h"
 #include "dialogs/CTimerSettingDlg.h"
 #include "dialogs/FeatureDialogIds.h"
 
@@ -16,8 +15,7 @@ constexpr std::size_t kTimerTimes = 0x454;
 
 class TimerSettingDlgTest : public DialogTest {
  protected:
-  void TypeTimer1(CTimerSettingDlg& dlg, const char* startH, const char* startM, const char* stopH,
-                  const char* stopM) {
+  void TypeTimer1(CTimerSettingDlg& dlg, const char* startH, const char* startM, const char* stopH, const char* stopM) {
     Type(dlg, IDC_TIMER1_START_HOUR, startH);
     Type(dlg, IDC_TIMER1_START_MINUTE, startM);
     Type(dlg, IDC_TIMER1_STOP_HOUR, stopH);
@@ -49,7 +47,7 @@ TEST_F(TimerSettingDlgTest, ShowsHoursAndMinutesOfEachTimerAndItsSwitch) {
   // OK stores timer 1 and the hidden timer 3 again, their upper bits cleared.
   dlg.Button(IDOK)->click();
   EXPECT_EQ(dlg.result(), IDOK);
-  EXPECT_EQ(Bytes(kTimerTimes, 24), (std::vector<std::uint8_t>{30, 7, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0,  //
+  EXPECT_EQ(Bytes(kTimerTimes, 24), (std::vector<std::uint8_t>{30, 7,  0, 0, 0, 0, 0, 0, 0, 6, 0, 0,  //
                                                                59, 23, 0, 0, 0, 0, 0, 0, 5, 6, 0, 0}));
   EXPECT_EQ(Bytes(kTimerOffFlags, 12), (std::vector<std::uint8_t>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
 }
@@ -73,8 +71,11 @@ TEST_F(TimerSettingDlgTest, FactoryDefaultsShowZerosAndOkOnlyWritesOffFlags) {
 
 TEST_F(TimerSettingDlgTest, SwitchedOnTimerIsCheckedThenStored) {
   const struct {
-    const char* startH; const char* startM; const char* stopH; const char* stopM;
-    const char* message;                 // nullptr: accepted
+    const char* startH;
+    const char* startM;
+    const char* stopH;
+    const char* stopM;
+    const char* message;  // nullptr: accepted
     std::vector<std::uint8_t> start, stop;
   } cases[] = {
       {"23", "59", "0", "0", nullptr, {59, 23, 0, 0}, {0, 0, 0, 0}},
@@ -128,21 +129,44 @@ TEST_F(TimerSettingDlgTest, RefusalAtTimer2KeepsTimer1StoredAndCancelKeepsIt) {
   EXPECT_EQ(Bytes(kTimerOffFlags, 12), (std::vector<std::uint8_t>{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}));
 }
 
-TEST_F(TimerSettingDlgTest, HiddenTimer3BlocksOkUntilCancel) {
-  SetBytes(kTimerOffFlags + 8, {0, 0, 0, 0});
-  for (const auto& [start, message] : {std::pair<std::vector<std::uint8_t>, const char*>{{0, 6, 0, 0}, "Invalid timer!"},
-                                       {{0, 30, 0, 0}, "Illegal time!"}}) {
+// The user can neither see nor change timer 3: when it fails its check it must
+// not block OK, and it stays in the record byte for byte; a valid one is stored
+// again as before. Timer 1, switched on by the user, is stored either way.
+TEST_F(TimerSettingDlgTest, HiddenTimer3NeverBlocksOkAndAnInvalidOneIsKeptAsLoaded) {
+  using B = std::vector<std::uint8_t>;
+  const struct {
+    const char* what;
+    std::uint8_t off;           // Timer3Off as loaded; OK writes it back unchanged
+    B start, stop;              // timer 3 as loaded
+    B storedStart, storedStop;  // timer 3 after OK
+  } cases[] = {
+      {"on, 6:00-6:00", 0, {0, 6, 0xAB, 0xCD}, {0, 6, 0x12, 0x34}, {0, 6, 0xAB, 0xCD}, {0, 6, 0x12, 0x34}},
+      {"on, hour 30", 0, {0, 30, 0, 0}, {0, 6, 0, 0}, {0, 30, 0, 0}, {0, 6, 0, 0}},
+      {"on, stop minute 60", 0, {0, 6, 0, 0}, {60, 6, 0, 0}, {0, 6, 0, 0}, {60, 6, 0, 0}},
+      {"on and valid: upper bits cleared", 0, {0, 6, 0xAB, 0}, {5, 6, 0, 1}, {0, 6, 0, 0}, {5, 6, 0, 0}},
+      {"off, 6:00-6:00", 1, {0, 6, 0xAB, 0xCD}, {0, 6, 0x12, 0x34}, {0, 6, 0xAB, 0xCD}, {0, 6, 0x12, 0x34}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     host.ClearRecords();
-    SetBytes(kTimerTimes + 8, start);
-    SetBytes(kTimerTimes + 20, {0, 6, 0, 0});
+    ApplyDefaults(config);
+    SetBytes(kTimerOffFlags + 8, {c.off, 0, 0, 0});
+    SetBytes(kTimerTimes + 8, c.start);
+    SetBytes(kTimerTimes + 20, c.stop);
     CTimerSettingDlg dlg(config);
     Open(dlg);
+    dlg.Button(IDC_TIMER1_ON)->click();
+    TypeTimer1(dlg, "8", "15", "9", "45");
     dlg.Button(IDOK)->click();
-    dlg.Button(IDOK)->click();
-    ExpectOwnMessages({message, message});
-    EXPECT_TRUE(StillOpen(dlg));
-    dlg.Button(IDCANCEL)->click();
-    EXPECT_EQ(dlg.result(), IDCANCEL);
+
+    EXPECT_TRUE(host.Messages().empty());
+    EXPECT_EQ(dlg.result(), IDOK);
+    EXPECT_EQ(Bytes(kTimerTimes, 4), (B{15, 8, 0, 0}));
+    EXPECT_EQ(Bytes(kTimerTimes + 12, 4), (B{45, 9, 0, 0}));
+    EXPECT_EQ(Bytes(kTimerTimes + 8, 4), c.storedStart);
+    EXPECT_EQ(Bytes(kTimerTimes + 20, 4), c.storedStop);
+    EXPECT_EQ(Bytes(kTimerOffFlags, 8), (B{0, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(Bytes(kTimerOffFlags + 8, 4), (B{c.off, 0, 0, 0}));
   }
 }
 
@@ -156,8 +180,8 @@ TEST_F(TimerSettingDlgTest, FieldsAreConvertedInTheCamerasOrder) {
   std::vector<int> refused;
   for (int round = 0; round < 12; ++round) {
     dlg.Button(IDOK)->click();
-    const int* failing = std::find_if(std::begin(fields), std::end(fields),
-                                      [&](int id) { return dlg.Edit(id)->hasSelectedText(); });
+    const int* failing =
+        std::find_if(std::begin(fields), std::end(fields), [&](int id) { return dlg.Edit(id)->hasSelectedText(); });
     ASSERT_NE(failing, std::end(fields));
     refused.push_back(*failing);
     dlg.SetItemText(*failing, "1");
