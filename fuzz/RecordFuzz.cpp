@@ -9,6 +9,7 @@
 #include "config/CameraConfig.h"
 #include "config/rules/ByteField.h"
 #include "config/rules/CodeRules.h"
+#include "config/rules/NumberField.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace camtune;
@@ -22,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The same bytes as typed text, two bytes a code unit.
   std::u16string text;
-  for (std::size_t i = 0; i + 1 < size && text.size() < 64; i += 2) text.push_back(char16_t(data[i] | data[i + 1] << 8));
+  for (std::size_t i = 0; i + 1 < size && text.size() < 64; i += 2)
+    text.push_back(char16_t(data[i] | data[i + 1] << 8));
   ParseByteField(text);
+  ParseNumberField(text);
   ParseDigitCode(text, DigitCodeKind::Password);
   CheckOrgName(text);
   FormatDigitCode(config.Get(field::SerialNumber));

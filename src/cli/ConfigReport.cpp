@@ -5,6 +5,8 @@
 
 #include "cli/CatalogueNames.h"
 #include "config/ValueEncodings.h"
+#include "config/rules/CodeRules.h"
+#include "config/rules/TimeRules.h"
 
 namespace camtune::cli {
 namespace {
@@ -63,12 +65,9 @@ std::string ValueText(const FieldInfo& f, const CameraConfig& config, const Show
   if (f.kind == FieldKind::Digits) return DigitsValue(config.Get(DigitField{f.offset}));
   const std::uint32_t v = config.Number(f);
   switch (f.encoding) {
-    case Encoding::List:
-      return ListValue(f, v);
-    case Encoding::OffFlag:
-      return v == 0 ? "On (0)" : Format("Off (%u)", v);
-    case Encoding::Seconds:
-      return Format("%u sec", v);
+    case Encoding::List: return ListValue(f, v);
+    case Encoding::OffFlag: return v == 0 ? "On (0)" : Format("Off (%u)", v);
+    case Encoding::Seconds: return Format("%u sec", v);
     case Encoding::Interval: {
       const IntervalDisplay d = DecodeCaptureInterval(v);
       return Format(d.unit == IntervalUnit::Minutes ? "%u min" : "%u sec", d.number);
@@ -83,10 +82,8 @@ std::string ValueText(const FieldInfo& f, const CameraConfig& config, const Show
     }
     case Encoding::CountryIndex:
     case Encoding::CarrierIndex:
-    case Encoding::MailPresetIndex:
-      return CatalogueValue(f, config, v);
-    default:
-      return Format("%u", v);
+    case Encoding::MailPresetIndex: return CatalogueValue(f, config, v);
+    default: return Format("%u", v);
   }
 }
 
@@ -153,9 +150,80 @@ nlohmann::ordered_json ShowJson(const CameraConfig& config, const ShowOptions& o
   return out;
 }
 
-std::vector<std::string> CheckProblems(const CameraConfig& config) {
-  std::vector<std::string> problems;
-  auto add = [&](const FieldInfo& f, const std::string& what) { problems.push_back(std::string(f.name) + ": " + what); };
+namespace {
+
+// A check a settings dialog makes on OK, run on the stored value of a feature
+// that is switched on (a switched-off one is not checked, as the dialogs do not
+// check it either). The dialog's refusal message is the answer; nullopt: the
+// dialog would take the value.
+struct RuleCheck {
+  std::string_view fields;  // the fields the dialog edits, as printed
+  std::optional<RuleMessage> (*refusal)(const CameraConfig& config);
+};
+
+template <class T>
+std::optional<RuleMessage> Refusal(const RuleResult<T>& result) {
+  if (result) return std::nullopt;
+  return result.message();
+}
+
+bool SwitchedOn(const CameraConfig& config, U32Field off) { return config.Get(off) == 0; }
+
+// The timer dialog loads hours and minutes from bits 8..15 and 0..7.
+std::optional<RuleMessage> TimerRefusal(const CameraConfig& config, U32Field off, U32Field start, U32Field stop) {
+  if (!SwitchedOn(config, off)) return std::nullopt;
+  return Refusal(CheckTimer(UnpackHourMinute(config.Get(start)), UnpackHourMinute(config.Get(stop))));
+}
+
+// The password and serial number dialogs show the code as text and read that
+// text back on OK.
+std::optional<RuleMessage> DigitCodeRefusal(const CameraConfig& config, U32Field off, DigitField code,
+                                            DigitCodeKind kind) {
+  if (!SwitchedOn(config, off)) return std::nullopt;
+  return Refusal(ParseDigitCode(FormatDigitCode(config.Get(code)), kind));
+}
+
+// Timer 3 has no place in the timer dialog, which keeps an invalid one as it is;
+// the camera would still run it, so it is reported like the others.
+constexpr RuleCheck kRuleChecks[] = {
+    {"Timer1Start, Timer1Stop",
+     [](const CameraConfig& c) { return TimerRefusal(c, field::Timer1Off, field::Timer1Start, field::Timer1Stop); }},
+    {"Timer2Start, Timer2Stop",
+     [](const CameraConfig& c) { return TimerRefusal(c, field::Timer2Off, field::Timer2Start, field::Timer2Stop); }},
+    {"Timer3Start, Timer3Stop",
+     [](const CameraConfig& c) { return TimerRefusal(c, field::Timer3Off, field::Timer3Start, field::Timer3Stop); }},
+    {"TimeLapseTime",
+     [](const CameraConfig& c) -> std::optional<RuleMessage> {
+       if (!SwitchedOn(c, field::TimeLapseOff)) return std::nullopt;
+       return Refusal(CheckTimeLapse(UnpackHourMinuteSecond(c.Get(field::TimeLapseTime))));
+     }},
+    // The stored interval, not the 0:10 the dialog shows for a shorter one: the
+    // camera runs what is stored.
+    {"SmsCtrlInterval",
+     [](const CameraConfig& c) -> std::optional<RuleMessage> {
+       if (!SwitchedOn(c, field::SmsCtrlOff)) return std::nullopt;
+       return Refusal(CheckSmsInterval(UnpackHourMinute(c.Get(field::SmsCtrlInterval))));
+     }},
+    {"CameraPassword",
+     [](const CameraConfig& c) {
+       return DigitCodeRefusal(c, field::PasswordOff, field::CameraPassword, DigitCodeKind::Password);
+     }},
+    {"SerialNumber",
+     [](const CameraConfig& c) {
+       return DigitCodeRefusal(c, field::SerialNoOff, field::SerialNumber, DigitCodeKind::SerialNumber);
+     }},
+    {"OrgName",
+     [](const CameraConfig& c) -> std::optional<RuleMessage> {
+       if (!SwitchedOn(c, field::OrgNameOff)) return std::nullopt;
+       return Refusal(CheckOrgName(c.Text(field::OrgName)));
+     }},
+};
+
+// What the file format allows: list and catalogue positions, Off flags, digits.
+void AddFormatProblems(const CameraConfig& config, std::vector<std::string>& problems) {
+  auto add = [&](const FieldInfo& f, const std::string& what) {
+    problems.push_back(std::string(f.name) + ": " + what);
+  };
   for (const FieldInfo& f : kLayout) {
     if (f.kind == FieldKind::Reserved || f.kind == FieldKind::Text) continue;
     if (f.kind == FieldKind::Digits) {
@@ -172,21 +240,6 @@ std::vector<std::string> CheckProblems(const CameraConfig& config) {
       case Encoding::OffFlag:
         if (v > 1) add(f, Format("%u is neither 0 (On) nor 1 (Off)", v));
         break;
-      case Encoding::TimeHM: {
-        const HourMinute t = UnpackHourMinute(v);
-        if (t.hours > 23) add(f, Format("%u (hour %u is above 23)", v, t.hours));
-        if (t.minutes > 59) add(f, Format("%u (minute %u is above 59)", v, t.minutes));
-        if (UnusedHourMinuteBits(v)) add(f, Format("%u (unused bits 16..31 are set: 0x%08X)", v, v));
-        break;
-      }
-      case Encoding::TimeHMS: {
-        const HourMinuteSecond t = UnpackHourMinuteSecond(v);
-        if (t.hours > 23) add(f, Format("%u (hour %u is above 23)", v, t.hours));
-        if (t.minutes > 59) add(f, Format("%u (minute %u is above 59)", v, t.minutes));
-        if (t.seconds > 59) add(f, Format("%u (second %u is above 59)", v, t.seconds));
-        if (UnusedHourMinuteSecondBits(v)) add(f, Format("%u (unused bits 24..31 are set: 0x%08X)", v, v));
-        break;
-      }
       case Encoding::CountryIndex:
       case Encoding::CarrierIndex:
       case Encoding::MailPresetIndex:
@@ -197,9 +250,18 @@ std::vector<std::string> CheckProblems(const CameraConfig& config) {
           add(f, Format(what, v));
         }
         break;
-      default:
-        break;
+      default: break;
     }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckProblems(const CameraConfig& config) {
+  std::vector<std::string> problems;
+  AddFormatProblems(config, problems);
+  for (const RuleCheck& rule : kRuleChecks) {
+    if (const auto refusal = rule.refusal(config)) problems.push_back(std::string(rule.fields) + ": " + refusal->text);
   }
   return problems;
 }

@@ -2,11 +2,10 @@
 // (show), as JSON (show --json), and the problems the camera would trip over (check).
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "config/CameraConfig.h"
 
@@ -25,8 +24,11 @@ nlohmann::ordered_json ShowJson(const CameraConfig& config, const ShowOptions& o
 // Names of the reserved spans that hold any non-zero byte.
 std::vector<std::string> NonZeroReservedSpans(const CameraConfig& config);
 
-// One line per problem, naming the field and its stored value; empty when the
-// camera can take the record as it is.
+// One line per problem; empty when the camera can take the record as it is.
+// First what the file format allows, in layout order ("ImageSize: 4 is not an
+// entry of its list (0..3)"); then each switched-on feature that its settings
+// dialog would refuse on OK, checked by the very same rules (config/rules) and
+// given with the dialog's message ("Timer1Start, Timer1Stop: Invalid timer!").
 std::vector<std::string> CheckProblems(const CameraConfig& config);
 
 // A text as the terminal shows it: printable ASCII as is, quotes and

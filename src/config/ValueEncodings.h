@@ -23,7 +23,6 @@ struct HourMinuteSecond {
 // reading and written as 0.
 constexpr HourMinute UnpackHourMinute(std::uint32_t v) { return {std::uint8_t(v >> 8), std::uint8_t(v)}; }
 constexpr std::uint32_t PackHourMinute(HourMinute t) { return std::uint32_t(t.hours) << 8 | t.minutes; }
-constexpr std::uint32_t UnusedHourMinuteBits(std::uint32_t v) { return v & 0xFFFF0000u; }
 
 // Hours in bits 16..23, minutes 8..15, seconds 0..7; the top byte is unused.
 constexpr HourMinuteSecond UnpackHourMinuteSecond(std::uint32_t v) {
@@ -32,7 +31,6 @@ constexpr HourMinuteSecond UnpackHourMinuteSecond(std::uint32_t v) {
 constexpr std::uint32_t PackHourMinuteSecond(HourMinuteSecond t) {
   return std::uint32_t(t.hours) << 16 | std::uint32_t(t.minutes) << 8 | t.seconds;
 }
-constexpr std::uint32_t UnusedHourMinuteSecondBits(std::uint32_t v) { return v & 0xFF000000u; }
 
 // A 4-digit code from its digit bytes, thousands first. Bytes above 9 (a damaged
 // file) still give a number; it just has more than four digits.

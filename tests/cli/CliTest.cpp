@@ -1,16 +1,15 @@
 // camtune-cli run as a process, the way scripts use it.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string>
-#include <sys/wait.h>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -53,7 +52,8 @@ class CliTest : public ::testing::Test {
   fs::path WriteRecord(const std::string& name, std::vector<std::uint8_t> record) {
     for (auto& b : record) b = std::uint8_t(0u - b);
     const fs::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(record.data()), std::streamsize(record.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(record.data()), std::streamsize(record.size()));
     return p;
   }
 
@@ -82,14 +82,13 @@ TEST_F(CliTest, NewThenShowPrintsTheFactoryDefaults) {
 
   const CliRun show = Cli("show " + file.string());
   ASSERT_EQ(show.status, 0) << show.err;
-  for (const char* line : {"ImageSize        5M  2592x1944 (2)\n", "CaptureMode      Picture (0)\n",
-                           "PirSensitivity   Medium (1)\n", "DateStamp        Date/Time (2)\n",
-                           "RecordAudio      On (1)\n", "SdCycle          Off (1)\n", "GpsSwitch        Off (1)\n",
-                           "ShotNumber2      1 Photo (0)\n", "VideoLength      30 sec\n",
-                           "CaptureInterval  10 sec\n", "PasswordOff      Off (1)\n", "TimeLapseTime    0:00:00\n",
-                           "Timer1Start      0:00\n", "SerialNumber     0000\n", "OrgName          \"\"\n",
-                           "CameraPassword   <hidden>\n", "Fixed0C0         3\n",
-                           "Reserved spans with non-zero bytes: none\n"})
+  for (const char* line :
+       {"ImageSize        5M  2592x1944 (2)\n", "CaptureMode      Picture (0)\n", "PirSensitivity   Medium (1)\n",
+        "DateStamp        Date/Time (2)\n", "RecordAudio      On (1)\n", "SdCycle          Off (1)\n",
+        "GpsSwitch        Off (1)\n", "ShotNumber2      1 Photo (0)\n", "VideoLength      30 sec\n",
+        "CaptureInterval  10 sec\n", "PasswordOff      Off (1)\n", "TimeLapseTime    0:00:00\n",
+        "Timer1Start      0:00\n", "SerialNumber     0000\n", "OrgName          \"\"\n", "CameraPassword   <hidden>\n",
+        "Fixed0C0         3\n", "Reserved spans with non-zero bytes: none\n"})
     EXPECT_NE(show.out.find(line), std::string::npos) << line << "\n---\n" << show.out;
   EXPECT_EQ(show.out.find("Reserved000"), std::string::npos) << "reserved spans are not listed one by one";
 }
@@ -107,20 +106,20 @@ TEST_F(CliTest, NewDoesNotReplaceAFileUnlessForced) {
 
 TEST_F(CliTest, ShowInWordsAndAsJson) {
   auto record = SoundRecord();
-  PutU32(record, 0x448, 75);                   // CaptureInterval: 15 min
-  PutU32(record, 0x454, 7 * 256 + 5);          // Timer1Start 7:05
+  PutU32(record, 0x448, 75);                       // CaptureInterval: 15 min
+  PutU32(record, 0x454, 7 * 256 + 5);              // Timer1Start 7:05
   PutU32(record, 0x44C, 1 * 65536 + 2 * 256 + 3);  // TimeLapseTime 1:02:03
-  PutU32(record, 0x004, 9);                    // ImageSize out of its list
+  PutU32(record, 0x004, 9);                        // ImageSize out of its list
   const std::uint8_t serial[] = {1, 2, 3, 4};
   std::copy(std::begin(serial), std::end(serial), record.begin() + 0x470);
   const std::uint8_t password[] = {4, 3, 2, 1};
   std::copy(std::begin(password), std::end(password), record.begin() + 0x46C);
   const std::string apn = "my\"apn";
   std::copy(apn.begin(), apn.end(), record.begin() + 0x47C);
-  record[0x47C + 6] = 0xE9;                    // reads back as U+FFE9
+  record[0x47C + 6] = 0xE9;  // reads back as U+FFE9
   const std::string secret = "s3cret";
   std::copy(secret.begin(), secret.end(), record.begin() + 0x569);  // SmtpPassword
-  record[0x008] = 1;                           // inside Reserved008
+  record[0x008] = 1;                                                // inside Reserved008
   const fs::path file = WriteRecord("x.cfg", record);
 
   const CliRun text = Cli("show " + file.string());
@@ -164,31 +163,96 @@ TEST_F(CliTest, CheckPassesASoundFileAndWarnsAboutTrailingBytes) {
   EXPECT_NE(longer.err.find("warning"), std::string::npos);
 }
 
-TEST_F(CliTest, CheckNamesEveryProblemWithItsStoredValue) {
-  auto record = SoundRecord();
-  PutU32(record, 0x004, 4);                        // ImageSize: 4 entries
-  PutU32(record, 0x0CC, 12);                       // Language: 12 entries
-  PutU32(record, 0x124, 2);                        // TimeLapseOff
-  record[0x473] = 10;                              // SerialNumber byte 3
-  PutU32(record, 0x454, 24 * 256);                 // Timer1Start hour 24
-  PutU32(record, 0x460, 60);                       // Timer1Stop minute 60
-  PutU32(record, 0x450, 0x10000 + 10);             // SmsCtrlInterval high bits
-  PutU32(record, 0x44C, 0x01000000 + 60);          // TimeLapseTime top byte, second 60
-  record[0x523] = 3;                               // SmtpEncrypt
-  record[0x679] = 2;                               // ApnMode
-  const CliRun r = Cli("check " + WriteRecord("bad.cfg", record).string());
-  EXPECT_EQ(r.status, 1);
-  for (const char* line : {"ImageSize: 4 is not an entry of its list (0..3)\n",
-                           "Language: 12 is not an entry of its list (0..11)\n",
-                           "TimeLapseOff: 2 is neither 0 (On) nor 1 (Off)\n",
-                           "SerialNumber: byte 3 holds 10, not a digit 0..9\n",
-                           "Timer1Start: 6144 (hour 24 is above 23)\n", "Timer1Stop: 60 (minute 60 is above 59)\n",
-                           "SmsCtrlInterval: 65546 (unused bits 16..31 are set: 0x0001000A)\n",
-                           "TimeLapseTime: 16777276 (second 60 is above 59)\n",
-                           "TimeLapseTime: 16777276 (unused bits 24..31 are set: 0x0100003C)\n",
-                           "SmtpEncrypt: 3 is not an entry of its list (0..2)\n",
-                           "ApnMode: 2 is not an entry of its list (0..1)\n"})
-    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n---\n" << r.out;
+// check answers what the settings dialogs answer: each switched-on feature is
+// run through the dialog's own rule and refused with its message; switched-off
+// ones are not checked, as the dialogs do not check them. What the file format
+// allows (list positions, Off flags, digit bytes) comes first, in layout order.
+TEST_F(CliTest, CheckRefusesWhatTheDialogsRefuseWithTheirMessages) {
+  using B = std::vector<std::uint8_t>;
+  const B on{0, 0, 0, 0};
+  struct Poke {
+    std::size_t offset;
+    B bytes;
+  };
+  const struct {
+    const char* what;
+    std::vector<Poke> pokes;  // over SoundRecord(), every feature off
+    std::string expected;     // the whole output; empty: status 0
+  } cases[] = {
+      {"timer 1 on, 6:00 to 6:00",
+       {{0x110, on}, {0x454, {0, 6, 0, 0}}, {0x460, {0, 6, 0, 0}}},
+       "Timer1Start, Timer1Stop: Invalid timer!\n"},
+      {"timer 2 on, starts at 24:00",
+       {{0x114, on}, {0x458, {0, 24, 0, 0}}, {0x464, {0, 1, 0, 0}}},
+       "Timer2Start, Timer2Stop: Illegal time!\n"},
+      {"timer 1 on, stops at 1:60",
+       {{0x110, on}, {0x454, {0, 1, 0, 0}}, {0x460, {60, 1, 0, 0}}},
+       "Timer1Start, Timer1Stop: Illegal time!\n"},
+      {"hidden timer 3 on, 0:00 to 0:00", {{0x118, on}}, "Timer3Start, Timer3Stop: Invalid timer!\n"},
+      {"time-lapse on at 0:00:00", {{0x124, on}}, "TimeLapseTime: Invalid time-lapse!\n"},
+      {"time-lapse on at 0:60:00", {{0x124, on}, {0x44C, {0, 60, 0, 0}}}, "TimeLapseTime: Illegal time!\n"},
+      {"SMS control on at 0:05",
+       {{0x128, on}, {0x450, {5, 0, 0, 0}}},
+       "SmsCtrlInterval: Interval must be 10 mins at least!\n"},
+      {"SMS control on at 0:00", {{0x128, on}}, "SmsCtrlInterval: Invalid interval!\n"},
+      {"password on at 0000", {{0x11C, on}}, "CameraPassword: Null password!\n"},
+      {"serial number on at 0000", {{0x120, on}}, "SerialNumber: Null serial number!\n"},
+      {"serial number on, shown with five digits",
+       {{0x120, on}, {0x470, {9, 9, 9, 255}}},
+       "SerialNumber: byte 3 holds 255, not a digit 0..9\n"
+       "SerialNumber: 输入的字符请不要多于 4 个。\n"},
+      {"organization name on, empty", {{0x12C, on}}, "OrgName: Empty name!\n"},
+      {"the file format; switched-off times are not checked",
+       {{0x004, {4, 0, 0, 0}},   // ImageSize: 4 entries
+        {0x0CC, {12, 0, 0, 0}},  // Language: 12 entries
+        {0x124, {2, 0, 0, 0}},   // TimeLapseOff 2: off, but not a flag value
+        {0x44C, {60, 0, 0, 1}},  // TimeLapseTime: second 60, top byte set
+        {0x450, {10, 0, 1, 0}},  // SmsCtrlInterval (off): bits 16..31 set
+        {0x454, {0, 24, 0, 0}},  // Timer1Start (off): hour 24
+        {0x473, {10}},           // SerialNumber byte 3
+        {0x523, {3}},            // SmtpEncrypt: 3 entries
+        {0x679, {2}}},           // ApnMode: 2 entries
+       "ImageSize: 4 is not an entry of its list (0..3)\n"
+       "Language: 12 is not an entry of its list (0..11)\n"
+       "TimeLapseOff: 2 is neither 0 (On) nor 1 (Off)\n"
+       "SerialNumber: byte 3 holds 10, not a digit 0..9\n"
+       "SmtpEncrypt: 3 is not an entry of its list (0..2)\n"
+       "ApnMode: 2 is not an entry of its list (0..1)\n"},
+      {"format first, then the features in a fixed order",
+       {{0x0CC, {12, 0, 0, 0}}, {0x120, on}, {0x118, on}, {0x110, on}},
+       "Language: 12 is not an entry of its list (0..11)\n"
+       "Timer1Start, Timer1Stop: Invalid timer!\n"
+       "Timer3Start, Timer3Stop: Invalid timer!\n"
+       "SerialNumber: Null serial number!\n"},
+      {"every feature on with a value its dialog takes",
+       {{0x110, on},
+        {0x454, {0, 6, 0xAB, 0xCD}},
+        {0x460, {30, 18, 0, 0}},  // 6:00-18:30, upper bits ignored
+        {0x114, on},
+        {0x458, {59, 23, 0, 0}},  // 23:59-0:00
+        {0x118, on},
+        {0x45C, {0, 1, 0, 0}},
+        {0x468, {0, 2, 0, 0}},  // 1:00-2:00
+        {0x124, on},
+        {0x44C, {1, 0, 0, 0}},  // 0:00:01
+        {0x128, on},
+        {0x450, {10, 0, 0, 0}},  // 0:10
+        {0x11C, on},
+        {0x46C, {1, 2, 3, 4}},
+        {0x120, on},
+        {0x470, {0, 0, 0, 7}},
+        {0x12C, on},
+        {0x474, {' ', 'X'}}},
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto record = SoundRecord();
+    for (const Poke& p : c.pokes) std::copy(p.bytes.begin(), p.bytes.end(), record.begin() + std::ptrdiff_t(p.offset));
+    const CliRun r = Cli("check " + WriteRecord("menu.cfg", record).string());
+    EXPECT_EQ(r.out, c.expected);
+    EXPECT_EQ(r.status, c.expected.empty() ? 0 : 1);
+  }
 }
 
 TEST_F(CliTest, CheckAndShowReadCatalogueAndPresetPositions) {
@@ -207,8 +271,11 @@ TEST_F(CliTest, CheckAndShowReadCatalogueAndPresetPositions) {
   };
   const Case cases[] = {
       {7, 2, 0, {"CarrierIndex: 2 is not a carrier of the chosen country\n"}},
-      {37, 0, 0, {"CountryIndex: 37 is not a country of the carrier catalogue\n",
-                  "CarrierIndex: 0 is not a carrier of the chosen country\n"}},
+      {37,
+       0,
+       0,
+       {"CountryIndex: 37 is not a country of the carrier catalogue\n",
+        "CarrierIndex: 0 is not a carrier of the chosen country\n"}},
       {36, 7, 6, {"SmtpType: 6 is not a mail-provider preset\n"}},
   };
   for (const Case& c : cases) {
@@ -226,7 +293,8 @@ TEST_F(CliTest, CheckAndShowReadCatalogueAndPresetPositions) {
 TEST_F(CliTest, CarriersAndPresetsListNamesAndPositionsOnly) {
   const CliRun countries = Cli("carriers");
   ASSERT_EQ(countries.status, 0);
-  EXPECT_NE(countries.out.find(" 6  China            4 carriers\n 7  Chile            2 carriers\n"), std::string::npos);
+  EXPECT_NE(countries.out.find(" 6  China            4 carriers\n 7  Chile            2 carriers\n"),
+            std::string::npos);
   EXPECT_NE(countries.out.find("20  Mexico           1 carrier\n"), std::string::npos);
 
   const auto all = nlohmann::ordered_json::parse(Cli("carriers --json").out);
