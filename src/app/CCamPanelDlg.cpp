@@ -1,6 +1,7 @@
 #include "app/CCamPanelDlg.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <array>
 #include <optional>
@@ -21,6 +22,9 @@ namespace camtune {
 namespace {
 
 const QColor kMainWindowColour(215, 220, 240);
+
+// The file layer takes paths as the system's own bytes.
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // The eleven lists, in the order they are filled, with the record field each
 // one shows. The shot number list shows ShotNumber2 and is stored into both
@@ -188,7 +192,7 @@ void CCamPanelDlg::RunFeatureDialog(const FeatureDialogFactory& factory) {
 void CCamPanelDlg::LoadConfigFile() {
   const std::optional<QString> path = ShowFileOpenDialog(ConfigFileRequest(this));
   if (!path) return;
-  const LoadResult result = camtune::LoadConfigFile(*path, config_);
+  const LoadResult result = camtune::LoadConfigFile(LocalPath(*path), config_);
   switch (result.status) {
     case LoadStatus::CannotOpen: return ShowInformation(kMsgNoConfigFile);
     case LoadStatus::TooShort: return ShowInformation(kMsgFileSizeError);
@@ -200,9 +204,11 @@ void CCamPanelDlg::SaveConfigFile() {
   CollectControls();
   const std::optional<QString> path = ShowFileSaveDialog(ConfigFileRequest(this));
   if (!path) return;
-  const SaveResult result = camtune::SaveConfigFile(*path, config_);
+  const SaveResult result = camtune::SaveConfigFile(LocalPath(*path), config_);
   if (!result.ok) {
-    FrameworkMessageBox(this, kMsgSaveFailed.arg(result.error), MsgIcon::Stop);
+    // The path and the system's reason, both in the system's own encoding.
+    const QString error = QString::fromLocal8Bit(result.error.data(), qsizetype(result.error.size()));
+    FrameworkMessageBox(this, kMsgSaveFailed.arg(error), MsgIcon::Stop);
     return;
   }
   ShowInformation(kMsgSaveOk);

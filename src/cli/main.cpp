@@ -1,10 +1,8 @@
 // camtune-cli: inspect, create and check camera configuration files from a shell.
 #include <CLI/CLI.hpp>
 
-#include <QFileInfo>
-#include <QString>
-
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "cli/CatalogueListing.h"
@@ -27,8 +25,6 @@ constexpr const char* kExitStatuses =
     "  2  the file is missing, unreadable or shorter than 1792 bytes, it could not be written, or the\n"
     "     command line is wrong (a message on standard error)\n";
 
-QString ToQString(const std::string& s) { return QString::fromLocal8Bit(s.data(), qsizetype(s.size())); }
-
 void PrintLines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) std::cout << line << "\n";
 }
@@ -36,7 +32,7 @@ void PrintLines(const std::vector<std::string>& lines) {
 // Loads FILE for show and check; they only ever read it.
 std::optional<CameraConfig> Load(const std::string& path) {
   CameraConfig config;
-  const LoadResult r = LoadConfigFile(ToQString(path), config);
+  const LoadResult r = LoadConfigFile(path, config);
   switch (r.status) {
     case LoadStatus::Ok:
       if (r.hasTrailingBytes())
@@ -48,20 +44,21 @@ std::optional<CameraConfig> Load(const std::string& path) {
                 << " bytes long; a configuration file has 1792 bytes\n";
       return std::nullopt;
     case LoadStatus::CannotOpen:
-      std::cerr << "error: cannot open " << path << ": " << r.error.toStdString() << "\n";
+      std::cerr << "error: cannot open " << r.error << "\n";
       return std::nullopt;
   }
   return std::nullopt;
 }
 
 int RunNew(const std::string& path, bool force) {
-  if (!force && QFileInfo::exists(ToQString(path))) {
+  std::error_code ignored;
+  if (!force && std::filesystem::exists(path, ignored)) {
     std::cerr << "error: " << path << " already exists (use --force to replace it)\n";
     return kExitFileError;
   }
-  const SaveResult r = SaveConfigFile(ToQString(path), FactoryDefaultConfig());
+  const SaveResult r = SaveConfigFile(path, FactoryDefaultConfig());
   if (!r.ok) {
-    std::cerr << "error: cannot write " << r.error.toStdString() << "\n";
+    std::cerr << "error: cannot write " << r.error << "\n";
     return kExitFileError;
   }
   return kExitOk;

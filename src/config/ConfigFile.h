@@ -1,10 +1,13 @@
 // Reading and writing the configuration file. These operations report a result
-// value; the windows decide what to show.
+// value; the windows decide what to show. Paths are the system's own bytes
+// (UTF-8 on Linux and macOS); the desktop program converts at its edge.
 #pragma once
 
-#include <QString>
+#include <cstdint>
+#include <string>
 
 #include "config/CameraConfig.h"
+#include "config/FileIo.h"
 
 namespace camtune {
 
@@ -16,26 +19,26 @@ enum class LoadStatus {
 
 struct LoadResult {
   LoadStatus status = LoadStatus::CannotOpen;
-  qint64 fileSize = 0;  // bytes in the file, when it could be opened
-  QString error;        // the system's reason, for CannotOpen
+  std::int64_t fileSize = 0;  // bytes in the file, when it could be opened
+  std::string error;          // "<path>: <reason>" for CannotOpen
   bool ok() const { return status == LoadStatus::Ok; }
   // The camera only reads the first 1792 bytes; a longer file loads but is worth a word.
-  bool hasTrailingBytes() const { return ok() && fileSize > qint64(kConfigSize); }
+  bool hasTrailingBytes() const { return ok() && fileSize > std::int64_t(kConfigSize); }
 };
 
-struct SaveResult {
-  bool ok = false;
-  QString error;  // names the file and the cause when ok is false
-};
+// ok, or an error that names the file and the cause.
+using SaveResult = WriteResult;
 
 // Replaces the whole record (reserved spans included) with the file's first
 // 1792 bytes, decoded. On any failure the record is left as it was.
-LoadResult LoadConfigFile(const QString& path, CameraConfig& config);
+LoadResult LoadConfigFile(const std::string& path, CameraConfig& config);
 
-// Writes the encoded copy of the record as exactly 1792 bytes. The write is
-// atomic: the target is replaced only once every byte is on disk, so a failed
-// save leaves an existing file exactly as it was.
-SaveResult SaveConfigFile(const QString& path, const CameraConfig& config);
+// Writes the encoded copy of the record as exactly 1792 bytes, and reports
+// success only once they are on the device. An ordinary save replaces the file
+// atomically, so a failed one leaves it exactly as it was; where that is
+// impossible or would change the file's identity, the file is written in place
+// (see WriteFileDurably).
+SaveResult SaveConfigFile(const std::string& path, const CameraConfig& config);
 
 // The encoded file image of a record; the record itself is never encoded.
 ConfigImage EncodeConfig(const CameraConfig& config);

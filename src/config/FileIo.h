@@ -1,0 +1,45 @@
+// The few file operations the configuration file needs, written over the
+// system's own calls so that the record's library, and camtune-cli with it,
+// needs no framework. Paths are the system's own bytes (UTF-8 on Linux and
+// macOS). Every failure carries the path and the system's reason.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace camtune {
+
+struct FileHead {
+  bool opened = false;     // false: `error` says why (missing, no access, a folder...)
+  std::int64_t size = 0;   // the file's length, once opened
+  std::size_t got = 0;     // bytes placed in the buffer
+  std::string error;       // "<path>: <reason>" when the file could not be opened or read
+};
+
+// Opens the file, takes its length and, when it holds at least buffer.size()
+// bytes, reads its first buffer.size() bytes into the buffer. A shorter file is
+// not read at all (got stays 0).
+FileHead ReadFileHead(const std::string& path, std::span<std::uint8_t> buffer);
+
+struct WriteResult {
+  bool ok = false;
+  std::string error;  // "<path>: <reason>" when ok is false
+};
+
+// Makes the file at `path` hold exactly `bytes`, and reports success only once
+// they have reached the device (people pull the SD card right after saving).
+//
+// The ordinary way is a replace: a new file beside the target, written, flushed,
+// renamed over the target, then the folder flushed. Any failure on that way
+// leaves the old file byte for byte and no temporary behind.
+//
+// Where a replace is impossible (a folder the user may not write, such as a
+// shared or sticky folder) or would change the file's identity (several hard
+// links, another owner, a group that cannot be kept), the existing file is
+// written in place and read back; a short write there is reported, never
+// success for a file that does not hold exactly `bytes`.
+WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace camtune

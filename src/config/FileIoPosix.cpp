@@ -1,0 +1,289 @@
+// The file operations over POSIX calls (Linux and macOS).
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "config/FileIo.h"
+
+namespace camtune {
+namespace {
+
+std::string Reason(int err) { return std::system_category().message(err); }
+
+WriteResult Failed(const std::string& path, const std::string& reason) { return {false, path + ": " + reason}; }
+WriteResult Failed(const std::string& path, int err) { return Failed(path, Reason(err)); }
+
+bool DeniedByPermissions(int err) { return err == EACCES || err == EPERM; }
+
+// One open descriptor, closed on every way out. Close() says what close(2) said:
+// some file systems report a failed write only there.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // 0 or the cause. Not retried on EINTR: the descriptor is released either way.
+  int Close() { return ::close(std::exchange(fd_, -1)) == 0 ? 0 : errno; }
+
+ private:
+  int fd_;
+};
+
+int OpenAt(int folder, const std::string& path, int flags, mode_t mode = 0) {
+  int fd = -1;
+  do {
+    fd = ::openat(folder, path.c_str(), flags | O_CLOEXEC | O_NOCTTY, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// Fills the buffer from offset 0 until it is full or the file ends, through
+// interrupted and short reads. 0 or the cause; `got` says how far it came.
+int ReadFully(int fd, std::span<std::uint8_t> buffer, std::size_t& got) {
+  got = 0;
+  while (got < buffer.size()) {
+    const ssize_t n = ::pread(fd, buffer.data() + got, buffer.size() - got, off_t(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) break;
+    got += std::size_t(n);
+  }
+  return 0;
+}
+
+// Writes every byte from offset 0, through interrupted and short writes. A write
+// that moves nothing and gives no reason is taken for a full device.
+int WriteFully(int fd, std::span<const std::uint8_t> bytes, std::size_t& done) {
+  done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, off_t(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return ENOSPC;
+    done += std::size_t(n);
+  }
+  return 0;
+}
+
+std::string WriteFailure(int err, std::size_t done, std::size_t total) {
+  if (done == 0) return Reason(err);
+  return "only " + std::to_string(done) + " of " + std::to_string(total) + " bytes could be written: " + Reason(err);
+}
+
+// Until this returns 0 the bytes may still sit in memory.
+int Sync(int fd) {
+#ifdef F_FULLFSYNC
+  // macOS: fsync alone leaves the data in the drive's cache.
+  if (::fcntl(fd, F_FULLFSYNC) == 0) return 0;
+#endif
+  while (::fsync(fd) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+int Truncate(int fd, off_t size) {
+  while (::ftruncate(fd, size) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+// A hidden name nobody can guess, so that no one can place a file or link
+// there first.
+std::string TemporaryName() {
+  std::random_device entropy;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string name = ".camtune-";
+  for (int word = 0; word < 2; ++word) {
+    std::uint32_t bits = entropy();
+    for (int i = 0; i < 8; ++i, bits >>= 4) name += kHex[bits & 0xF];
+  }
+  return name + ".tmp";
+}
+
+struct Place {
+  std::string folder, name;
+};
+
+Place SplitPath(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// A replace either ends the save (done or failed for good) or is impossible
+// here, and then the existing file may still be written in place.
+struct ReplaceOutcome {
+  WriteResult result;
+  bool impossible = false;
+};
+
+ReplaceOutcome Replace(const std::string& path, const std::string& target, std::span<const std::uint8_t> bytes,
+                       const struct stat* old) {
+  const Place place = SplitPath(target);
+  // The folder is opened first: without it the new name could not be made durable.
+  const Descriptor folder(OpenAt(AT_FDCWD, place.folder, O_RDONLY | O_DIRECTORY));
+  if (!folder.valid()) {
+    const int err = errno;
+    return {Failed(path, err), DeniedByPermissions(err)};
+  }
+
+  // Permission bits as a new file gets them (0666 less the umask), or the old file's.
+  const mode_t mode = old != nullptr ? (old->st_mode & 07777) : 0666;
+  std::string tempName;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    tempName = TemporaryName();
+    fd = OpenAt(folder.get(), tempName, O_WRONLY | O_CREAT | O_EXCL, mode);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    const int err = errno;
+    return {Failed(path, err), DeniedByPermissions(err)};
+  }
+  Descriptor temp(fd);
+  // From here on, every way out but success removes the temporary again.
+  const auto abandon = [&](WriteResult failure, bool impossible = false) {
+    ::unlinkat(folder.get(), tempName.c_str(), 0);
+    return ReplaceOutcome{std::move(failure), impossible};
+  };
+
+  if (old != nullptr) {
+    // The replacement keeps the old file's group and permission bits. A group
+    // the user cannot give away would change who may read the settings, so that
+    // file is written in place instead.
+    struct stat now {};
+    if (::fstat(temp.get(), &now) != 0) return abandon(Failed(path, errno));
+    if (now.st_gid != old->st_gid && ::fchown(temp.get(), uid_t(-1), old->st_gid) != 0) {
+      const int err = errno;
+      return abandon(Failed(path, err), DeniedByPermissions(err));
+    }
+    if (::fchmod(temp.get(), old->st_mode & 07777) != 0) return abandon(Failed(path, errno));
+  }
+
+  std::size_t done = 0;
+  if (const int err = WriteFully(temp.get(), bytes, done); err != 0)
+    return abandon(Failed(path, WriteFailure(err, done, bytes.size())));
+  if (const int err = Sync(temp.get()); err != 0) return abandon(Failed(path, err));
+  if (const int err = temp.Close(); err != 0) return abandon(Failed(path, err));
+  if (::renameat(folder.get(), tempName.c_str(), folder.get(), place.name.c_str()) != 0) {
+    const int err = errno;
+    return abandon(Failed(path, err), DeniedByPermissions(err));
+  }
+  // The new name reaches the device with the folder. Some file systems cannot
+  // flush a folder at all (EINVAL); there the file's own flush is all there is.
+  if (const int err = Sync(folder.get()); err != 0 && err != EINVAL)
+    return {Failed(path, "the folder could not be flushed: " + Reason(err))};
+  return {WriteResult{true, {}}};
+}
+
+// Writes over the existing file: its inode, links, owner and group stay. The
+// file is opened for reading too, so that what reached it can be read back; a
+// file the user may only write is checked by its length.
+WriteResult WriteInPlace(const std::string& path, const std::string& target, std::span<const std::uint8_t> bytes) {
+  bool canReadBack = true;
+  int fd = OpenAt(AT_FDCWD, target, O_RDWR);
+  if (fd < 0 && errno == EACCES) {
+    canReadBack = false;
+    fd = OpenAt(AT_FDCWD, target, O_WRONLY);
+  }
+  if (fd < 0) return Failed(path, errno);
+  Descriptor file(fd);
+
+  std::size_t done = 0;
+  if (const int err = WriteFully(file.get(), bytes, done); err != 0)
+    return Failed(path, WriteFailure(err, done, bytes.size()));
+  if (const int err = Truncate(file.get(), off_t(bytes.size())); err != 0) return Failed(path, err);
+  if (const int err = Sync(file.get()); err != 0) return Failed(path, err);
+
+  struct stat after {};
+  if (::fstat(file.get(), &after) != 0) return Failed(path, errno);
+  if (after.st_size != off_t(bytes.size()))
+    return Failed(path, "the file holds " + std::to_string(after.st_size) + " bytes after the write, not " +
+                            std::to_string(bytes.size()));
+  if (canReadBack) {
+    std::vector<std::uint8_t> back(bytes.size());
+    std::size_t got = 0;
+    if (const int err = ReadFully(file.get(), back, got); err != 0) return Failed(path, err);
+    if (got != bytes.size() || !std::equal(back.begin(), back.end(), bytes.begin()))
+      return Failed(path, "the bytes read back differ from the bytes written");
+  }
+  if (const int err = file.Close(); err != 0) return Failed(path, err);
+  return {true, {}};
+}
+
+}  // namespace
+
+FileHead ReadFileHead(const std::string& path, std::span<std::uint8_t> buffer) {
+  FileHead head;
+  const auto fail = [&](const std::string& reason) {
+    head.error = path + ": " + reason;
+    return head;
+  };
+  const Descriptor file(OpenAt(AT_FDCWD, path, O_RDONLY));
+  if (!file.valid()) return fail(Reason(errno));
+  struct stat st {};
+  if (::fstat(file.get(), &st) != 0) return fail(Reason(errno));
+  if (S_ISDIR(st.st_mode)) return fail(Reason(EISDIR));
+  head.opened = true;
+  head.size = st.st_size;
+  if (head.size < std::int64_t(buffer.size())) return head;
+  if (const int err = ReadFully(file.get(), buffer, head.got); err != 0) return fail(Reason(err));
+  if (head.got < buffer.size())
+    return fail("the file ended after " + std::to_string(head.got) + " of " + std::to_string(buffer.size()) +
+                " bytes");
+  return head;
+}
+
+WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes) {
+  struct stat old {};
+  if (::stat(path.c_str(), &old) != 0) {
+    // ENOENT: a new file, unless a folder on the way is missing, which the
+    // replace then reports. Anything else (a parent that is a file, no access)
+    // is reported as it is.
+    if (errno != ENOENT) return Failed(path, errno);
+    if (SplitPath(path).name.empty()) return Failed(path, ENOENT);
+    return Replace(path, path, bytes, nullptr).result;
+  }
+  if (S_ISDIR(old.st_mode)) return Failed(path, EISDIR);
+  if (!S_ISREG(old.st_mode)) return Failed(path, "not a regular file");
+
+  // A symbolic link stays a link: the file it leads to is saved.
+  std::string target = path;
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    if (!resolved) return Failed(path, errno);
+    target = resolved.get();
+  }
+
+  // A rename would give the file a new inode and this user as its owner.
+  const bool keepIdentity = old.st_nlink > 1 || old.st_uid != ::geteuid();
+  if (!keepIdentity) {
+    ReplaceOutcome replaced = Replace(path, target, bytes, &old);
+    if (!replaced.impossible) return std::move(replaced.result);
+  }
+  return WriteInPlace(path, target, bytes);
+}
+
+}  // namespace camtune

@@ -1,0 +1,84 @@
+// Runs a piece of work in a forked child, for what must not touch the test
+// process itself: a lowered resource limit, or the rights of an ordinary user.
+// The tests run as root, where permission bits stop nothing; a child that has
+// dropped to uid/gid 65534 meets them as a user does.
+#pragma once
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+namespace camtune::test {
+
+inline constexpr uid_t kUnprivilegedId = 65534;
+
+enum class ChildRights { AsTheTest, Unprivileged };
+
+struct ChildRun {
+  bool ran = false;        // false: skipReason (the test skips) or failure (the test fails) says why
+  std::string skipReason;
+  std::string failure;
+  std::string output;      // the text the work returned
+};
+
+// Forks and runs `work` in the child; its text comes back through a pipe. An
+// unprivileged child first drops every supplementary group, then its gid, then
+// its uid to 65534 (in that order: once it is not root it can change none of
+// them). Only plain C++ may run in the child: no test assertions there.
+inline ChildRun RunInChild(ChildRights rights, const std::function<std::string()>& work) {
+  ChildRun run;
+  if (rights == ChildRights::Unprivileged && ::geteuid() != 0) {
+    run.skipReason = "needs root, to prepare files of other users and to drop to uid/gid 65534";
+    return run;
+  }
+  int channel[2];
+  if (::pipe(channel) != 0) {
+    run.failure = "pipe failed";
+    return run;
+  }
+  constexpr int kCannotDrop = 77;
+  const pid_t child = ::fork();
+  if (child < 0) {
+    run.failure = "fork failed";
+    return run;
+  }
+  if (child == 0) {
+    ::close(channel[0]);
+    if (rights == ChildRights::Unprivileged &&
+        (::setgroups(0, nullptr) != 0 || ::setresgid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0 ||
+         ::setresuid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0))
+      ::_exit(kCannotDrop);
+    std::string out;
+    try {
+      out = work();
+    } catch (...) {
+      ::_exit(1);
+    }
+    for (std::size_t done = 0; done < out.size();) {
+      const ssize_t n = ::write(channel[1], out.data() + done, out.size() - done);
+      if (n <= 0) ::_exit(1);
+      done += std::size_t(n);
+    }
+    ::_exit(0);
+  }
+  ::close(channel[1]);
+  char buffer[4096];
+  for (ssize_t n = 0; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, std::size_t(n));
+  ::close(channel[0]);
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    run.failure = "the child did not end normally";
+  } else if (WEXITSTATUS(status) == kCannotDrop) {
+    run.skipReason = "cannot drop to uid/gid 65534 here (setgroups, setresgid or setresuid refused)";
+  } else if (WEXITSTATUS(status) != 0) {
+    run.failure = "the child failed";
+  } else {
+    run.ran = true;
+  }
+  return run;
+}
+
+}  // namespace camtune::test
