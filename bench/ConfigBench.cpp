@@ -76,20 +76,25 @@ void BM_Save(benchmark::State& state) {
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The floor: the same bytes through open, write, fsync, close and rename only.
+// The floor: the same bytes through open, write, fsync, close and rename only;
+// with the argument 1 the folder is flushed too, as the save does so that the
+// new name survives a pulled card.
 void BM_BareWriteFsyncRename(benchmark::State& state) {
   const BenchDir dir;
   if (!dir.valid()) return state.SkipWithError("no scratch folder");
   const std::string path = dir / "menu.cfg";
   const std::string temp = dir / "menu.cfg.tmp";
+  const int folder = state.range(0) != 0 ? ::open((dir / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
   const ConfigImage image = EncodeConfig(FactoryDefaultConfig());
   for (auto _ : state) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     const bool ok = fd >= 0 && ::write(fd, image.data(), image.size()) == ssize_t(image.size()) && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) state.SkipWithError("write failed");
+    if (folder >= 0 && ::fsync(folder) != 0) state.SkipWithError("folder flush failed");
   }
+  if (folder >= 0) ::close(folder);
 }
-BENCHMARK(BM_BareWriteFsyncRename)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_BareWriteFsyncRename)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -12,10 +12,10 @@
 namespace camtune {
 
 struct FileHead {
-  bool opened = false;     // false: `error` says why (missing, no access, a folder...)
-  std::int64_t size = 0;   // the file's length, once opened
-  std::size_t got = 0;     // bytes placed in the buffer
-  std::string error;       // "<path>: <reason>" when the file could not be opened or read
+  bool opened = false;    // false: `error` says why (missing, no access, a folder...)
+  std::int64_t size = 0;  // the file's length, once opened
+  std::size_t got = 0;    // bytes placed in the buffer
+  std::string error;      // "<path>: <reason>" when the file could not be opened or read
 };
 
 // Opens the file, takes its length and, when it holds at least buffer.size()

@@ -250,8 +250,7 @@ FileHead ReadFileHead(const std::string& path, std::span<std::uint8_t> buffer) {
   if (head.size < std::int64_t(buffer.size())) return head;
   if (const int err = ReadFully(file.get(), buffer, head.got); err != 0) return fail(Reason(err));
   if (head.got < buffer.size())
-    return fail("the file ended after " + std::to_string(head.got) + " of " + std::to_string(buffer.size()) +
-                " bytes");
+    return fail("the file ended after " + std::to_string(head.got) + " of " + std::to_string(buffer.size()) + " bytes");
   return head;
 }
 

@@ -1,6 +1,8 @@
 // camtune-cli run as a process, the way scripts use it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -10,6 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "ChildProcess.h"
 
 namespace {
 
@@ -102,6 +106,50 @@ TEST_F(CliTest, NewDoesNotReplaceAFileUnlessForced) {
   EXPECT_EQ(Slurp(file), "mine");
   EXPECT_EQ(Cli("new --force " + file.string()).status, 0);
   EXPECT_EQ(Slurp(file).size(), 1792u);
+}
+
+// `new --force` saves through the same code as the desktop program. As an
+// ordinary user, in a folder that user cannot write: a file the user may write
+// is overwritten in place; one the user may not write is refused with its name
+// and the cause, and stays as it was.
+TEST_F(CliTest, NewForceAsAnOrdinaryUserOverwritesInPlaceOrNamesTheCause) {
+  struct Case {
+    mode_t mode;
+    std::string result;  // exit status, then what the tool printed
+    std::string contents;
+  };
+  const fs::path file = dir_ / "menu.cfg";
+  const Case cases[] = {
+      {0666, "0\n", "1792 bytes"},
+      {0644, "2\nerror: cannot write " + file.string() + ": Permission denied\n", "old"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(file, std::ios::trunc) << "old";
+    ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    const auto run = camtune::test::RunInChild(camtune::test::ChildRights::Unprivileged, [&] {
+      if (::access(CAMTUNE_CLI, X_OK) != 0) return std::string("unreachable");
+      FILE* p = ::popen((std::string(CAMTUNE_CLI) + " new --force " + file.string() + " 2>&1").c_str(), "r");
+      std::string out;
+      std::array<char, 512> buf{};
+      for (std::size_t n = 0; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;) out.append(buf.data(), n);
+      const int raw = ::pclose(p);
+      return std::to_string(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1) + "\n" + out;
+    });
+    if (!run.skipReason.empty()) GTEST_SKIP() << run.skipReason;
+    ASSERT_TRUE(run.ran) << run.failure;
+    if (run.output == "unreachable") GTEST_SKIP() << "uid 65534 cannot run " << CAMTUNE_CLI;
+
+    EXPECT_EQ(run.output, c.result);
+    const std::string bytes = Slurp(file);
+    EXPECT_EQ(bytes == "old" ? "old" : std::to_string(bytes.size()) + " bytes", c.contents);
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, 0u) << "the owner stays";
+  }
 }
 
 TEST_F(CliTest, ShowInWordsAndAsJson) {

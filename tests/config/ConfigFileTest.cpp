@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -146,8 +145,8 @@ TEST_F(ConfigFileTest, LoadChecksTheSizeAndUsesOnlyTheFirst1792Bytes) {
     int size;
     LoadStatus status;
   };
-  for (const Case c : {Case{0, LoadStatus::TooShort}, Case{1791, LoadStatus::TooShort},
-                       Case{1792, LoadStatus::Ok}, Case{4096, LoadStatus::Ok}}) {
+  for (const Case c : {Case{0, LoadStatus::TooShort}, Case{1791, LoadStatus::TooShort}, Case{1792, LoadStatus::Ok},
+                       Case{4096, LoadStatus::Ok}}) {
     std::string bytes(std::size_t(c.size), '\0');
     for (int i = 0; i < c.size; ++i) bytes[std::size_t(i)] = char(i * 7 + 1);
     WriteBytes(Path("in.cfg"), bytes);
@@ -293,26 +292,29 @@ TEST_F(ConfigFileTest, SaveAsAnOrdinaryUserKeepsTheFilesIdentityAndWritesInPlace
     bool sameInode;                // written in place
     Identity after;                // menu.cfg afterwards
   };
+  constexpr Identity kUserFolder{kUser, kUser, 0755}, kRootFolder{kRoot, kRoot, 0755};
+  // clang-format off
   const Case cases[] = {
-      {"own file in own folder: replaced, mode kept", {kUser, kUser, 0755}, Identity{kUser, kUser, 0604}, false,
-       nullptr, false, {kUser, kUser, 0604}},
-      {"new file: 0666 less the umask 027", {kUser, kUser, 0755}, std::nullopt, false, nullptr, false,
-       {kUser, kUser, 0640}},
-      {"own file in a folder the user cannot write", {kRoot, kRoot, 0755}, Identity{kUser, kUser, 0644}, false,
-       nullptr, true, {kUser, kUser, 0644}},
-      {"another user's writable file in a sticky folder", {kRoot, kRoot, 01777}, Identity{kRoot, kRoot, 0666},
-       false, nullptr, true, {kRoot, kRoot, 0666}},
-      {"another user's writable file in the user's folder", {kUser, kUser, 0755}, Identity{kRoot, kRoot, 0666},
-       false, nullptr, true, {kRoot, kRoot, 0666}},
-      {"a file with a second hard link", {kUser, kUser, 0755}, Identity{kUser, kUser, 0644}, true, nullptr, true,
-       {kUser, kUser, 0644}},
-      {"own file of a group the user is not in", {kUser, kUser, 0755}, Identity{kUser, kRoot, 0664}, false,
-       nullptr, true, {kUser, kRoot, 0664}},
-      {"neither folder nor file writable", {kRoot, kRoot, 0755}, Identity{kRoot, kRoot, 0644}, false,
-       "Permission denied", true, {kRoot, kRoot, 0644}},
-      {"new file in a folder the user cannot write", {kRoot, kRoot, 0755}, std::nullopt, false,
-       "Permission denied", false, {}},
+      {"own file in own folder: replaced, mode kept",
+       kUserFolder, Identity{kUser, kUser, 0604}, false, nullptr, false, {kUser, kUser, 0604}},
+      {"new file: 0666 less the umask 027",
+       kUserFolder, std::nullopt,                 false, nullptr, false, {kUser, kUser, 0640}},
+      {"own file in a folder the user cannot write",
+       kRootFolder, Identity{kUser, kUser, 0644}, false, nullptr, true,  {kUser, kUser, 0644}},
+      {"another user's writable file in a sticky folder",
+       {kRoot, kRoot, 01777}, Identity{kRoot, kRoot, 0666}, false, nullptr, true, {kRoot, kRoot, 0666}},
+      {"another user's writable file in the user's folder",
+       kUserFolder, Identity{kRoot, kRoot, 0666}, false, nullptr, true,  {kRoot, kRoot, 0666}},
+      {"a file with a second hard link",
+       kUserFolder, Identity{kUser, kUser, 0644}, true,  nullptr, true,  {kUser, kUser, 0644}},
+      {"own file of a group the user is not in",
+       kUserFolder, Identity{kUser, kRoot, 0664}, false, nullptr, true,  {kUser, kRoot, 0664}},
+      {"neither folder nor file writable",
+       kRootFolder, Identity{kRoot, kRoot, 0644}, false, "Permission denied", true, {kRoot, kRoot, 0644}},
+      {"new file in a folder the user cannot write",
+       kRootFolder, std::nullopt,                 false, "Permission denied", false, {}},
   };
+  // clang-format on
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

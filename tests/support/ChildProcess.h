@@ -18,10 +18,10 @@ inline constexpr uid_t kUnprivilegedId = 65534;
 enum class ChildRights { AsTheTest, Unprivileged };
 
 struct ChildRun {
-  bool ran = false;        // false: skipReason (the test skips) or failure (the test fails) says why
+  bool ran = false;  // false: skipReason (the test skips) or failure (the test fails) says why
   std::string skipReason;
   std::string failure;
-  std::string output;      // the text the work returned
+  std::string output;  // the text the work returned
 };
 
 // Forks and runs `work` in the child; its text comes back through a pipe. An
