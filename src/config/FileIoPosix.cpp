@@ -218,9 +218,10 @@ WriteResult WriteInPlace(const std::string& path, const std::string& target, std
 
   struct stat after {};
   if (::fstat(file.get(), &after) != 0) return Failed(path, errno);
-  if (after.st_size != off_t(bytes.size()))
+  if (after.st_size != off_t(bytes.size())) {
     return Failed(path, "the file holds " + std::to_string(after.st_size) + " bytes after the write, not " +
                             std::to_string(bytes.size()));
+  }
   if (canReadBack) {
     std::vector<std::uint8_t> back(bytes.size());
     std::size_t got = 0;
