@@ -13,7 +13,6 @@ UserInputLimit::UserInputLimit(QLineEdit* edit) : QObject(edit), edit_(edit), be
 }
 
 QString UserInputLimit::Constrain(const QString& before, const QString& after, int limit, int* cursor) {
-  if (limit <= 0 || after.size() <= limit || after.size() <= before.size()) return after;
   // The edit replaced before[prefix, before.size()-suffix) with after[prefix, after.size()-suffix).
   qsizetype prefix = 0;
   const qsizetype common = std::min(before.size(), after.size());
@@ -21,6 +20,13 @@ QString UserInputLimit::Constrain(const QString& before, const QString& after, i
   qsizetype suffix = 0;
   while (suffix < common - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) ++suffix;
   const qsizetype inserted = after.size() - prefix - suffix;
+
+  const QStringView added = QStringView(after).mid(prefix, inserted);
+  if (std::any_of(added.begin(), added.end(), [](QChar c) { return c.unicode() > 0xFF; })) {
+    if (cursor) *cursor = int(before.size() - suffix);
+    return before;
+  }
+  if (limit <= 0 || after.size() <= limit || after.size() <= before.size()) return after;
   const qsizetype kept = after.size() - inserted;
   const qsizetype room = std::max<qsizetype>(0, limit - kept);
   const qsizetype take = std::min(inserted, room);

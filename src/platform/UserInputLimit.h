@@ -1,6 +1,11 @@
 // The classic edit-field input limit: it stops the user from typing, pasting or
 // dropping more characters than the limit, and never cuts text put in by code.
 // (QLineEdit::setMaxLength would cut setText too, so it is not used.)
+//
+// Every edit field of a dialog has one, limit or not: it also refuses an edit
+// that would add a character above U+00FF (an input method's ideographic space,
+// full-width digits), because the fields hold one byte per character. Text put
+// in by code keeps such characters, so values read from a record round-trip.
 #pragma once
 
 #include <QObject>
@@ -18,7 +23,8 @@ class UserInputLimit : public QObject {
 
   // What a user edit from `before` to `after` leaves in a field limited to
   // `limit` characters: the inserted part is cut so the text fits, and a text
-  // that was already longer (put in by code) may only shrink.
+  // that was already longer (put in by code) may only shrink. An edit that
+  // inserts a character above U+00FF is refused whole: `before` stays.
   static QString Constrain(const QString& before, const QString& after, int limit, int* cursor);
 
  private:
