@@ -6,6 +6,7 @@
 #include "dialogs/CSerialNoDlg.h"
 #include "dialogs/CTimeLapseDlg.h"
 #include "dialogs/CTimerSettingDlg.h"
+#include "mms/CMmsSetupDlg.h"
 
 namespace camtune {
 namespace {
@@ -27,6 +28,7 @@ FeatureDialogs DefaultFeatureDialogs() {
   dialogs.orgName = Open<COrgNameDlg>();
   dialogs.smsCtrl = Open<CSMSCtrlDlg>();
   dialogs.timer = Open<CTimerSettingDlg>();
+  dialogs.mmsSetup = Open<CMmsSetupDlg>();
   return dialogs;
 }
 
