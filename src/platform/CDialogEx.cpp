@@ -351,12 +351,16 @@ void CDialogEx::ApplyStaticColours() {
         QPalette palette = c.widget->palette();
         palette.setColor(QPalette::Window, staticBrush_);
         palette.setColor(QPalette::WindowText, staticText_);
+        // Check boxes and radio buttons fill and write with the button roles.
+        palette.setColor(c.widget->backgroundRole(), staticBrush_);
+        palette.setColor(c.widget->foregroundRole(), staticText_);
         c.widget->setPalette(palette);
       }
     } else if (c.kind == ControlKind::Edit && staticBrush_.isValid()) {
       // A disabled edit field asks for static colours too.
       QPalette palette = c.widget->palette();
       palette.setColor(QPalette::Disabled, QPalette::Base, staticBrush_);
+      palette.setColor(QPalette::Disabled, QPalette::Text, staticText_);
       c.widget->setPalette(palette);
     }
   };

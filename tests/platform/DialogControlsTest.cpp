@@ -1,4 +1,6 @@
 // Controls built from a template, typed access by id, user-only events, painting.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -9,7 +11,6 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "TestDialog.h"
 #include "platform/DialogFont.h"
@@ -140,6 +141,13 @@ TEST(DialogPainting, FillsTheClientAreaAndLeavesStaticControlsTransparent) {
   const QImage brushed = dlg.grab().toImage();
   const QPoint p = label->mapTo(&dlg, QPoint(label->width() - 1, 1)) * brushed.devicePixelRatio();
   EXPECT_EQ(brushed.pixelColor(p), QColor(195, 210, 235));
+  // Check boxes and radio buttons are filled with the brush too (they paint
+  // with the button roles), and a disabled edit field writes in the text colour.
+  for (QWidget* button : {dlg.Item(IDC_CHECK), radio}) {
+    const QPoint q = button->mapTo(&dlg, QPoint(button->width() - 1, 1)) * brushed.devicePixelRatio();
+    EXPECT_EQ(brushed.pixelColor(q), QColor(195, 210, 235));
+  }
+  EXPECT_EQ(edit->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
 }
 
 TEST(DialogSystemMenu, ItemsCallOnSysCommand) {
