@@ -7,7 +7,7 @@ namespace {
 
 // Widths, in average characters, of what a field shows at once; longer texts scroll.
 constexpr int kNameWidth = 22;   // APNs, accounts, passwords, servers, mailboxes (32 stored)
-constexpr int kUrlWidth = 26;    // MMSC address (50 stored)
+constexpr int kUrlWidth = 30;    // MMSC address (50 stored)
 constexpr int kProxyWidth = 15;  // an IPv4 address in full
 constexpr int kPortWidth = 6;
 constexpr int kPhoneWidth = 16;

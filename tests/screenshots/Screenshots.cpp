@@ -11,7 +11,9 @@
 #include "app/CAboutDlg.h"
 #include "app/CCamPanelApp.h"
 #include "app/CCamPanelDlg.h"
+#include "mms/CMmsSetupDlg.h"
 #include "mms/CParamPwd.h"
+#include "mms/MmsSetupIds.h"
 #include "mms/ParamAccess.h"
 #include "mms/ParamPwdIds.h"
 #include "platform/FrameworkMessages.h"
@@ -46,6 +48,60 @@ QString WriteDamagedFile(const QTemporaryDir& dir) {
   return path;
 }
 
+// The MMS / 4G dialog in its modes and with each Data Option, on a record that
+// fills every field.
+bool ShootMmsSetup(const QDir& out) {
+  CameraConfig record;
+  ApplyDefaults(record);
+  record.Set(field::CountryIndex, 36);  // United Kingdom, Vodafone
+  record.Set(field::CarrierIndex, 7);
+  record.Set(field::MmsOption, 0);
+  record.Set(field::SmtpType, 1);  // Gmail
+  const std::pair<TextField, const char16_t*> texts[] = {
+      {field::MmsApn, u"my.apn.example"},
+      {field::MmscUrl, u"http://mmsc.example.net:8002/mms"},
+      {field::MmsProxy, u"192.168.100.200"},
+      {field::MmsPort, u"8080"},
+      {field::DataApn, u"internet.example"},
+      {field::SmtpEmail, u"trailcam@example.com"},
+      {field::SmtpPassword, u"app password"},
+      {field::Phone1, u"+447700900123"},
+      {field::Phone2, u"+447700900456"},
+      {field::Mailbox1, u"me@example.org"},
+      {field::Mailbox2, u"ranger@example.org"},
+      {field::FtpServer, u"ftp.example.org"},
+      {field::FtpPort, u"21"},
+      {field::FtpAccount, u"camera"},
+      {field::FtpPassword, u"ftp secret"},
+      {field::FtpDirectory, u"cams/north-gate"},
+  };
+  for (const auto& [f, text] : texts) record.SetText(f, text);
+
+  bool ok = true;
+  const auto shoot = [&](const CameraConfig& c, const QString& name, bool unlock = false) {
+    CameraConfig copy = c;
+    CMmsSetupDlg dlg(copy);
+    dlg.PrepareModalRun();
+    if (unlock) {  // as after the password prompt was passed
+      dlg.SetChecked(IDC_SHOW_PARAMETERS, true);
+      dlg.ShowParameters(true);
+    }
+    ok &= Shoot(dlg, out, name);
+  };
+  shoot(record, QStringLiteral("mms-auto-locked"));
+  shoot(record, QStringLiteral("mms-auto-unlocked"), true);
+  CameraConfig manual = record;
+  manual.Set(field::ApnMode, 1);
+  shoot(manual, QStringLiteral("mms-manual"));
+  const char* dataNames[] = {"mms-data-smtp", "mms-data-ftp", "mms-data-off"};
+  for (std::uint32_t d = 0; d < 3; ++d) {
+    CameraConfig c = record;
+    c.Set(field::DataOption, d);
+    shoot(c, QString::fromLatin1(dataNames[d]));
+  }
+  return ok;
+}
+
 int Run(const QDir& out) {
   ScriptedModalHost host;
   ScopedModalHost use(host);
@@ -65,8 +121,8 @@ int Run(const QDir& out) {
 
     // Every dialog the main window opens, as it first shows itself.
     const std::pair<const char*, FeatureDialogFactory*> features[] = {
-        {"timer", &dialogs.timer},         {"password", &dialogs.password},   {"serial-number", &dialogs.serialNumber},
-        {"time-lapse", &dialogs.timeLapse}, {"org-name", &dialogs.orgName},   {"sms-control", &dialogs.smsCtrl},
+        {"timer", &dialogs.timer},          {"password", &dialogs.password}, {"serial-number", &dialogs.serialNumber},
+        {"time-lapse", &dialogs.timeLapse}, {"org-name", &dialogs.orgName},  {"sms-control", &dialogs.smsCtrl},
         {"mms-setup", &dialogs.mmsSetup},
     };
     for (const auto& [name, factory] : features) {
@@ -76,6 +132,8 @@ int Run(const QDir& out) {
       ok &= Shoot(*dialog, out, QString::fromLatin1(name));
     }
   }
+  ok &= ShootMmsSetup(out);
+
   CAboutDlg about;
   about.PrepareModalRun();
   ok &= Shoot(about, out, QStringLiteral("about"));
