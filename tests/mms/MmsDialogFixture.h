@@ -1,0 +1,70 @@
+// Drives the MMS / 4G setup dialog offscreen as a user does, on a record with
+// the factory defaults and a mail-preset table of the test's own.
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+#include <memory>
+#include <string_view>
+
+#include "DialogTestSupport.h"
+#include "catalogue/MailPresetTable.h"
+#include "mms/CMmsSetupDlg.h"
+#include "mms/MmsSetupIds.h"
+
+namespace camtune::testing {
+
+using ByteList = std::vector<std::uint8_t>;
+
+inline const QString kMask = QStringLiteral("*****");
+
+// The nine carrier parameter fields, in the order the dialog goes through them.
+inline constexpr int kParameterIds[] = {IDC_MMS_APN,  IDC_MMS_ACCOUNT,  IDC_MMS_PASSWORD,
+                                        IDC_DATA_APN, IDC_DATA_ACCOUNT, IDC_DATA_PASSWORD,
+                                        IDC_MMSC_URL, IDC_MMS_PROXY,    IDC_MMS_PORT};
+
+// A text field's bytes as stored: the text, then zeros up to the width.
+inline ByteList Stored(std::string_view text, std::size_t width) {
+  ByteList b(width, 0);
+  std::copy_n(text.begin(), std::min(text.size(), width), b.begin());
+  return b;
+}
+
+class MmsDialogTest : public DialogTest {
+ protected:
+  // Opens a new dialog on the record as it is now.
+  CMmsSetupDlg& OpenDialog() {
+    dlg = std::make_unique<CMmsSetupDlg>(config, presets);
+    Open(*dlg);
+    return *dlg;
+  }
+
+  // The user picks entry `index` of a list (picking the current one again counts too).
+  void Choose(int listId, int index) {
+    dlg->List(listId)->setCurrentIndex(index);
+    emit dlg->List(listId)->activated(index);
+  }
+  void TypeInto(int id, const QString& text) { Type(*dlg, id, text); }
+  void PressOk() { dlg->Button(IDOK)->click(); }
+
+  QString Shown(int id) const { return dlg->ItemText(id); }
+  bool Enabled(int id) const { return dlg->IsItemEnabled(id); }
+  QStringList Entries(int listId) const {
+    QStringList entries;
+    for (int i = 0; i < dlg->List(listId)->count(); ++i) entries << dlg->List(listId)->itemText(i);
+    return entries;
+  }
+  QStringList ParametersShown() const {
+    QStringList shown;
+    for (const int id : kParameterIds) shown << dlg->ItemText(id);
+    return shown;
+  }
+
+  void Put(TextField f, std::u16string_view text) { config.SetText(f, text); }
+  ByteList At(TextField f) const { return Bytes(f.offset, f.width); }
+
+  MailPresetTable presets;
+  std::unique_ptr<CMmsSetupDlg> dlg;
+};
+
+}  // namespace camtune::testing
