@@ -2,15 +2,21 @@
 // the factory defaults and a mail-preset table of the test's own.
 #pragma once
 
+#include <sodium.h>
+
 #include <QComboBox>
 #include <QStringList>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "DialogTestSupport.h"
 #include "catalogue/MailPresetTable.h"
 #include "mms/CMmsSetupDlg.h"
 #include "mms/MmsSetupIds.h"
+#include "mms/ParamAccess.h"
+#include "mms/ParamPwdIds.h"
 
 namespace camtune::testing {
 
@@ -23,6 +29,22 @@ inline constexpr int kParameterIds[] = {IDC_MMS_APN,  IDC_MMS_ACCOUNT,  IDC_MMS_
                                         IDC_DATA_APN, IDC_DATA_ACCOUNT, IDC_DATA_PASSWORD,
                                         IDC_MMSC_URL, IDC_MMS_PROXY,    IDC_MMS_PORT};
 
+// The parameter access password of these tests, and its hash made here at
+// libsodium's smallest limits (the check takes whatever limits a hash names).
+inline const QString kParamPassword = QStringLiteral("Rw8!tY3#nB6$qZ1%");
+inline const std::string& TestParamAccessHash() {
+  static const std::string hash = [] {
+    if (sodium_init() < 0) return std::string();
+    const QByteArray pw = kParamPassword.toLatin1();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, pw.constData(), std::size_t(pw.size()), crypto_pwhash_OPSLIMIT_MIN,
+                          crypto_pwhash_MEMLIMIT_MIN) != 0)
+      return std::string();
+    return std::string(out);
+  }();
+  return hash;
+}
+
 // A text field's bytes as stored: the text, then zeros up to the width.
 inline ByteList Stored(std::string_view text, std::size_t width) {
   ByteList b(width, 0);
@@ -32,6 +54,9 @@ inline ByteList Stored(std::string_view text, std::size_t width) {
 
 class MmsDialogTest : public DialogTest {
  protected:
+  MmsDialogTest() { SetParamAccessHash(TestParamAccessHash()); }
+  ~MmsDialogTest() override { SetParamAccessHash({}); }
+
   // Opens a new dialog on the record as it is now.
   CMmsSetupDlg& OpenDialog() {
     dlg = std::make_unique<CMmsSetupDlg>(config, presets);
@@ -46,6 +71,17 @@ class MmsDialogTest : public DialogTest {
   }
   void TypeInto(int id, const QString& text) { Type(*dlg, id, text); }
   void PressOk() { dlg->Button(IDOK)->click(); }
+  // The user clicks "Show 4G Parameters"; when a prompt comes, types `entry`
+  // into it and presses OK, or presses Cancel when there is no entry.
+  void ClickShowParameters(std::optional<QString> entry = kParamPassword) {
+    host.QueueDialog([entry](CDialogEx& prompt) {
+      EXPECT_EQ(prompt.TemplateId(), 137);
+      if (!entry) return prompt.Button(IDCANCEL)->click();
+      Type(prompt, IDC_PARAM_PASSWORD, *entry);
+      prompt.Button(IDOK)->click();
+    });
+    dlg->Button(IDC_SHOW_PARAMETERS)->click();
+  }
 
   QString Shown(int id) const { return dlg->ItemText(id); }
   bool Enabled(int id) const { return dlg->IsItemEnabled(id); }

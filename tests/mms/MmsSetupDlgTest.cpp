@@ -227,9 +227,8 @@ TEST_F(MmsDialogTest, BackToAutoReturnsToTheRecordsCarrierLocked) {
   config.Set(field::CountryIndex, 36);
   config.Set(field::CarrierIndex, 7);
   OpenDialog();
-  Choose(IDC_COUNTRY, 14);                                              // France
-  host.QueueDialog([](CDialogEx& prompt) { prompt.EndDialog(IDOK); });  // the prompt passed
-  dlg->Button(IDC_SHOW_PARAMETERS)->click();
+  Choose(IDC_COUNTRY, 14);  // France
+  ClickShowParameters();
   ASSERT_TRUE(dlg->IsChecked(IDC_SHOW_PARAMETERS));
   Choose(IDC_APN_MODE, 1);
   EXPECT_TRUE(dlg->IsChecked(IDC_SHOW_PARAMETERS));  // disabled, its check as it was
@@ -244,30 +243,61 @@ TEST_F(MmsDialogTest, BackToAutoReturnsToTheRecordsCarrierLocked) {
   for (const int id : kParameterIds) EXPECT_FALSE(Enabled(id)) << id;
 }
 
-TEST_F(MmsDialogTest, ParameterViewShowsValuesOnlyAfterThePromptPasses) {
-  OpenDialog();
-  // Cancelled (or wrong) prompt: the box is cleared, the mask stays.
-  host.QueueDialog([](CDialogEx& prompt) {
-    EXPECT_EQ(prompt.TemplateId(), 137);
-    prompt.Button(IDCANCEL)->click();
-  });
-  dlg->Button(IDC_SHOW_PARAMETERS)->click();
-  EXPECT_FALSE(dlg->IsChecked(IDC_SHOW_PARAMETERS));
-  EXPECT_EQ(ParametersShown(), kMasks);
+TEST_F(MmsDialogTest, ParameterViewShowsValuesOnlyAfterThePasswordMatched) {
+  ASSERT_FALSE(TestParamAccessHash().empty()) << "libsodium could not make the test's hash";
+  const struct {
+    const char* what;
+    std::optional<QString> entry;  // none: Cancel
+    bool unlocked;
+    bool wrongPasswordShown;
+  } cases[] = {
+      {"right password with spaces around", "  " + kParamPassword + " ", true, false},
+      {"one letter's case wrong", QStringLiteral("rw8!tY3#nB6$qZ1%"), false, true},
+      {"empty", QString(), false, false},
+      {"spaces only", QStringLiteral("   "), false, false},
+      {"Cancel", std::nullopt, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.ClearRecords();
+    OpenDialog();
+    ClickShowParameters(c.entry);
+    EXPECT_EQ(dlg->IsChecked(IDC_SHOW_PARAMETERS), c.unlocked);
+    EXPECT_EQ(ParametersShown(), c.unlocked ? kAtAndT : kMasks);
+    ASSERT_EQ(host.Messages().size(), c.wrongPasswordShown ? 1u : 0u);
+    if (c.wrongPasswordShown) {
+      EXPECT_EQ(host.Messages()[0].text, "Wrong Password!");
+    }
+    EXPECT_EQ(host.Dialogs().size(), 1u);
+  }
 
-  host.QueueDialog([](CDialogEx& prompt) { prompt.EndDialog(IDOK); });
-  dlg->Button(IDC_SHOW_PARAMETERS)->click();
-  EXPECT_TRUE(dlg->IsChecked(IDC_SHOW_PARAMETERS));
-  EXPECT_EQ(ParametersShown(), kAtAndT);
   // Unlocked, another operator shows its values at once.
+  ClickShowParameters();
   Choose(IDC_OPERATOR, 2);
   EXPECT_EQ(ParametersShown(), QStringList({"VZWINTERNET", "", "", "VZWINTERNET", "", "", "mms.vtext.com/servlets/mms",
                                             "mms.vtext.com", "80"}));
   // Clearing the box masks at once and asks nothing.
+  host.ClearRecords();
   dlg->Button(IDC_SHOW_PARAMETERS)->click();
   EXPECT_EQ(ParametersShown(), kMasks);
-  EXPECT_EQ(host.Dialogs().size(), 2u);
-  EXPECT_EQ(host.Unscripted(), 0);
+  EXPECT_TRUE(host.Dialogs().empty());
+  // Manual and back to Auto locks the view again.
+  ClickShowParameters();
+  ASSERT_TRUE(dlg->IsChecked(IDC_SHOW_PARAMETERS));
+  Choose(IDC_APN_MODE, 1);
+  Choose(IDC_APN_MODE, 0);
+  EXPECT_FALSE(dlg->IsChecked(IDC_SHOW_PARAMETERS));
+  EXPECT_EQ(ParametersShown(), kMasks);
+}
+
+TEST_F(MmsDialogTest, BuildWithoutParameterHashNeverUnlocks) {
+  SetParamAccessHash({});
+  const std::uint64_t checks = ParamAccessChecksRun();
+  OpenDialog();
+  ClickShowParameters();
+  EXPECT_FALSE(dlg->IsChecked(IDC_SHOW_PARAMETERS));
+  EXPECT_EQ(ParametersShown(), kMasks);
+  EXPECT_EQ(ParamAccessChecksRun(), checks);
 }
 
 TEST_F(MmsDialogTest, CancelLeavesEveryByteAndOtherPresetAsOpened) {

@@ -125,8 +125,7 @@ TEST_F(MmsDialogTest, DamagedRecordsOpenSafelyAndKeepWhatNobodyCorrected) {
          EXPECT_EQ(Entries(IDC_OPERATOR), QStringList());
          EXPECT_EQ(ParametersShown()[0], kMask);
          // Unlocked, the view shows what OK keeps: the record's own values.
-         host.QueueDialog([](CDialogEx& prompt) { prompt.EndDialog(IDOK); });
-         dlg->Button(IDC_SHOW_PARAMETERS)->click();
+         ClickShowParameters();
          EXPECT_EQ(ParametersShown(), QStringList({"old.apn", "", "", "", "", "", "", "10.1.1.1", ""}));
        },
        [&] {
