@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "catalogue/CarrierCatalogue.h"
 #include "cli/CatalogueNames.h"
 #include "config/ValueEncodings.h"
 #include "config/rules/CodeRules.h"
+#include "config/rules/MmsRules.h"
 #include "config/rules/TimeRules.h"
 
 namespace camtune::cli {
@@ -264,6 +266,19 @@ std::vector<std::string> CheckProblems(const CameraConfig& config) {
     if (const auto refusal = rule.refusal(config)) problems.push_back(std::string(rule.fields) + ": " + refusal->text);
   }
   return problems;
+}
+
+std::vector<std::string> CheckWarnings(const CameraConfig& config) {
+  const CarrierCatalogue catalogue;
+  const std::vector<std::string_view> names = CarrierParameterMismatches(config, catalogue);
+  if (names.empty()) return {};
+  std::string line;
+  for (const std::string_view name : names) line += (line.empty() ? "" : ", ") + std::string(name);
+  const std::uint8_t country = config.Get(field::CountryIndex);
+  const std::uint8_t carrier = config.Get(field::CarrierIndex);
+  line += ": not the catalogue's values for carrier " + std::string(*catalogue.CarrierName(country, carrier)) + " (" +
+          std::string(*catalogue.CountryName(country)) + "), which OK in the MMS / 4G dialog stores in Auto mode";
+  return {line};
 }
 
 }  // namespace camtune::cli

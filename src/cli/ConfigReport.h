@@ -31,6 +31,12 @@ std::vector<std::string> NonZeroReservedSpans(const CameraConfig& config);
 // given with the dialog's message ("Timer1Start, Timer1Stop: Invalid timer!").
 std::vector<std::string> CheckProblems(const CameraConfig& config);
 
+// One line per thing worth a look that the camera still takes (check's exit
+// status does not change for them): an Auto-mode record whose stored carrier
+// parameters are not all empty and differ from what the MMS / 4G dialog stores
+// for its carrier, as an older catalogue may have written them.
+std::vector<std::string> CheckWarnings(const CameraConfig& config);
+
 // A text as the terminal shows it: printable ASCII as is, quotes and
 // backslashes escaped, anything else as the stored byte \xNN.
 std::string QuoteText(const std::u16string& text);

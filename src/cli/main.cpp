@@ -81,6 +81,7 @@ int RunCheck(const std::string& path) {
   if (!config) return kExitFileError;
   const auto problems = cli::CheckProblems(*config);
   PrintLines(problems);
+  for (const std::string& warning : cli::CheckWarnings(*config)) std::cerr << "warning: " << warning << "\n";
   return problems.empty() ? kExitOk : kExitProblems;
 }
 

@@ -303,6 +303,53 @@ TEST_F(CliTest, CheckRefusesWhatTheDialogsRefuseWithTheirMessages) {
   }
 }
 
+// An Auto-mode file whose carrier parameters are not what the MMS / 4G dialog
+// stores for its carrier (an older catalogue may have written them) gets a
+// warning on standard error; the camera takes it, so the status stays 0.
+TEST_F(CliTest, CheckWarnsAboutAutoParametersThatAreNotTheCarriers) {
+  using B = std::vector<std::uint8_t>;
+  const auto text = [](std::string_view t) { return B(t.begin(), t.end()); };
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::size_t, B>> pokes;  // over SoundRecord(): Auto, America / AT&T, nine fields empty
+    std::string warning;
+  } cases[] = {
+      {"all nine empty", {}, ""},
+      {"AT&T's values as OK stores them",
+       {{0x47C, text("wap.cingular")},
+        {0x619, text("wap.cingular")},
+        {0x4DC, text("http://mmsc.cingular.com")},
+        {0x50E, text("66.209.11.32")},
+        {0x51D, text("80")}},
+       ""},
+      {"another APN and proxy",
+       {{0x47C, text("old.apn")},
+        {0x619, text("wap.cingular")},
+        {0x4DC, text("http://mmsc.cingular.com")},
+        {0x50E, text("10.0.0.1")},
+        {0x51D, text("80")}},
+       "warning: MmsApn, MmsProxy: not the catalogue's values for carrier AT&T (America), which OK in the "
+       "MMS / 4G dialog stores in Auto mode\n"},
+      {"Manual mode", {{0x679, {1}}, {0x47C, text("own.apn")}}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto record = SoundRecord();
+    for (const auto& [offset, bytes] : c.pokes)
+      std::copy(bytes.begin(), bytes.end(), record.begin() + std::ptrdiff_t(offset));
+    const CliRun r = Cli("check " + WriteRecord("menu.cfg", record).string());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.warning);
+  }
+  // The factory defaults: Auto, and the nine fields hold spaces, which read as empty.
+  const fs::path fresh = dir_ / "fresh.cfg";
+  ASSERT_EQ(Cli("new " + fresh.string()).status, 0);
+  const CliRun r = Cli("check " + fresh.string());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+}
+
 TEST_F(CliTest, CheckAndShowReadCatalogueAndPresetPositions) {
   auto record = SoundRecord();
   record[0x67A] = 7;  // CountryIndex: Chile, two carriers

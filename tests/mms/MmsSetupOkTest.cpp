@@ -7,6 +7,7 @@
 
 #include "MmsDialogFixture.h"
 #include "app/CCamPanelDlg.h"
+#include "cli/ConfigReport.h"
 #include "resources/ResourceIds.h"
 
 namespace camtune::testing {
@@ -271,6 +272,41 @@ TEST_F(MmsDialogTest, TypedCharactersAboveLatin1AreRefusedAndStoredBytesRoundTri
   std::copy(odd.begin(), odd.end(), mailbox2.begin());
   EXPECT_EQ(At(field::Phone1), phone1);
   EXPECT_EQ(At(field::Mailbox2), mailbox2);
+}
+
+// camtune-cli check takes whatever OK stores: the last carrier of every
+// country and the first of a few with odd values in Auto mode, and Manual mode
+// with typed values.
+TEST_F(MmsDialogTest, CheckAcceptsWhatOkStores) {
+  const CarrierCatalogue catalogue;
+  std::vector<std::pair<int, int>> carriers = {
+      {26, 1},  // Romania, Orange: a space in its MMSC address
+      {36, 1},  // United Kingdom, O2: accounts with spaces inside
+      {0, 2},   // America, VERIZON: a host name as proxy
+      {8, 0},   // Croatia, T-MOBILE: a proxy of 15 characters
+  };
+  for (std::size_t country = 0; country < catalogue.CountryCount(); ++country)
+    carriers.emplace_back(int(country), int(*catalogue.CarrierCount(country)) - 1);
+  for (const auto& [country, carrier] : carriers) {
+    SCOPED_TRACE(std::to_string(country) + " / " + std::to_string(carrier));
+    OpenDialog();
+    Choose(IDC_COUNTRY, country);
+    Choose(IDC_OPERATOR, carrier);
+    PressOk();
+    EXPECT_EQ(config.Get(field::CountryIndex), country);
+    EXPECT_EQ(config.Get(field::CarrierIndex), carrier);
+    EXPECT_EQ(cli::CheckProblems(config), std::vector<std::string>());
+    EXPECT_EQ(cli::CheckWarnings(config), std::vector<std::string>());
+  }
+
+  OpenDialog();
+  Choose(IDC_APN_MODE, 1);
+  TypeInto(IDC_MMS_APN, "own apn ");
+  Choose(IDC_DATA_OPTION, 0);
+  TypeInto(IDC_MAILBOX1, "a@b.org;");
+  PressOk();
+  EXPECT_EQ(cli::CheckProblems(config), std::vector<std::string>());
+  EXPECT_EQ(cli::CheckWarnings(config), std::vector<std::string>());
 }
 
 TEST_F(MmsDialogTest, MainWindowCancelledDialogSavesTheSameFile) {
