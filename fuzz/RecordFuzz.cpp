@@ -9,6 +9,7 @@
 #include "config/CameraConfig.h"
 #include "config/rules/ByteField.h"
 #include "config/rules/CodeRules.h"
+#include "config/rules/MmsRules.h"
 #include "config/rules/NumberField.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cli::ShowJson(config, {reveal}).dump();
   }
   cli::CheckProblems(config);
+  cli::CheckWarnings(config);
 
   // The same bytes as typed text, two bytes a code unit.
   std::u16string text;
@@ -29,6 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ParseNumberField(text);
   ParseDigitCode(text, DigitCodeKind::Password);
   CheckOrgName(text);
+  MmsTexts texts = ReadMmsTexts(config);
+  texts[MmsText::MmscUrl] = text;
+  texts[MmsText::Mailbox1] = text;
+  CleanUpMmsTexts(texts);
+  StoreMmsTexts(texts, config);
   FormatDigitCode(config.Get(field::SerialNumber));
   return 0;
 }
