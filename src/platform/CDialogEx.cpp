@@ -26,7 +26,7 @@ struct CDialogEx::Control {
   ControlKind kind;
   QWidget* widget;
   QButtonGroup* group = nullptr;       // radio buttons: their exclusive set
-  UserInputLimit* limit = nullptr;     // edits: no limit until LimitText, but bytes-only typing
+  UserInputLimit* limit = nullptr;     // edits: created on the first LimitText
 };
 
 namespace {
@@ -120,7 +120,6 @@ void CDialogEx::CreateControls(const DialogTemplate& dialogTemplate) {
     if (item.style & ControlStyle::Disabled) widget->setEnabled(false);
 
     auto control = std::make_unique<Control>(Control{item.kind, widget});
-    if (item.kind == ControlKind::Edit) control->limit = new UserInputLimit(static_cast<QLineEdit*>(widget));
     if (item.kind == ControlKind::RadioButton) {
       if (!radioGroup || (item.style & ControlStyle::Group)) {
         radioGroup = new QButtonGroup(this);

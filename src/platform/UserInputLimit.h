@@ -2,10 +2,10 @@
 // dropping more characters than the limit, and never cuts text put in by code.
 // (QLineEdit::setMaxLength would cut setText too, so it is not used.)
 //
-// Every edit field of a dialog has one, limit or not: it also refuses an edit
-// that would add a character above U+00FF (an input method's ideographic space,
-// full-width digits), because the fields hold one byte per character. Text put
-// in by code keeps such characters, so values read from a record round-trip.
+// A field with a limit holds a text field of the record, one byte per
+// character, so the limit also refuses an edit that would add a character above
+// U+00FF (an input method's ideographic space, full-width digits). Text put in
+// by code keeps such characters, so values read from a record round-trip.
 #pragma once
 
 #include <QObject>

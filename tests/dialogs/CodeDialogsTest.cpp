@@ -149,7 +149,7 @@ TEST_F(CodeDialogsTest, OrgNameStoredTrimmedAndZeroFilled) {
   } cases[] = {
       {" X  ", {' ', 'X', 0, 0, 0, 0, 0, 0}},  // leading space kept, trailing ones dropped
       {"ABCDEFGH", {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}},  // all 8, no terminator
-      {QString(QChar(0x0141)) + "z", {0x41, 'z', 0, 0, 0, 0, 0, 0}},  // U+0141 keeps its low 8 bits
+      {QString(QChar(0x0141)) + "z", {'z', 0, 0, 0, 0, 0, 0, 0}},  // U+0141 fits no byte: refused as typed
       {"", {}},
       {"   ", {}},
   };

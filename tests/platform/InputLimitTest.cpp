@@ -70,11 +70,10 @@ TEST(UserInputLimit, TypingAndPastingAreCutButTextFromCodeIsNot) {
   EXPECT_EQ(edit.text(), "abcd");
 }
 
-TEST(UserInputLimit, EveryDialogFieldRefusesTypedCharactersTheRecordCannotHold) {
-  // A field without an input limit of its own refuses them too.
+TEST(UserInputLimit, LimitedFieldsRefuseTypedCharactersTheRecordCannotHold) {
   test::TestDialog dlg;
+  dlg.LimitText(test::IDC_IN_BOX, 8);
   QLineEdit* edit = dlg.Edit(test::IDC_IN_BOX);
-  ASSERT_EQ(dlg.TextLimit(test::IDC_IN_BOX), 0);
   dlg.SetItemText(test::IDC_IN_BOX, u"\uFF80a"_s);  // read from a record: byte 0x80, then "a"
   edit->end(false);
   QKeyEvent fullWidthOne(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"\uFF11"_s);
@@ -84,6 +83,12 @@ TEST(UserInputLimit, EveryDialogFieldRefusesTypedCharactersTheRecordCannotHold) 
   QApplication::clipboard()->setText(u"x\u3000"_s);
   edit->paste();
   EXPECT_EQ(edit->text(), u"\uFF80ab"_s);
+
+  // A field without a limit holds no record text (a typed password to check,
+  // a number) and takes them.
+  QLineEdit* free = dlg.Edit(test::IDC_NUMBER_A);
+  QApplication::sendEvent(free, &fullWidthOne);
+  EXPECT_EQ(free->text(), u"\uFF11"_s);
 }
 
 }  // namespace
