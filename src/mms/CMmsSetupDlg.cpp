@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <limits>
 
 #include "config/OptionLists.h"
 #include "config/rules/WhiteSpace.h"

@@ -59,30 +59,30 @@ void Apply(CleanUp rule, std::u16string& text) {
 }  // namespace
 
 const std::array<MmsTextSlot, kMmsTextCount> kMmsStoringOrder{{
-    {MmsApn, field::MmsApn, "MmsApn"},
-    {DataApn, field::DataApn, "DataApn"},
-    {MmsAccount, field::MmsAccount, "MmsAccount"},
-    {DataAccount, field::DataAccount, "DataAccount"},
-    {MmsPassword, field::MmsPassword, "MmsPassword"},
-    {DataPassword, field::DataPassword, "DataPassword"},
-    {MmscUrl, field::MmscUrl, "MmscUrl"},
-    {MmsProxy, field::MmsProxy, "MmsProxy"},
-    {MmsPort, field::MmsPort, "MmsPort"},
-    {SmtpServer, field::SmtpServer, "SmtpServer"},
-    {SmtpPort, field::SmtpPort, "SmtpPort"},
-    {SmtpEmail, field::SmtpEmail, "SmtpEmail"},
-    {SmtpPassword, field::SmtpPassword, "SmtpPassword"},
-    {Phone1, field::Phone1, "Phone1"},
-    {Phone2, field::Phone2, "Phone2"},
-    {Phone3, field::Phone3, "Phone3"},
-    {Mailbox1, field::Mailbox1, "Mailbox1"},
-    {Mailbox2, field::Mailbox2, "Mailbox2"},
-    {Mailbox3, field::Mailbox3, "Mailbox3"},
-    {FtpServer, field::FtpServer, "FtpServer"},
-    {FtpPort, field::FtpPort, "FtpPort"},
-    {FtpAccount, field::FtpAccount, "FtpAccount"},
-    {FtpPassword, field::FtpPassword, "FtpPassword"},
-    {FtpDirectory, field::FtpDirectory, "FtpDirectory"},
+    {MmsApn, field::MmsApn},
+    {DataApn, field::DataApn},
+    {MmsAccount, field::MmsAccount},
+    {DataAccount, field::DataAccount},
+    {MmsPassword, field::MmsPassword},
+    {DataPassword, field::DataPassword},
+    {MmscUrl, field::MmscUrl},
+    {MmsProxy, field::MmsProxy},
+    {MmsPort, field::MmsPort},
+    {SmtpServer, field::SmtpServer},
+    {SmtpPort, field::SmtpPort},
+    {SmtpEmail, field::SmtpEmail},
+    {SmtpPassword, field::SmtpPassword},
+    {Phone1, field::Phone1},
+    {Phone2, field::Phone2},
+    {Phone3, field::Phone3},
+    {Mailbox1, field::Mailbox1},
+    {Mailbox2, field::Mailbox2},
+    {Mailbox3, field::Mailbox3},
+    {FtpServer, field::FtpServer},
+    {FtpPort, field::FtpPort},
+    {FtpAccount, field::FtpAccount},
+    {FtpPassword, field::FtpPassword},
+    {FtpDirectory, field::FtpDirectory},
 }};
 
 bool IsCarrierParameter(MmsText t) {
@@ -140,8 +140,12 @@ std::vector<std::string_view> CarrierParameterMismatches(const CameraConfig& con
   StoreMmsTexts(expected, written);
   const MmsTexts wanted = ReadMmsTexts(written);
   std::vector<std::string_view> names;
-  for (const MmsTextSlot& s : kMmsStoringOrder)
-    if (IsCarrierParameter(s.text) && stored[s.text] != wanted[s.text]) names.push_back(s.name);
+  for (const MmsTextSlot& s : kMmsStoringOrder) {
+    if (!IsCarrierParameter(s.text) || stored[s.text] == wanted[s.text]) continue;
+    const auto f =
+        std::find_if(kLayout.begin(), kLayout.end(), [&](const FieldInfo& i) { return i.offset == s.field.offset; });
+    names.push_back(f->name);
+  }
   return names;
 }
 

@@ -69,7 +69,6 @@ bool IsCarrierParameter(MmsText t);
 struct MmsTextSlot {
   MmsText text;
   TextField field;
-  std::string_view name;  // the record field's name, as the layout spells it
 };
 extern const std::array<MmsTextSlot, kMmsTextCount> kMmsStoringOrder;
 
