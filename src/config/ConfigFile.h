@@ -13,7 +13,7 @@ namespace camtune {
 
 enum class LoadStatus {
   Ok,          // the record now holds the file's first 1792 bytes, decoded
-  CannotOpen,  // missing, unreadable, a folder...: the record is unchanged
+  CannotOpen,  // missing, unreadable, not a regular file...: the record is unchanged
   TooShort,    // under 1792 bytes (empty included): the record is unchanged
 };
 

@@ -12,7 +12,7 @@
 namespace camtune {
 
 struct FileHead {
-  bool opened = false;    // false: `error` says why (missing, no access, a folder...)
+  bool opened = false;    // false: `error` says why (missing, no access, a folder, a pipe...)
   std::int64_t size = 0;  // the file's length, once opened
   std::size_t got = 0;    // bytes placed in the buffer
   std::string error;      // "<path>: <reason>" when the file could not be opened or read
@@ -20,7 +20,8 @@ struct FileHead {
 
 // Opens the file, takes its length and, when it holds at least buffer.size()
 // bytes, reads its first buffer.size() bytes into the buffer. A shorter file is
-// not read at all (got stays 0).
+// not read at all (got stays 0). Only a regular file is read: a folder, a named
+// pipe or a device is refused at once, without waiting or reading.
 FileHead ReadFileHead(const std::string& path, std::span<std::uint8_t> buffer);
 
 struct WriteResult {

@@ -22,6 +22,8 @@ std::string Reason(int err) { return std::system_category().message(err); }
 WriteResult Failed(const std::string& path, const std::string& reason) { return {false, path + ": " + reason}; }
 WriteResult Failed(const std::string& path, int err) { return Failed(path, Reason(err)); }
 
+constexpr const char* kNotARegularFile = "not a regular file";
+
 bool DeniedByPermissions(int err) { return err == EACCES || err == EPERM; }
 
 // One open descriptor, closed on every way out. Close() says what close(2) said:
@@ -241,11 +243,16 @@ FileHead ReadFileHead(const std::string& path, std::span<std::uint8_t> buffer) {
     head.error = path + ": " + reason;
     return head;
   };
-  const Descriptor file(OpenAt(AT_FDCWD, path, O_RDONLY));
+  // O_NONBLOCK: opening a named pipe without a writer would otherwise wait for
+  // one for ever. Nothing but a regular file is read at all: a pipe or a device
+  // such as /dev/zero has no length to check and may never end. (On a regular
+  // file the flag changes nothing.)
+  const Descriptor file(OpenAt(AT_FDCWD, path, O_RDONLY | O_NONBLOCK));
   if (!file.valid()) return fail(Reason(errno));
   struct stat st {};
   if (::fstat(file.get(), &st) != 0) return fail(Reason(errno));
   if (S_ISDIR(st.st_mode)) return fail(Reason(EISDIR));
+  if (!S_ISREG(st.st_mode)) return fail(kNotARegularFile);
   head.opened = true;
   head.size = st.st_size;
   if (head.size < std::int64_t(buffer.size())) return head;
@@ -266,7 +273,7 @@ WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8
     return Replace(path, path, bytes, nullptr).result;
   }
   if (S_ISDIR(old.st_mode)) return Failed(path, EISDIR);
-  if (!S_ISREG(old.st_mode)) return Failed(path, "not a regular file");
+  if (!S_ISREG(old.st_mode)) return Failed(path, kNotARegularFile);
 
   // A symbolic link stays a link: the file it leads to is saved.
   std::string target = path;

@@ -24,10 +24,17 @@ struct ChildRun {
   std::string output;  // the text the work returned
 };
 
+// Drops every supplementary group, then the gid, then the uid to 65534 (in that
+// order: once the process is not root it can change none of them). For a child
+// that must do some work as root first, such as mounting a file system.
+inline bool DropToUnprivileged() {
+  return ::setgroups(0, nullptr) == 0 && ::setresgid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) == 0 &&
+         ::setresuid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) == 0;
+}
+
 // Forks and runs `work` in the child; its text comes back through a pipe. An
-// unprivileged child first drops every supplementary group, then its gid, then
-// its uid to 65534 (in that order: once it is not root it can change none of
-// them). Only plain C++ may run in the child: no test assertions there.
+// unprivileged child first drops to 65534 (DropToUnprivileged). Only plain C++
+// may run in the child: no test assertions there.
 inline ChildRun RunInChild(ChildRights rights, const std::function<std::string()>& work) {
   ChildRun run;
   if (rights == ChildRights::Unprivileged && ::geteuid() != 0) {
@@ -47,10 +54,7 @@ inline ChildRun RunInChild(ChildRights rights, const std::function<std::string()
   }
   if (child == 0) {
     ::close(channel[0]);
-    if (rights == ChildRights::Unprivileged &&
-        (::setgroups(0, nullptr) != 0 || ::setresgid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0 ||
-         ::setresuid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0))
-      ::_exit(kCannotDrop);
+    if (rights == ChildRights::Unprivileged && !DropToUnprivileged()) ::_exit(kCannotDrop);
     std::string out;
     try {
       out = work();
