@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <optional>
 #include <random>
+#include <span>
 #include <sstream>
 
 #include "DialogTestSupport.h"
@@ -132,6 +133,8 @@ class DamagedFileTest : public DialogTest {
     return first.saved;
   }
 
+  void ExpectDamagedValuesSaveAsTheRulesSay(std::span<const struct DamagedField> fields);
+
   QTemporaryDir dir_;
 };
 
@@ -141,23 +144,58 @@ constexpr std::uint32_t kAllBits = 0xFFFFFFFF;
 enum class Becomes {
   NoSelection,  // a main-window list shows no entry; the save stores -1 (all bits set)
   One,          // an Off flag shows Off and is written back as 1
-  Zero,         // an On/Off pair shows Off; its dialog's OK turns it On: 0
+  Zero,         // written back as 0: an On/Off pair shows Off and its dialog's OK turns it
+                //   On; the SMTP type "Other" means "No SSL" where the record has no
+                //   encryption of the list
   ShotNumber2,  // ShotNumber is not shown; the save copies the Shot Number list into it
+  Kept,         // the MMS / 4G dialog shows no entry and its OK leaves the value as it was
 };
 
-TEST_F(DamagedFileTest, ValuesOutsideEveryListLoadOpenEveryWindowAndSaveAsTheRulesSay) {
+struct DamagedField {
+  const char* name;
+  std::size_t offset, width;
+  std::uint32_t onePast;  // the first value no entry has
+  Becomes becomes;
+  int listId;  // the main-window list that shows it, if any
+  int offId;   // the "Off" button of the pair that shows it, if any
+};
+
+// Each field with the first value past its list, 255 and (four bytes wide) all
+// bits set, in a sound file, loaded, every window closed with OK, saved.
+void DamagedFileTest::ExpectDamagedValuesSaveAsTheRulesSay(std::span<const DamagedField> fields) {
   const Image sound = SoundRecord();
   ASSERT_EQ(sound.size(), 1792u);
-  struct Field {
-    const char* name;
-    std::size_t offset, width;
-    std::uint32_t onePast;  // the first value no entry has
-    Becomes becomes;
-    int listId;  // the main-window list that shows it, if any
-    int offId;   // the "Off" button of the pair that shows it, if any
-  };
+  for (const DamagedField& f : fields) {
+    std::vector<std::uint32_t> values{f.onePast, 255};
+    if (f.width == 4) values.push_back(kAllBits);
+    for (const std::uint32_t value : values) {
+      SCOPED_TRACE(std::string(f.name) + " = " + std::to_string(value));
+      Image damaged = sound;
+      Put(damaged, f.offset, f.width, value);
+      const Run run = LoadThenSave(damaged, true, [&f](const CCamPanelDlg& main) -> std::string {
+        if (f.listId != 0 && main.ListSelection(f.listId) != -1) return "the list shows an entry; ";
+        if (f.offId != 0 && !main.IsChecked(f.offId)) return "the pair does not show Off; ";
+        return "";
+      });
+      EXPECT_EQ(run.trouble, "");
+
+      Image expected = sound;
+      switch (f.becomes) {
+        case Becomes::NoSelection: PutU32(expected, f.offset, kAllBits); break;
+        case Becomes::One: PutU32(expected, f.offset, 1); break;
+        case Becomes::Zero: PutU32(expected, f.offset, 0); break;
+        case Becomes::ShotNumber2: PutU32(expected, f.offset, U32(sound, 0x1FC)); break;
+        case Becomes::Kept: Put(expected, f.offset, f.width, value); break;
+      }
+      if (f.offset == 0x1FC) PutU32(expected, 0x05C, kAllBits);  // the Shot Number list fills both fields
+      EXPECT_EQ(FirstDifference(run.saved, expected), "");
+    }
+  }
+}
+
+TEST_F(DamagedFileTest, MainWindowAndTimerFieldsOutsideTheirListsSaveAsTheRulesSay) {
   // clang-format off
-  const Field fields[] = {
+  const DamagedField fields[] = {
       {"ImageSize",      0x004, 4,  4, Becomes::NoSelection, IDC_LIST_IMAGE_SIZE, 0},
       {"DateStamp",      0x044, 4,  3, Becomes::NoSelection, IDC_LIST_DATE_STAMP, 0},
       {"ShotNumber",     0x05C, 4,  3, Becomes::ShotNumber2, 0, 0},
@@ -179,31 +217,23 @@ TEST_F(DamagedFileTest, ValuesOutsideEveryListLoadOpenEveryWindowAndSaveAsTheRul
       {"GpsSwitch",      0x348, 4,  2, Becomes::NoSelection, IDC_LIST_GPS, 0},
   };
   // clang-format on
-  for (const Field& f : fields) {
-    std::vector<std::uint32_t> values{f.onePast, 255};
-    if (f.width == 4) values.push_back(kAllBits);
-    for (const std::uint32_t value : values) {
-      SCOPED_TRACE(std::string(f.name) + " = " + std::to_string(value));
-      Image damaged = sound;
-      Put(damaged, f.offset, f.width, value);
-      const Run run = LoadThenSave(damaged, true, [&f](const CCamPanelDlg& main) -> std::string {
-        if (f.listId != 0 && main.ListSelection(f.listId) != -1) return "the list shows an entry; ";
-        if (f.offId != 0 && !main.IsChecked(f.offId)) return "the pair does not show Off; ";
-        return "";
-      });
-      EXPECT_EQ(run.trouble, "");
+  ExpectDamagedValuesSaveAsTheRulesSay(fields);
+}
 
-      Image expected = sound;
-      switch (f.becomes) {
-        case Becomes::NoSelection: PutU32(expected, f.offset, kAllBits); break;
-        case Becomes::One: PutU32(expected, f.offset, 1); break;
-        case Becomes::Zero: PutU32(expected, f.offset, 0); break;
-        case Becomes::ShotNumber2: PutU32(expected, f.offset, U32(sound, 0x1FC)); break;
-      }
-      if (f.offset == 0x1FC) PutU32(expected, 0x05C, kAllBits);  // the Shot Number list fills both fields
-      EXPECT_EQ(FirstDifference(run.saved, expected), "");
-    }
-  }
+TEST_F(DamagedFileTest, MmsFieldsOutsideTheirListsSaveAsTheDialogsRulesSay) {
+  if (!DefaultFeatureDialogs().mmsSetup) GTEST_SKIP() << "this build's main window opens no MMS / 4G dialog";
+  // clang-format off
+  const DamagedField fields[] = {
+      {"MmsOption",    0x138, 4,  3, Becomes::Kept, 0, 0},
+      {"DataOption",   0x140, 4,  3, Becomes::Kept, 0, 0},
+      {"SmtpType",     0x522, 1,  6, Becomes::Kept, 0, 0},
+      {"SmtpEncrypt",  0x523, 1,  3, Becomes::Zero, 0, 0},  // the sound file's type is "Other"
+      {"ApnMode",      0x679, 1,  2, Becomes::Kept, 0, 0},
+      {"CountryIndex", 0x67A, 1, 37, Becomes::Kept, 0, 0},
+      {"CarrierIndex", 0x67B, 1,  3, Becomes::Kept, 0, 0},  // America has three carriers
+  };
+  // clang-format on
+  ExpectDamagedValuesSaveAsTheRulesSay(fields);
 }
 
 // A model of what the main window's save writes, field by field, taken from
