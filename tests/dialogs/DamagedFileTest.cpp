@@ -2,7 +2,7 @@
 // every window opens on it and closes with OK, and the next save writes what
 // the windows' rules say, touching nothing else.
 #include <QTemporaryDir>
-#include <optional>
+#include <functional>
 #include <random>
 #include <span>
 #include <sstream>
