@@ -14,7 +14,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
+#include "platform/AccessibleList.h"
+#include "platform/DialogButtons.h"
 #include "platform/DialogFont.h"
 #include "platform/ModalHost.h"
 #include "platform/PasswordCharStyle.h"
@@ -25,8 +28,8 @@ namespace camtune {
 struct CDialogEx::Control {
   ControlKind kind;
   QWidget* widget;
-  QButtonGroup* group = nullptr;       // radio buttons: their exclusive set
-  UserInputLimit* limit = nullptr;     // edits: created on the first LimitText
+  QButtonGroup* group = nullptr;    // radio buttons: their exclusive set
+  UserInputLimit* limit = nullptr;  // edits: created on the first LimitText
 };
 
 namespace {
@@ -36,7 +39,7 @@ bool IsStaticKind(ControlKind kind) {
          kind == ControlKind::GroupBox || kind == ControlKind::Icon;
 }
 
-QWidget* MakeWidget(const ControlSpec& item, QWidget* parent) {
+QWidget* MakeWidget(const ControlSpec& item, QWidget* parent, const bool& programChanging) {
   switch (item.kind) {
     case ControlKind::Label: {
       auto* label = new QLabel(item.text, parent);
@@ -52,16 +55,21 @@ QWidget* MakeWidget(const ControlSpec& item, QWidget* parent) {
       auto* list = new QComboBox(parent);
       list->setEditable(false);
       list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      UseAccessibleList(list);
       return list;
     }
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton: {
-      auto* button = new QPushButton(item.text, parent);
-      button->setDefault(item.kind == ControlKind::DefaultPushButton);
+      auto* button = new DialogPushButton(item.text, parent);
+      // Only the template's default button is ever the default: Qt would make
+      // an auto-default button the default of a dialog that has none.
+      const bool isDefault = item.kind == ControlKind::DefaultPushButton;
+      button->setAutoDefault(isDefault);
+      button->setDefault(isDefault);
       return button;
     }
-    case ControlKind::CheckBox: return new QCheckBox(item.text, parent);
-    case ControlKind::RadioButton: return new QRadioButton(item.text, parent);
+    case ControlKind::CheckBox: return new WatchedToggleButton<QCheckBox>(item.text, parent, programChanging);
+    case ControlKind::RadioButton: return new WatchedToggleButton<QRadioButton>(item.text, parent, programChanging);
     case ControlKind::GroupBox: {
       auto* box = new QGroupBox(item.text, parent);
       new QGridLayout(box);
@@ -87,7 +95,8 @@ void SetWidthInChars(QWidget* widget, ControlKind kind, int chars) {
 
 CDialogEx::CDialogEx(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), templateId_(dialogTemplate.id) {
-  if (!dialogTemplate.fontFamily.isEmpty()) setFont(DialogFont(dialogTemplate.fontFamily, dialogTemplate.fontPointSize));
+  if (!dialogTemplate.fontFamily.isEmpty())
+    setFont(DialogFont(dialogTemplate.fontFamily, dialogTemplate.fontPointSize));
   SetWindowText(dialogTemplate.caption);
   CreateControls(dialogTemplate);
 }
@@ -99,7 +108,8 @@ void CDialogEx::CreateControls(const DialogTemplate& dialogTemplate) {
   root->setSizeConstraint(QLayout::SetFixedSize);  // classic dialogs have a fixed size
   std::map<int, QWidget*> containers;
   QButtonGroup* radioGroup = nullptr;
-  QLabel* previousLabel = nullptr;  // the control just before, when it is a label
+  QLabel* previousLabel = nullptr;    // the control just before, when it is a label that can name a field
+  QLabel* radioGroupLabel = nullptr;  // the label just before the current radio group
 
   for (const ControlSpec& item : dialogTemplate.controls) {
     QWidget* container = this;
@@ -112,7 +122,7 @@ void CDialogEx::CreateControls(const DialogTemplate& dialogTemplate) {
         grid = static_cast<QGridLayout*>(container->layout());
       }
     }
-    QWidget* widget = MakeWidget(item, container);
+    QWidget* widget = MakeWidget(item, container, programChanging_);
     if (item.widthChars > 0) SetWidthInChars(widget, item.kind, item.widthChars);
     grid->addWidget(widget, item.place.row, item.place.column, item.place.rowSpan, item.place.columnSpan,
                     item.place.alignment);
@@ -124,9 +134,12 @@ void CDialogEx::CreateControls(const DialogTemplate& dialogTemplate) {
       if (!radioGroup || (item.style & ControlStyle::Group)) {
         radioGroup = new QButtonGroup(this);
         radioGroup->setExclusive(true);
+        radioGroupLabel = previousLabel;
       }
       radioGroup->addButton(static_cast<QAbstractButton*>(widget));
       control->group = radioGroup;
+      // "On" and "Off" alone say nothing to a screen reader: the row's label goes first.
+      if (radioGroupLabel) widget->setAccessibleName(radioGroupLabel->text().trimmed() + u' ' + item.text);
     } else if (item.style & ControlStyle::Group) {
       radioGroup = nullptr;
     }
@@ -135,11 +148,22 @@ void CDialogEx::CreateControls(const DialogTemplate& dialogTemplate) {
     // A label right before a field names it for screen readers.
     if (previousLabel && (item.kind == ControlKind::Edit || item.kind == ControlKind::DropDownList))
       previousLabel->setBuddy(widget);
-    previousLabel = item.kind == ControlKind::Label ? static_cast<QLabel*>(widget) : nullptr;
+    const bool names = item.kind == ControlKind::Label && !(item.style & ControlStyle::NoBuddy);
+    previousLabel = names ? static_cast<QLabel*>(widget) : nullptr;
 
     const int id = item.id;
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
       connect(button, &QAbstractButton::clicked, this, [this, id] { DispatchClicked(id); });
+    if (auto* watch = dynamic_cast<ToggleWatch*>(widget)) {
+      // A state set from outside (an assistive technology's toggle action) is
+      // the user's choice too. A radio button cleared because its partner was
+      // chosen was not itself chosen.
+      const bool radio = item.kind == ControlKind::RadioButton;
+      connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::toggled, this,
+              [this, id, watch, radio](bool checked) {
+                if (watch->TakeOutsideChange() && (checked || !radio)) DispatchClicked(id);
+              });
+    }
     if (auto* list = qobject_cast<QComboBox*>(widget))
       connect(list, &QComboBox::activated, this, [this, id] { DispatchSelChange(id); });
 
@@ -147,8 +171,10 @@ void CDialogEx::CreateControls(const DialogTemplate& dialogTemplate) {
       if (!tabOrder_.empty()) QWidget::setTabOrder(tabOrder_.back(), widget);
       tabOrder_.push_back(widget);
     }
-    if (id != IDC_STATIC) controls_[id] = std::move(control);
-    else staticControls_.push_back(std::move(control));
+    if (id != IDC_STATIC)
+      controls_[id] = std::move(control);
+    else
+      staticControls_.push_back(std::move(control));
   }
 }
 
@@ -204,9 +230,7 @@ void CDialogEx::accept() { OnOK(); }
 void CDialogEx::reject() { OnCancel(); }
 
 void CDialogEx::HandleClicked(int id, std::function<void()> handler) { clickHandlers_[id] = std::move(handler); }
-void CDialogEx::HandleSelChange(int id, std::function<void()> handler) {
-  selChangeHandlers_[id] = std::move(handler);
-}
+void CDialogEx::HandleSelChange(int id, std::function<void()> handler) { selChangeHandlers_[id] = std::move(handler); }
 
 void CDialogEx::DispatchClicked(int id) {
   if (auto it = clickHandlers_.find(id); it != clickHandlers_.end()) return it->second();
@@ -256,10 +280,14 @@ int CDialogEx::ListSelection(int id) const {
 
 void CDialogEx::SetItemText(int id, const QString& text) {
   QWidget* item = Item(id);
-  if (auto* edit = qobject_cast<QLineEdit*>(item)) edit->setText(text);
-  else if (auto* label = qobject_cast<QLabel*>(item)) label->setText(text);
-  else if (auto* button = qobject_cast<QAbstractButton*>(item)) button->setText(text);
-  else if (auto* box = qobject_cast<QGroupBox*>(item)) box->setTitle(text);
+  if (auto* edit = qobject_cast<QLineEdit*>(item))
+    edit->setText(text);
+  else if (auto* label = qobject_cast<QLabel*>(item))
+    label->setText(text);
+  else if (auto* button = qobject_cast<QAbstractButton*>(item))
+    button->setText(text);
+  else if (auto* box = qobject_cast<QGroupBox*>(item))
+    box->setTitle(text);
 }
 
 QString CDialogEx::ItemText(int id) const {
@@ -311,7 +339,9 @@ void CDialogEx::SetChecked(int id, bool checked) {
   // An exclusive set refuses to clear its checked button; lift the rule for the change.
   const bool lift = !checked && c->group && c->group->exclusive();
   if (lift) c->group->setExclusive(false);
+  const bool wasChanging = std::exchange(programChanging_, true);  // the program's change: no handler
   button->setChecked(checked);
+  programChanging_ = wasChanging;
   if (lift) c->group->setExclusive(true);
 }
 

@@ -3,9 +3,11 @@
 // It builds its controls from a DialogTemplate and keeps them by numeric id,
 // runs OnInitDialog when a modal run starts, exchanges data through
 // DoDataExchange / UpdateData, ends with EndDialog, and paints its background.
-// Handlers react to user actions only: a click (QAbstractButton::clicked) or a
-// choice in a list (QComboBox::activated); changing a control from code never
-// calls a handler.
+// Handlers react to user actions only: a choice in a list (QComboBox::activated),
+// or a button pressed or chosen in any way a user has (mouse, Space, Enter on a
+// push button, an arrow key inside a radio group, an assistive technology's
+// press or toggle action); changing a control from code (SetChecked,
+// SelectListEntry, ...) never calls a handler.
 #pragma once
 
 #include <QColor>
@@ -88,7 +90,10 @@ class CDialogEx : public QDialog {
   bool IsItemShown(int id) const;  // shown by the dialog (not hidden), whether or not the dialog is visible
 
   // Check boxes and radio buttons. Clearing a radio button is allowed even when
-  // no other button of its group gets selected.
+  // no other button of its group gets selected. The program's changes go
+  // through here and run no handler; a state set on the widget itself
+  // (QAbstractButton::setChecked) is taken as the user's, like an assistive
+  // technology's toggle.
   void SetChecked(int id, bool checked);
   bool IsChecked(int id) const;
 
@@ -155,6 +160,7 @@ class CDialogEx : public QDialog {
   std::vector<QWidget*> tabOrder_;  // every control that can take the focus, in template order
   QMenu* systemMenu_ = nullptr;
   bool ended_ = false;
+  bool programChanging_ = false;  // raised while SetChecked runs
 };
 
 }  // namespace camtune

@@ -18,10 +18,11 @@ enum class ControlKind {
   Label,              // static text; transparent over the dialog's painted colour
   Edit,               // single-line edit field, scrolls horizontally
   DropDownList,       // choose-only list, unsorted
-  PushButton,
-  DefaultPushButton,  // pressed by Enter wherever the focus is (except on another button)
+  PushButton,         // pressed by a click, Space, or Enter while it has the focus; never the default
+  DefaultPushButton,  // also pressed by Enter wherever the focus is (except on another push button)
   CheckBox,           // toggles itself when clicked
-  RadioButton,        // selects itself when clicked; see ControlStyle::Group
+  RadioButton,        // selects itself when clicked; see ControlStyle::Group. Its accessible name is the
+                      // label just before its group followed by its own text ("Password On")
   GroupBox,           // a frame with a title; may hold controls (Placement::container)
   Icon,               // shows the application icon
 };
@@ -34,6 +35,8 @@ inline constexpr unsigned Group = 1u << 1;     // starts a new group: radio butt
                                                // the next control with Group, form one exclusive set
 inline constexpr unsigned Password = 1u << 2;  // edit field masked with the platform's password character
 inline constexpr unsigned Disabled = 1u << 3;  // starts disabled
+inline constexpr unsigned NoBuddy = 1u << 4;   // a label that names no field (a ":" between two fields, a
+                                               // column heading): never the buddy of the field after it
 }  // namespace ControlStyle
 
 // Where a control sits: a cell of the grid of its container (the dialog, or a
@@ -50,15 +53,15 @@ struct Placement {
 struct ControlSpec {
   int id = IDC_STATIC;  // numeric control id; IDC_STATIC for labels no code addresses
   ControlKind kind = ControlKind::Label;
-  QString text{};       // caption of labels, buttons, boxes; initial text of an edit field
+  QString text{};  // caption of labels, buttons, boxes; initial text of an edit field
   Placement place;
   unsigned style = ControlStyle::None;
-  int widthChars = 0;   // > 0: the control is about this many average characters wide
+  int widthChars = 0;  // > 0: the control is about this many average characters wide
 };
 
 struct DialogTemplate {
-  int id = 0;           // the template's number (e.g. 102 for the main window)
-  QString caption{};    // window title; may be empty when the dialog sets it at run time
+  int id = 0;         // the template's number (e.g. 102 for the main window)
+  QString caption{};  // window title; may be empty when the dialog sets it at run time
   std::vector<ControlSpec> controls{};
   // Font of the template; empty family means the application's font.
   QString fontFamily{};

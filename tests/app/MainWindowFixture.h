@@ -1,14 +1,16 @@
 // Drives the main settings window offscreen through a scripted modal host.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -70,6 +72,23 @@ class MainWindowTest : public ::testing::Test {
     emit dlg.List(listId)->activated(index);
   }
   void Click(int buttonId) { dlg.Button(buttonId)->click(); }
+
+  // Shows a window and makes it the active one, so that the keyboard focus is
+  // real and keys go where a user's keys go. False where the platform gives no
+  // active window.
+  static bool ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+  }
+  // Puts the focus on a control as Tab would, then presses a key on whatever
+  // holds the focus.
+  static void Focus(CDialogEx& window, int id) { window.Item(id)->setFocus(Qt::TabFocusReason); }
+  static void PressKey(Qt::Key key) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, key);
+  }
 
   void Load(const QString& path) {
     host.QueueOpenFile(path);

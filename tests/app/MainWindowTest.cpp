@@ -182,18 +182,63 @@ TEST_F(MainWindowTest, EscapeEndsTheWindowWithoutSaving) {
   EXPECT_TRUE(host.Messages().empty());
 }
 
-TEST_F(MainWindowTest, EnterInAFieldIsOkAndClosesOnlyWithValidNumbers) {
-  Type(IDC_EDIT_VIDEO_LENGTH, "x");
-  QTest::keyClick(dlg.Edit(IDC_EDIT_VIDEO_LENGTH), Qt::Key_Return);
-  EXPECT_FALSE(dlg.Ended());
-  ASSERT_EQ(host.Messages().size(), 1u);
-  EXPECT_EQ(host.Messages()[0].text, QStringLiteral(u"请输入一个正整数。"));
+// Enter pressed where a user presses it: in the focused field or list of the
+// shown, active window. It is the window's OK: the two numbers are read, a
+// refusal keeps the window open, otherwise it closes; nothing is saved, and no
+// push button (least of all "Default Config") is pressed by it.
+TEST_F(MainWindowTest, EnterInAFocusedFieldOrListIsOk) {
+  struct Case {
+    int focusId;
+    QString videoLength;
+    bool closes;
+  };
+  const Case cases[] = {
+      {IDC_EDIT_VIDEO_LENGTH, "20", true}, {IDC_EDIT_VIDEO_LENGTH, "abc", false}, {IDC_LIST_LANGUAGE, "20", true},
+      {IDC_LIST_LANGUAGE, "abc", false},   {IDC_EDIT_INTERVAL, "7", true},        {IDC_LIST_INTERVAL_UNIT, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.focusId << " \"" << c.videoLength.toStdString() << '"');
+    host.ClearRecords();
+    CCamPanelDlg window(config, StubDialogs());
+    window.PrepareModalRun();
+    if (!ShowActive(window)) GTEST_SKIP() << "the platform activates no window, so there is no keyboard focus";
+    window.Edit(IDC_EDIT_VIDEO_LENGTH)->setText(c.videoLength);
+    Focus(window, c.focusId);
+    ASSERT_EQ(QApplication::focusWidget(), window.Item(c.focusId));
 
-  Type(IDC_EDIT_VIDEO_LENGTH, "8");
-  QTest::keyClick(dlg.Edit(IDC_EDIT_VIDEO_LENGTH), Qt::Key_Return);
-  EXPECT_TRUE(dlg.Ended());
-  EXPECT_EQ(dlg.result(), IDOK);
-  EXPECT_EQ(config.Get(field::VideoLength), 30u);  // nothing is saved or collected
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(window.Ended(), c.closes);
+    EXPECT_EQ(host.Unscripted(), 0);  // no question was asked
+    EXPECT_TRUE(host.FileRequests().empty());
+    EXPECT_EQ(config.Get(field::VideoLength), 30u);  // nothing is collected or saved
+    if (c.closes) {
+      EXPECT_EQ(window.result(), IDOK);
+      EXPECT_TRUE(host.Messages().empty());
+    } else {
+      ASSERT_EQ(host.Messages().size(), 1u);
+      EXPECT_EQ(host.Messages()[0].text, QStringLiteral(u"请输入一个正整数。"));
+      EXPECT_EQ(host.Messages()[0].owner, &window);
+      EXPECT_EQ(QApplication::focusWidget(), window.Item(IDC_EDIT_VIDEO_LENGTH));
+      EXPECT_TRUE(window.isVisible());
+    }
+  }
+}
+
+// Enter on a focused push button presses that button, as on Windows.
+TEST_F(MainWindowTest, EnterOnAFocusedButtonPressesIt) {
+  if (!ShowActive(dlg)) GTEST_SKIP() << "the platform activates no window, so there is no keyboard focus";
+  host.QueueAnswer(IDNO);
+  Focus(dlg, IDC_BUTTON_DEFAULT);
+  PressKey(Qt::Key_Return);
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].text, "Restore default config,are you sure?");
+
+  host.QueueOpenFile(std::nullopt);
+  Focus(dlg, IDC_BUTTON_LOAD);
+  PressKey(Qt::Key_Enter);
+  EXPECT_EQ(host.FileRequests().size(), 1u);
+  EXPECT_FALSE(dlg.Ended());
+  EXPECT_EQ(host.Unscripted(), 0);
 }
 
 }  // namespace
