@@ -1,5 +1,7 @@
 #include "dialogs/CSMSCtrlDlg.h"
 
+#include <QLabel>
+
 #include "config/rules/TimeRules.h"
 #include "dialogs/FeatureDialogIds.h"
 #include "dialogs/FeatureTemplate.h"
@@ -9,6 +11,9 @@ namespace camtune {
 namespace {
 
 constexpr int kTimeFieldWidth = 4;
+// The column headings and the ":" name no field; "Interval", placed before the
+// buttons, names the hours, and each field has a name of its own.
+constexpr unsigned kNoBuddy = ControlStyle::NoBuddy;
 
 const DialogTemplate& SmsCtrlTemplate() {
   static const DialogTemplate t = FeatureTemplate(
@@ -17,11 +22,11 @@ const DialogTemplate& SmsCtrlTemplate() {
           {IDC_SMS_INTERVAL_LABEL, ControlKind::Label, "Interval", {1, 0}},
           {IDOK, ControlKind::DefaultPushButton, "OK", {2, 0, 1, 2}},
           {IDCANCEL, ControlKind::PushButton, "Cancel", {2, 2, 1, 2}},
-          {IDC_STATIC, ControlKind::Label, "HH", {0, 1, 1, 1, 0, Qt::AlignHCenter}},
-          {IDC_STATIC, ControlKind::Label, "MM  ", {0, 3, 1, 1, 0, Qt::AlignHCenter}},
+          {IDC_STATIC, ControlKind::Label, "HH", {0, 1, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
+          {IDC_STATIC, ControlKind::Label, "MM  ", {0, 3, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
           {IDC_SMS_HOURS, ControlKind::Edit, "", {1, 1}, ControlStyle::None, kTimeFieldWidth},
           {IDC_SMS_MINUTES, ControlKind::Edit, "", {1, 3}, ControlStyle::None, kTimeFieldWidth},
-          {IDC_STATIC, ControlKind::Label, ":", {1, 2}},
+          {IDC_STATIC, ControlKind::Label, ":", {1, 2}, kNoBuddy},
       });
   return t;
 }
@@ -35,6 +40,7 @@ CSMSCtrlDlg::CSMSCtrlDlg(CameraConfig& config, QWidget* parent)
         *this, [this] { return CheckSmsInterval(interval_); },
         [this](const auto& value) { config_.Set(field::SmsCtrlInterval, value); });
   });
+  Label(IDC_SMS_INTERVAL_LABEL)->setBuddy(Item(IDC_SMS_HOURS));
   Item(IDC_SMS_HOURS)->setAccessibleName("Interval hours");
   Item(IDC_SMS_MINUTES)->setAccessibleName("Interval minutes");
 }

@@ -47,11 +47,11 @@ void AddTimerGroup(std::vector<ControlSpec>& controls, const TimerSlot& t, int c
   controls.push_back({t.on, ControlKind::CheckBox, "ON", {0, 0, 1, 4, t.box}, style});
   controls.push_back({t.startLabel, ControlKind::Label, "Start Time", in(1, 0), style});
   controls.push_back({t.fields[StartHour], ControlKind::Edit, "", in(1, 1), style, kTimeFieldWidth});
-  controls.push_back({IDC_STATIC, ControlKind::Label, ":", in(1, 2), style});
+  controls.push_back({IDC_STATIC, ControlKind::Label, ":", in(1, 2), style | ControlStyle::NoBuddy});
   controls.push_back({t.fields[StartMinute], ControlKind::Edit, "", in(1, 3), style, kTimeFieldWidth});
   controls.push_back({t.stopLabel, ControlKind::Label, "Stop Time", in(2, 0), style});
   controls.push_back({t.fields[StopHour], ControlKind::Edit, "", in(2, 1), style, kTimeFieldWidth});
-  controls.push_back({IDC_STATIC, ControlKind::Label, ":", in(2, 2), style});
+  controls.push_back({IDC_STATIC, ControlKind::Label, ":", in(2, 2), style | ControlStyle::NoBuddy});
   controls.push_back({t.fields[StopMinute], ControlKind::Edit, "", in(2, 3), style, kTimeFieldWidth});
 }
 
@@ -85,7 +85,8 @@ constexpr std::array<ExchangeStep, 12> kExchangeOrder{{
 CTimerSettingDlg::CTimerSettingDlg(CameraConfig& config, QWidget* parent)
     : CLightDlg(TimerSettingTemplate(), parent), config_(config) {
   HandleClicked(IDOK, [this] { OnOkClicked(); });
-  // The minute fields follow a ":" label; name every time field for screen readers.
+  // "Start Time" and "Stop Time" name the hour fields; the ":" before a minute
+  // field names nothing. Every time field gets a name of its own.
   for (const ExchangeStep& s : kExchangeOrder) {
     const TimerSlot& t = kTimers[s.timer];
     Item(t.fields[s.part])->setAccessibleName(QString("%1 %2").arg(t.title, kPartNames[s.part]));

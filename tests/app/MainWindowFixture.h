@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -14,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "UserKeys.h"
 #include "app/CCamPanelDlg.h"
 #include "platform/ScriptedModalHost.h"
 #include "resources/ResourceIds.h"
@@ -72,23 +72,6 @@ class MainWindowTest : public ::testing::Test {
     emit dlg.List(listId)->activated(index);
   }
   void Click(int buttonId) { dlg.Button(buttonId)->click(); }
-
-  // Shows a window and makes it the active one, so that the keyboard focus is
-  // real and keys go where a user's keys go. False where the platform gives no
-  // active window.
-  static bool ShowActive(QWidget& window) {
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
-  }
-  // Puts the focus on a control as Tab would, then presses a key on whatever
-  // holds the focus.
-  static void Focus(CDialogEx& window, int id) { window.Item(id)->setFocus(Qt::TabFocusReason); }
-  static void PressKey(Qt::Key key) {
-    QWidget* focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr);
-    QTest::keyClick(focused, key);
-  }
 
   void Load(const QString& path) {
     host.QueueOpenFile(path);

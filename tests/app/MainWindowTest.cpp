@@ -1,5 +1,8 @@
 // The main window at start-up, with a damaged file, and with odd numbers.
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "MainWindowFixture.h"
 #include "platform/FrameworkMessages.h"
@@ -53,6 +56,68 @@ TEST_F(MainWindowTest, FreshStartShowsTheDefaults) {
   for (int hidden : {IDC_LABEL_ORG_NAME, IDC_RADIO_ORG_NAME_ON, IDC_RADIO_ORG_NAME_OFF})
     EXPECT_FALSE(dlg.IsItemShown(hidden)) << hidden;
   EXPECT_TRUE(host.Messages().empty());
+}
+
+// Every text the window shows, by control id, as the window's template gives
+// it: a misspelt or swapped caption, a control of the wrong kind, or a stray
+// extra text shows up here.
+TEST_F(MainWindowTest, ShowsEachCaptionAtItsControlId) {
+  enum Kind { Label, Button, Radio };
+  struct Text {
+    int id;
+    Kind kind;
+    QString text;
+  };
+  const Text texts[] = {
+      {1116, Button, "Load Config File"},
+      {1013, Button, "Default Config"},
+      {1003, Label, "Language"},
+      {1004, Label, "Image Size"},
+      {1005, Label, "Video Size"},
+      {1007, Label, "Video Length"},
+      {1042, Label, "(5s-30s)"},
+      {1008, Label, "Interval"},
+      {1041, Label, " (3sec-60min)"},
+      {1009, Label, "PIR Sensitivity"},
+      {1010, Label, "Date Stamp"},
+      {1012, Label, "Record Audio"},
+      {1095, Label, "Serial No."},
+      {1105, Radio, "On"},
+      {1106, Radio, "Off"},
+      {1072, Label, "Time-lapse"},
+      {1107, Radio, "On"},
+      {1108, Radio, "Off"},
+      {1098, Label, "Org. Name"},
+      {1109, Radio, "On"},
+      {1110, Radio, "Off"},
+      {1031, Button, "MMS / 4G"},
+      {1117, Button, "Save Config File"},
+      {1002, Label, "Mode"},
+      {1006, Label, "Shot Number"},
+      {1065, Label, "Password"},
+      {1103, Radio, "On"},
+      {1104, Radio, "Off"},
+      {1026, Button, "Timer"},
+      {1014, Label, "SD Cycle"},
+      {1099, Label, "SMS Ctrl"},
+      {1111, Radio, "On"},
+      {1112, Radio, "Off"},
+      {1019, Label, "GPS Switch"},
+  };
+  for (const Text& t : texts) {
+    SCOPED_TRACE(t.id);
+    QWidget* control = dlg.Item(t.id);
+    ASSERT_NE(control, nullptr);
+    switch (t.kind) {
+      case Label: EXPECT_NE(qobject_cast<QLabel*>(control), nullptr); break;
+      case Button: EXPECT_NE(qobject_cast<QPushButton*>(control), nullptr); break;
+      case Radio: EXPECT_NE(qobject_cast<QRadioButton*>(control), nullptr); break;
+    }
+    EXPECT_EQ(dlg.ItemText(t.id), t.text);
+  }
+  // Nothing else in the window carries a text.
+  const auto texted = dlg.findChildren<QLabel*>().size() + dlg.findChildren<QAbstractButton*>().size();
+  EXPECT_EQ(texted, std::size(texts));
 }
 
 TEST_F(MainWindowTest, DamagedFileOpensWithoutSelectionAndSavesAllBitsSetAndOne) {
@@ -201,9 +266,9 @@ TEST_F(MainWindowTest, EnterInAFocusedFieldOrListIsOk) {
     host.ClearRecords();
     CCamPanelDlg window(config, StubDialogs());
     window.PrepareModalRun();
-    if (!ShowActive(window)) GTEST_SKIP() << "the platform activates no window, so there is no keyboard focus";
+    if (!ShowActive(window)) GTEST_SKIP() << kNoActiveWindow;
     window.Edit(IDC_EDIT_VIDEO_LENGTH)->setText(c.videoLength);
-    Focus(window, c.focusId);
+    FocusOn(window.Item(c.focusId));
     ASSERT_EQ(QApplication::focusWidget(), window.Item(c.focusId));
 
     PressKey(Qt::Key_Return);
@@ -226,15 +291,15 @@ TEST_F(MainWindowTest, EnterInAFocusedFieldOrListIsOk) {
 
 // Enter on a focused push button presses that button, as on Windows.
 TEST_F(MainWindowTest, EnterOnAFocusedButtonPressesIt) {
-  if (!ShowActive(dlg)) GTEST_SKIP() << "the platform activates no window, so there is no keyboard focus";
+  if (!ShowActive(dlg)) GTEST_SKIP() << kNoActiveWindow;
   host.QueueAnswer(IDNO);
-  Focus(dlg, IDC_BUTTON_DEFAULT);
+  FocusOn(dlg.Item(IDC_BUTTON_DEFAULT));
   PressKey(Qt::Key_Return);
   ASSERT_EQ(host.Messages().size(), 1u);
   EXPECT_EQ(host.Messages()[0].text, "Restore default config,are you sure?");
 
   host.QueueOpenFile(std::nullopt);
-  Focus(dlg, IDC_BUTTON_LOAD);
+  FocusOn(dlg.Item(IDC_BUTTON_LOAD));
   PressKey(Qt::Key_Enter);
   EXPECT_EQ(host.FileRequests().size(), 1u);
   EXPECT_FALSE(dlg.Ended());

@@ -1,0 +1,97 @@
+// The main window as a screen reader meets it: what each control is called, and
+// the On/Off pairs chosen through the accessibility actions and the keyboard.
+#include <QRadioButton>
+
+#include "MainWindowFixture.h"
+
+namespace camtune::test {
+namespace {
+
+TEST_F(MainWindowTest, ScreenReadersHearEachControlByItsRow) {
+  struct Named {
+    int id;
+    const char* name;        // the accessible name; nullptr: a list, named by its value here
+    QStringList labelledBy;  // the labels that name it
+  };
+  const Named controls[] = {
+      {IDC_RADIO_PASSWORD_ON, "Password On", {}},     {IDC_RADIO_PASSWORD_OFF, "Password Off", {}},
+      {IDC_RADIO_SERIAL_NO_ON, "Serial No. On", {}},  {IDC_RADIO_SERIAL_NO_OFF, "Serial No. Off", {}},
+      {IDC_RADIO_TIME_LAPSE_ON, "Time-lapse On", {}}, {IDC_RADIO_TIME_LAPSE_OFF, "Time-lapse Off", {}},
+      {IDC_RADIO_SMS_CTRL_ON, "SMS Ctrl On", {}},     {IDC_RADIO_SMS_CTRL_OFF, "SMS Ctrl Off", {}},
+      {IDC_LIST_INTERVAL_UNIT, "Interval unit", {}},  {IDC_EDIT_VIDEO_LENGTH, "Video Length", {"Video Length"}},
+      {IDC_EDIT_INTERVAL, "Interval", {"Interval"}},  {IDC_LIST_MODE, nullptr, {"Mode"}},
+      {IDC_LIST_LANGUAGE, nullptr, {"Language"}},     {IDC_LIST_GPS, nullptr, {"GPS Switch"}},
+  };
+  for (const Named& c : controls) {
+    SCOPED_TRACE(c.id);
+    QWidget* control = dlg.Item(c.id);
+    ASSERT_NE(control, nullptr);
+    if (c.name) {
+      EXPECT_EQ(AccessibleName(control), c.name);
+    }
+    EXPECT_EQ(LabelledBy(control), c.labelledBy);
+    if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+      EXPECT_EQ(radio->text(), QString(c.name).endsWith("On") ? "On" : "Off");  // what is seen stays short
+    }
+  }
+  // The unit list still tells what it holds.
+  QAccessibleInterface* unit = QAccessible::queryAccessibleInterface(dlg.Item(IDC_LIST_INTERVAL_UNIT));
+  EXPECT_EQ(unit->text(QAccessible::Value), "sec");
+  EXPECT_EQ(unit->role(), QAccessible::ComboBox);
+}
+
+// A screen reader selects an "On" button through its toggle action: the pair's
+// dialog opens exactly as for a click, and the pair follows its result.
+TEST_F(MainWindowTest, OnButtonChosenByItsAccessibleActionOpensItsDialog) {
+  struct Pair {
+    int onId;
+    int templateId;
+  };
+  const Pair pairs[] = {{IDC_RADIO_PASSWORD_ON, 131},
+                        {IDC_RADIO_SERIAL_NO_ON, 132},
+                        {IDC_RADIO_TIME_LAPSE_ON, 133},
+                        {IDC_RADIO_SMS_CTRL_ON, 138}};
+  for (const Pair& pair : pairs) {
+    for (int answer : {IDOK, IDCANCEL}) {
+      SCOPED_TRACE(::testing::Message() << pair.onId << (answer == IDOK ? " OK" : " Cancel"));
+      host.ClearRecords();
+      Click(OffButtonOf(pair.onId));  // the pair starts Off
+      host.QueueDialog([answer](CDialogEx& d) { d.Button(answer)->click(); });
+
+      DoAccessibleAction(dlg.Button(pair.onId), QAccessibleActionInterface::toggleAction());
+      ASSERT_EQ(host.Dialogs().size(), 1u);
+      EXPECT_EQ(host.Dialogs()[0].templateId, pair.templateId);
+      EXPECT_EQ(dlg.IsChecked(pair.onId), answer == IDOK);
+      EXPECT_EQ(dlg.IsChecked(OffButtonOf(pair.onId)), answer != IDOK);
+    }
+  }
+  // An "Off" chosen the same way opens nothing.
+  host.ClearRecords();
+  DoAccessibleAction(dlg.Button(IDC_RADIO_PASSWORD_OFF), QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(dlg.IsChecked(IDC_RADIO_PASSWORD_OFF));
+  EXPECT_TRUE(host.Dialogs().empty());
+  EXPECT_EQ(host.Unscripted(), 0);
+}
+
+// The keyboard inside a pair: an arrow key from the checked "Off" chooses "On"
+// and opens the dialog; Space on "On" opens it again.
+TEST_F(MainWindowTest, OnButtonChosenByArrowKeyOrSpaceOpensItsDialog) {
+  if (!ShowActive(dlg)) GTEST_SKIP() << kNoActiveWindow;
+  host.QueueDialog([](CDialogEx& d) { d.Button(IDCANCEL)->click(); });
+  FocusOn(dlg.Item(IDC_RADIO_SMS_CTRL_OFF));
+  PressKey(Qt::Key_Left);
+  ASSERT_EQ(host.Dialogs().size(), 1u);
+  EXPECT_EQ(host.Dialogs()[0].templateId, 138);
+  EXPECT_TRUE(dlg.IsChecked(IDC_RADIO_SMS_CTRL_OFF));  // cancelled: back to Off
+
+  host.QueueDialog([](CDialogEx& d) { d.Button(IDOK)->click(); });
+  FocusOn(dlg.Item(IDC_RADIO_SMS_CTRL_ON));
+  PressKey(Qt::Key_Space);
+  ASSERT_EQ(host.Dialogs().size(), 2u);
+  EXPECT_EQ(host.Dialogs()[1].templateId, 138);
+  EXPECT_TRUE(dlg.IsChecked(IDC_RADIO_SMS_CTRL_ON));
+  EXPECT_EQ(host.Unscripted(), 0);
+}
+
+}  // namespace
+}  // namespace camtune::test

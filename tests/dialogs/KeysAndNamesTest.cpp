@@ -1,0 +1,102 @@
+// The feature dialogs from the keyboard and through a screen reader: Enter in a
+// field is OK, Enter on Cancel cancels, and each field is named by what it holds.
+#include <functional>
+#include <memory>
+
+#include "DialogTestSupport.h"
+#include "UserKeys.h"
+#include "dialogs/COrgNameDlg.h"
+#include "dialogs/CPasswordDlg.h"
+#include "dialogs/CSMSCtrlDlg.h"
+#include "dialogs/CSerialNoDlg.h"
+#include "dialogs/CTimeLapseDlg.h"
+#include "dialogs/CTimerSettingDlg.h"
+#include "dialogs/FeatureDialogIds.h"
+
+namespace camtune::testing {
+namespace {
+
+using camtune::test::FocusOn;
+using camtune::test::kNoActiveWindow;
+using camtune::test::PressKey;
+using camtune::test::ShowActive;
+using ByteList = std::vector<std::uint8_t>;
+using DialogFactory = std::function<std::unique_ptr<CDialogEx>(CameraConfig&)>;
+
+template <class Dlg>
+DialogFactory Make() {
+  return [](CameraConfig& c) { return std::make_unique<Dlg>(c); };
+}
+
+class KeysAndNamesTest : public DialogTest {};
+
+TEST_F(KeysAndNamesTest, EnterInAFieldIsOkAndEnterOnCancelCancels) {
+  const struct {
+    const char* what;
+    DialogFactory make;
+    int fieldId;
+    QString typed;
+    std::size_t offset;
+    ByteList stored;
+  } dialogs[] = {
+      {"timer, all off", Make<CTimerSettingDlg>(), IDC_TIMER1_START_HOUR, "7", 0x454, {0, 0, 0, 0}},
+      {"password", Make<CPasswordDlg>(), IDC_PASSWORD, "1234", 0x46C, {1, 2, 3, 4}},
+      {"serial number", Make<CSerialNoDlg>(), IDC_SERIAL_NO, "12", 0x470, {0, 0, 1, 2}},
+      {"time-lapse", Make<CTimeLapseDlg>(), IDC_TIMELAPSE_SECONDS, "5", 0x44C, {5, 0, 0, 0}},
+      {"organization name", Make<COrgNameDlg>(), IDC_ORG_NAME, "AB", 0x474, {'A', 'B', 0, 0, 0, 0, 0, 0}},
+      {"SMS control", Make<CSMSCtrlDlg>(), IDC_SMS_MINUTES, "30", 0x450, {30, 0, 0, 0}},
+  };
+  for (const auto& d : dialogs) {
+    for (const bool onCancel : {false, true}) {
+      SCOPED_TRACE(std::string(d.what) + (onCancel ? ", Enter on Cancel" : ", Enter in the field"));
+      ApplyDefaults(config);
+      host.ClearRecords();
+      const auto dlg = d.make(config);
+      dlg->PrepareModalRun();
+      if (!ShowActive(*dlg)) GTEST_SKIP() << kNoActiveWindow;
+      Type(*dlg, d.fieldId, d.typed);
+      const ByteList before = Bytes(d.offset, d.stored.size());
+      FocusOn(dlg->Item(onCancel ? IDCANCEL : d.fieldId));
+
+      PressKey(Qt::Key_Return);
+      EXPECT_TRUE(host.Messages().empty());
+      EXPECT_EQ(dlg->result(), onCancel ? IDCANCEL : IDOK);
+      EXPECT_EQ(Bytes(d.offset, d.stored.size()), onCancel ? before : d.stored);
+    }
+  }
+}
+
+// A field is announced by its name; the label that names it (its buddy, read
+// first by screen readers) is the meaningful one or none, never a ":" or a
+// column heading such as "MM".
+TEST_F(KeysAndNamesTest, FieldsAreNamedByTheirMeaningNotByTheLabelBeforeThem) {
+  const struct {
+    DialogFactory make;
+    int id;
+    const char* name;
+    QStringList labelledBy;
+  } fields[] = {
+      {Make<CTimerSettingDlg>(), IDC_TIMER1_START_HOUR, "Timer-1 Start Time hours", {"Start Time", "Timer-1"}},
+      {Make<CTimerSettingDlg>(), IDC_TIMER1_START_MINUTE, "Timer-1 Start Time minutes", {"Timer-1"}},
+      {Make<CTimerSettingDlg>(), IDC_TIMER1_STOP_HOUR, "Timer-1 Stop Time hours", {"Stop Time", "Timer-1"}},
+      {Make<CTimerSettingDlg>(), IDC_TIMER2_STOP_MINUTE, "Timer-2 Stop Time minutes", {"Timer-2"}},
+      {Make<CTimeLapseDlg>(), IDC_TIMELAPSE_HOURS, "Time-lapse hours", {"Time-lapse"}},
+      {Make<CTimeLapseDlg>(), IDC_TIMELAPSE_MINUTES, "Time-lapse minutes", {}},
+      {Make<CTimeLapseDlg>(), IDC_TIMELAPSE_SECONDS, "Time-lapse seconds", {}},
+      {Make<CSMSCtrlDlg>(), IDC_SMS_HOURS, "Interval hours", {"Interval"}},
+      {Make<CSMSCtrlDlg>(), IDC_SMS_MINUTES, "Interval minutes", {}},
+      {Make<CPasswordDlg>(), IDC_PASSWORD, "Password", {"Password"}},
+      {Make<CPasswordDlg>(), IDC_SHOW_PASSWORD, "Show password", {}},
+      {Make<CSerialNoDlg>(), IDC_SERIAL_NO, "Serial No.", {"Serial No."}},
+      {Make<COrgNameDlg>(), IDC_ORG_NAME, "Organization Name", {"Organization Name"}},
+  };
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.name);
+    const auto dlg = f.make(config);
+    EXPECT_EQ(camtune::test::AccessibleName(dlg->Item(f.id)), f.name);
+    EXPECT_EQ(camtune::test::LabelledBy(dlg->Item(f.id)), f.labelledBy);
+  }
+}
+
+}  // namespace
+}  // namespace camtune::testing
