@@ -52,10 +52,11 @@ class AccessibleDropDownList final : public QAccessibleWidget {
   void doAction(const QString& actionName) override {
     if (actionName != showMenuAction() && actionName != pressAction()) return;
     QComboBox* list = List();
-    if (list->view()->isVisible())
+    if (list->view()->isVisible()) {
       list->hidePopup();
-    else
+    } else {
       list->showPopup();
+    }
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

@@ -77,6 +77,13 @@ TEST(DialogKeys, EveryWayOfChoosingAButtonRunsItsHandlerOnceAndCodeNone) {
   if (!ShowActive(dlg)) GTEST_SKIP() << kNoActiveWindow;
   const QString toggle = QAccessibleActionInterface::toggleAction();
 
+  // The key pressed on a button that has the focus.
+  const auto keyOn = [&dlg](int id, Qt::Key key) -> std::function<void()> {
+    return [&dlg, id, key] {
+      FocusOn(dlg.Button(id));
+      PressKey(key);
+    };
+  };
   struct Step {
     const char* what;
     std::function<void()> act;
@@ -87,27 +94,9 @@ TEST(DialogKeys, EveryWayOfChoosingAButtonRunsItsHandlerOnceAndCodeNone) {
       {"code", [&] { dlg.SetChecked(IDC_A_OFF, true); }, {}, {IDC_A_OFF}},
       {"accessible toggle", [&] { DoAccessibleAction(dlg.Button(IDC_A_ON), toggle); }, {IDC_A_ON}, {IDC_A_ON}},
       {"code again", [&] { dlg.SetChecked(IDC_A_OFF, true); }, {}, {IDC_A_OFF}},
-      {"Left arrow from the checked button",
-       [&] {
-         FocusOn(dlg.Button(IDC_A_OFF));
-         PressKey(Qt::Key_Left);
-       },
-       {IDC_A_ON},
-       {IDC_A_ON}},
-      {"Right arrow",
-       [&] {
-         FocusOn(dlg.Button(IDC_A_ON));
-         PressKey(Qt::Key_Right);
-       },
-       {IDC_A_OFF},
-       {IDC_A_OFF}},
-      {"Space",
-       [&] {
-         FocusOn(dlg.Button(IDC_A_ON));
-         PressKey(Qt::Key_Space);
-       },
-       {IDC_A_ON},
-       {IDC_A_ON}},
+      {"Left arrow from the checked button", keyOn(IDC_A_OFF, Qt::Key_Left), {IDC_A_ON}, {IDC_A_ON}},
+      {"Right arrow", keyOn(IDC_A_ON, Qt::Key_Right), {IDC_A_OFF}, {IDC_A_OFF}},
+      {"Space", keyOn(IDC_A_ON, Qt::Key_Space), {IDC_A_ON}, {IDC_A_ON}},
       {"mouse on the round indicator", [&] { ClickIndicator(dlg.Button(IDC_A_OFF)); }, {IDC_A_OFF}, {IDC_A_OFF}},
       {"check box, accessible toggle",
        [&] { DoAccessibleAction(dlg.Button(IDC_CHECK), toggle); },
@@ -118,13 +107,7 @@ TEST(DialogKeys, EveryWayOfChoosingAButtonRunsItsHandlerOnceAndCodeNone) {
        {IDC_CHECK},
        {IDC_A_OFF}},
       {"check box, code", [&] { dlg.SetChecked(IDC_CHECK, true); }, {}, {IDC_A_OFF, IDC_CHECK}},
-      {"check box, Space",
-       [&] {
-         FocusOn(dlg.Button(IDC_CHECK));
-         PressKey(Qt::Key_Space);
-       },
-       {IDC_CHECK},
-       {IDC_A_OFF}},
+      {"check box, Space", keyOn(IDC_CHECK, Qt::Key_Space), {IDC_CHECK}, {IDC_A_OFF}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
