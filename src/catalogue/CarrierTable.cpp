@@ -495,8 +495,8 @@ constexpr bool ProfileFitsRecord(const CarrierProfile& profile) {
     }
   }
   // Name, MMS APN, MMSC address, proxy and port are always set.
-  return !profile.name.empty() && !profile.mmsApn.empty() && !profile.mmscUrl.empty() &&
-         !profile.mmsProxy.empty() && !profile.mmsPort.empty();
+  return !profile.name.empty() && !profile.mmsApn.empty() && !profile.mmscUrl.empty() && !profile.mmsProxy.empty() &&
+         !profile.mmsPort.empty();
 }
 
 constexpr bool TableIsWellFormed() {
@@ -519,8 +519,6 @@ static_assert(TableIsWellFormed(), "every country holds 1 to 8 carriers, 142 in 
 
 }  // namespace
 
-std::span<const CountryCarriers> BuiltInCarrierTable() {
-  return kCountries;
-}
+std::span<const CountryCarriers> BuiltInCarrierTable() { return kCountries; }
 
 }  // namespace camtune

@@ -11,7 +11,8 @@ std::u16string ReadTextField(std::span<const std::uint8_t> bytes) {
     if (b == 0) continue;  // not a terminator: later bytes still count
     // The byte is taken as a signed 8-bit number and widened: 0x80..0xFF become
     // U+FF80..U+FFFF, which store back as the same byte.
-    text.push_back(static_cast<char16_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(static_cast<std::int8_t>(b)))));
+    text.push_back(
+        static_cast<char16_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(static_cast<std::int8_t>(b)))));
   }
   const auto last = text.find_last_not_of(u' ');
   text.erase(last == std::u16string::npos ? 0 : last + 1);
@@ -37,14 +38,9 @@ void ApplyDefaults(CameraConfig& config) {
   for (const FieldInfo& f : kLayout) {
     auto bytes = config.Bytes(f);
     switch (f.rule) {
-      case DefaultRule::NotTouched:
-        break;
-      case DefaultRule::Spaces:
-        std::fill(bytes.begin(), bytes.end(), std::uint8_t{0x20});
-        break;
-      case DefaultRule::Zeros:
-        std::fill(bytes.begin(), bytes.end(), std::uint8_t{0});
-        break;
+      case DefaultRule::NotTouched: break;
+      case DefaultRule::Spaces: std::fill(bytes.begin(), bytes.end(), std::uint8_t{0x20}); break;
+      case DefaultRule::Zeros: std::fill(bytes.begin(), bytes.end(), std::uint8_t{0}); break;
       case DefaultRule::Value:
         if (f.kind == FieldKind::U8)
           config.Set(U8Field{f.offset}, static_cast<std::uint8_t>(f.defaultValue));

@@ -55,11 +55,23 @@ struct FieldInfo {
 
 // Typed handles: a field's kind is part of its type, so a text field cannot be
 // read as a number by mistake.
-struct U32Field { std::size_t offset; };
-struct U8Field { std::size_t offset; };
-struct DigitField { std::size_t offset; };
-struct TextField { std::size_t offset; std::size_t width; };
-struct ReservedSpan { std::size_t offset; std::size_t width; };
+struct U32Field {
+  std::size_t offset;
+};
+struct U8Field {
+  std::size_t offset;
+};
+struct DigitField {
+  std::size_t offset;
+};
+struct TextField {
+  std::size_t offset;
+  std::size_t width;
+};
+struct ReservedSpan {
+  std::size_t offset;
+  std::size_t width;
+};
 
 namespace field {
 #define CAMTUNE_HANDLE_Reserved(n, o, w) inline constexpr ReservedSpan n{o, w};
@@ -120,7 +132,9 @@ class CameraConfig {
   std::uint8_t Get(U8Field f) const { return image_[f.offset]; }
   void Set(U8Field f, std::uint8_t v) { image_[f.offset] = v; }
 
-  DigitCode Get(DigitField f) const { return {image_[f.offset], image_[f.offset + 1], image_[f.offset + 2], image_[f.offset + 3]}; }
+  DigitCode Get(DigitField f) const {
+    return {image_[f.offset], image_[f.offset + 1], image_[f.offset + 2], image_[f.offset + 3]};
+  }
   void Set(DigitField f, const DigitCode& d) {
     for (std::size_t i = 0; i < 4; ++i) image_[f.offset + i] = d[i];
   }

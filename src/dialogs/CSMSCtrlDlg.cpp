@@ -16,18 +16,18 @@ constexpr int kTimeFieldWidth = 4;
 constexpr unsigned kNoBuddy = ControlStyle::NoBuddy;
 
 const DialogTemplate& SmsCtrlTemplate() {
-  static const DialogTemplate t = FeatureTemplate(
-      IDD_SMS_CTRL, "SMS Control Setting",
-      {
-          {IDC_SMS_INTERVAL_LABEL, ControlKind::Label, "Interval", {1, 0}},
-          {IDOK, ControlKind::DefaultPushButton, "OK", {2, 0, 1, 2}},
-          {IDCANCEL, ControlKind::PushButton, "Cancel", {2, 2, 1, 2}},
-          {IDC_STATIC, ControlKind::Label, "HH", {0, 1, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
-          {IDC_STATIC, ControlKind::Label, "MM  ", {0, 3, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
-          {IDC_SMS_HOURS, ControlKind::Edit, "", {1, 1}, ControlStyle::None, kTimeFieldWidth},
-          {IDC_SMS_MINUTES, ControlKind::Edit, "", {1, 3}, ControlStyle::None, kTimeFieldWidth},
-          {IDC_STATIC, ControlKind::Label, ":", {1, 2}, kNoBuddy},
-      });
+  static const DialogTemplate t =
+      FeatureTemplate(IDD_SMS_CTRL, "SMS Control Setting",
+                      {
+                          {IDC_SMS_INTERVAL_LABEL, ControlKind::Label, "Interval", {1, 0}},
+                          {IDOK, ControlKind::DefaultPushButton, "OK", {2, 0, 1, 2}},
+                          {IDCANCEL, ControlKind::PushButton, "Cancel", {2, 2, 1, 2}},
+                          {IDC_STATIC, ControlKind::Label, "HH", {0, 1, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
+                          {IDC_STATIC, ControlKind::Label, "MM  ", {0, 3, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
+                          {IDC_SMS_HOURS, ControlKind::Edit, "", {1, 1}, ControlStyle::None, kTimeFieldWidth},
+                          {IDC_SMS_MINUTES, ControlKind::Edit, "", {1, 3}, ControlStyle::None, kTimeFieldWidth},
+                          {IDC_STATIC, ControlKind::Label, ":", {1, 2}, kNoBuddy},
+                      });
   return t;
 }
 

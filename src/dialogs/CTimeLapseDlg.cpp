@@ -14,21 +14,21 @@ constexpr int kTimeFieldWidth = 4;
 constexpr unsigned kNoBuddy = ControlStyle::NoBuddy;
 
 const DialogTemplate& TimeLapseTemplate() {
-  static const DialogTemplate t = FeatureTemplate(
-      IDD_TIME_LAPSE, "Time-lapse Setting",
-      {
-          {IDC_STATIC, ControlKind::Label, "HH", {0, 1, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
-          {IDC_STATIC, ControlKind::Label, "MM  ", {0, 3, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
-          {IDC_STATIC, ControlKind::Label, "SS", {0, 5, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
-          {IDC_TIMELAPSE_LABEL, ControlKind::Label, "Time-lapse", {1, 0}},
-          {IDC_TIMELAPSE_HOURS, ControlKind::Edit, "", {1, 1}, ControlStyle::None, kTimeFieldWidth},
-          {IDC_TIMELAPSE_MINUTES, ControlKind::Edit, "", {1, 3}, ControlStyle::None, kTimeFieldWidth},
-          {IDC_STATIC, ControlKind::Label, ":  ", {1, 4}, kNoBuddy},
-          {IDC_TIMELAPSE_SECONDS, ControlKind::Edit, "", {1, 5}, ControlStyle::None, kTimeFieldWidth},
-          {IDOK, ControlKind::DefaultPushButton, "OK", {2, 0, 1, 2}},
-          {IDCANCEL, ControlKind::PushButton, "Cancel", {2, 3, 1, 3}},
-          {IDC_STATIC, ControlKind::Label, ":", {1, 2}, kNoBuddy},
-      });
+  static const DialogTemplate t =
+      FeatureTemplate(IDD_TIME_LAPSE, "Time-lapse Setting",
+                      {
+                          {IDC_STATIC, ControlKind::Label, "HH", {0, 1, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
+                          {IDC_STATIC, ControlKind::Label, "MM  ", {0, 3, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
+                          {IDC_STATIC, ControlKind::Label, "SS", {0, 5, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
+                          {IDC_TIMELAPSE_LABEL, ControlKind::Label, "Time-lapse", {1, 0}},
+                          {IDC_TIMELAPSE_HOURS, ControlKind::Edit, "", {1, 1}, ControlStyle::None, kTimeFieldWidth},
+                          {IDC_TIMELAPSE_MINUTES, ControlKind::Edit, "", {1, 3}, ControlStyle::None, kTimeFieldWidth},
+                          {IDC_STATIC, ControlKind::Label, ":  ", {1, 4}, kNoBuddy},
+                          {IDC_TIMELAPSE_SECONDS, ControlKind::Edit, "", {1, 5}, ControlStyle::None, kTimeFieldWidth},
+                          {IDOK, ControlKind::DefaultPushButton, "OK", {2, 0, 1, 2}},
+                          {IDCANCEL, ControlKind::PushButton, "Cancel", {2, 3, 1, 3}},
+                          {IDC_STATIC, ControlKind::Label, ":", {1, 2}, kNoBuddy},
+                      });
   return t;
 }
 

@@ -1,12 +1,11 @@
 // Password, serial number and organization-name dialogs, plus what every
 // feature dialog shares: its template, its colours, and a Cancel that never
 // writes the record.
-#include "DialogTestSupport.h"
-
 #include <QStyle>
 #include <functional>
 #include <memory>
 
+#include "DialogTestSupport.h"
 #include "dialogs/COrgNameDlg.h"
 #include "dialogs/CPasswordDlg.h"
 #include "dialogs/CSMSCtrlDlg.h"
@@ -74,9 +73,17 @@ TEST_F(CodeDialogsTest, DigitCodeReadFromLeadingNumber) {
     QString typed;
     ByteList stored;  // empty: the null message
   } cases[] = {
-      {"1234", {1, 2, 3, 4}}, {"7", {0, 0, 0, 7}}, {"0007", {0, 0, 0, 7}}, {"12ab", {0, 0, 1, 2}},
-      {" 12", {0, 0, 1, 2}},  {"12 ", {0, 0, 1, 2}}, {"+7", {0, 0, 0, 7}},
-      {"ab", {}}, {"0", {}}, {"00", {}}, {"", {}},
+      {"1234", {1, 2, 3, 4}},
+      {"7", {0, 0, 0, 7}},
+      {"0007", {0, 0, 0, 7}},
+      {"12ab", {0, 0, 1, 2}},
+      {" 12", {0, 0, 1, 2}},
+      {"12 ", {0, 0, 1, 2}},
+      {"+7", {0, 0, 0, 7}},
+      {"ab", {}},
+      {"0", {}},
+      {"00", {}},
+      {"", {}},
       {"-12", {}},  // a minus sign reads like any other non-digit start: no negative code
   };
   for (const DigitDialog& d : kDigitDialogs) {
@@ -123,7 +130,9 @@ TEST_F(CodeDialogsTest, ShowPasswordTogglesTheMask) {
   CPasswordDlg dlg(config);
   Open(dlg);
   QLineEdit* edit = dlg.Edit(IDC_PASSWORD);
-  const auto maskChar = [edit] { return edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit); };
+  const auto maskChar = [edit] {
+    return edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit);
+  };
   EXPECT_FALSE(dlg.IsChecked(IDC_SHOW_PASSWORD));
   EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
   dlg.Button(IDC_SHOW_PASSWORD)->click();
@@ -147,8 +156,8 @@ TEST_F(CodeDialogsTest, OrgNameStoredTrimmedAndZeroFilled) {
     QString typed;
     ByteList stored;  // empty: "Empty name!"
   } cases[] = {
-      {" X  ", {' ', 'X', 0, 0, 0, 0, 0, 0}},  // leading space kept, trailing ones dropped
-      {"ABCDEFGH", {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}},  // all 8, no terminator
+      {" X  ", {' ', 'X', 0, 0, 0, 0, 0, 0}},                      // leading space kept, trailing ones dropped
+      {"ABCDEFGH", {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}},      // all 8, no terminator
       {QString(QChar(0x0141)) + "z", {'z', 0, 0, 0, 0, 0, 0, 0}},  // U+0141 fits no byte: refused as typed
       {"", {}},
       {"   ", {}},
@@ -178,7 +187,11 @@ TEST_F(CodeDialogsTest, EveryDialogCancelsWithoutWriting) {
     bool lightBackground;
     std::vector<std::pair<int, QString>> edits;
   } dialogs[] = {
-      {Make<CTimerSettingDlg>(), 130, "Timer Setting", true, {{IDC_TIMER1_START_HOUR, "3"}, {IDC_TIMER1_STOP_HOUR, "4"}}},
+      {Make<CTimerSettingDlg>(),
+       130,
+       "Timer Setting",
+       true,
+       {{IDC_TIMER1_START_HOUR, "3"}, {IDC_TIMER1_STOP_HOUR, "4"}}},
       {Make<CPasswordDlg>(), 131, "Password Setting", true, {{IDC_PASSWORD, "4321"}}},
       {Make<CSerialNoDlg>(), 132, "Serial Number Setting", true, {{IDC_SERIAL_NO, "4321"}}},
       {Make<CTimeLapseDlg>(), 133, "Time-lapse Setting", true, {{IDC_TIMELAPSE_SECONDS, "9"}}},
