@@ -22,7 +22,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 std::string EncryptionName(std::int32_t e) {
   return e >= 0 && std::size_t(e) < kSmtpEncryptOptions.size() ? std::string(kSmtpEncryptOptions[std::size_t(e)])
-                                                               : std::to_string(e);
+                                                                : std::to_string(e);
 }
 
 }  // namespace

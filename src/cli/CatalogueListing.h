@@ -1,10 +1,11 @@
 // camtune-cli's listings of the built-in catalogues: names and positions only.
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace camtune::cli {
 
