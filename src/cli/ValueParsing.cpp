@@ -309,6 +309,11 @@ std::optional<Setting> SplitSetting(std::string_view argument) {
   return Setting{std::string(argument.substr(0, eq)), std::string(argument.substr(eq + 1))};
 }
 
+bool IsSettingName(std::string_view name) {
+  const FieldInfo* f = FindField(name);
+  return f != nullptr && f->kind != FieldKind::Reserved;
+}
+
 std::vector<std::string> ApplySettings(CameraConfig& config, std::span<const Setting> settings) {
   CameraConfig result = config;
   std::vector<std::string> refusals;

@@ -23,6 +23,9 @@ struct Setting {
 // "NAME=VALUE", split at the first '='; nullopt without one or without a name.
 std::optional<Setting> SplitSetting(std::string_view argument);
 
+// Whether `name` is a field that set takes (any named field of the record).
+bool IsSettingName(std::string_view name);
+
 // Applies the settings in order, each value converted by the rule of the
 // dialog that edits its field (a refusal carries that dialog's message). Then
 // every feature the settings name is judged as its dialog judges it on OK (a

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "cli/BatchCommand.h"
 #include "cli/CatalogueListing.h"
 #include "cli/CommandFiles.h"
 #include "cli/ConfigReport.h"
@@ -123,6 +124,13 @@ int main(int argc, char** argv) {
   cmdCheck->add_option("FILE", file, "configuration file")->required();
   cmdCheck->footer(kExitStatuses);
 
+  std::string table, outDir;
+  auto* cmdBatch = app.add_subcommand("batch", "Write one configuration file per row of a CSV table.");
+  cmdBatch->add_option("TEMPLATE", file, "configuration file the rows start from")->required();
+  cmdBatch->add_option("TABLE", table, "CSV: a File column and columns named like set's settings")->required();
+  cmdBatch->add_option("OUTDIR", outDir, "folder for the files (made if missing)")->required();
+  cmdBatch->footer(kExitStatuses);
+
   std::string fileB;
   auto* cmdDiff = app.add_subcommand("diff", "Print the settings that differ between two configuration files.");
   cmdDiff->add_option("A", file, "first configuration file")->required();
@@ -168,6 +176,7 @@ int main(int argc, char** argv) {
   if (*cmdNew) return RunNew(file, force);
   if (*cmdShow) return RunShow(file, json, reveal);
   if (*cmdCheck) return RunCheck(file);
+  if (*cmdBatch) return cli::RunBatch(file, table, outDir);
   if (*cmdSet) return cli::RunSet(set);
   if (*cmdDiff) return RunDiff(file, fileB, reveal);
   if (*cmdCarriers) return RunCarriers(country, json);

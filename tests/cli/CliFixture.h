@@ -37,9 +37,11 @@ class CliTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  CliRun Cli(const std::string& args) {
+  // Runs camtune-cli with `args` (shell words), in folder `cwd` when given.
+  CliRun Cli(const std::string& args, const fs::path& cwd = {}) {
     const fs::path err = dir_ / "stderr.txt";
-    const std::string cmd = std::string(CAMTUNE_CLI) + " " + args + " 2>" + err.string();
+    const std::string cd = cwd.empty() ? "" : "cd '" + cwd.string() + "' && ";
+    const std::string cmd = cd + std::string(CAMTUNE_CLI) + " " + args + " 2>" + err.string();
     CliRun r;
     FILE* p = ::popen(cmd.c_str(), "r");
     std::array<char, 4096> buf{};

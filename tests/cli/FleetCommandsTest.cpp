@@ -255,4 +255,71 @@ TEST_F(FleetTest, JsonRefusesUnknownKeysWrongTypesAndHiddenSecretsByName) {
   EXPECT_EQ(Cli("set " + file.string() + " --from-json " + (dir_ / "s.json").string()).status, 2);
 }
 
+// One file per row: the template with the row's values; an empty cell keeps
+// the template's value, a quoted empty one sets an empty text. Quoted cells
+// hold commas and line breaks; CRLF line ends and a byte-order mark are read.
+TEST_F(FleetTest, BatchWritesOneFilePerRowFromTheTemplate) {
+  const fs::path templ = NewFile("template.cfg");
+  ASSERT_EQ(Cli("set " + templ.string() + " OrgNameOff=On OrgName=FARM SmtpServer=smtp.example.org").status, 0);
+  std::ofstream(dir_ / "table.csv", std::ios::binary) << "\xEF\xBB\xBF"
+                                                      << "File,SerialNumber,OrgName,SmtpServer\r\n"
+                                                      << "north.cfg,0001,NORTH,\r\n"
+                                                      << "\"south.cfg\",0002,\"S,1\",\"\"\r\n";
+  const fs::path out = dir_ / "out";
+  const CliRun r = Cli("batch " + templ.string() + " " + (dir_ / "table.csv").string() + " " + out.string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out + r.err, "");
+
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(out)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"north.cfg", "south.cfg"})) << "no temporary left";
+
+  Bytes north = RecordOf(templ);
+  Poke(north, 0x470, {0, 0, 0, 1});
+  Poke(north, 0x474, {'N', 'O', 'R', 'T', 'H', 0, 0, 0});
+  EXPECT_EQ(RecordOf(out / "north.cfg"), north);
+  Bytes south = RecordOf(templ);
+  Poke(south, 0x470, {0, 0, 0, 2});
+  Poke(south, 0x474, {'S', ',', '1', 0, 0, 0, 0, 0});
+  Poke(south, 0x524, Bytes(32, 0));
+  EXPECT_EQ(RecordOf(out / "south.cfg"), south);
+}
+
+// Every row is checked first; each refusal names the table's line and the
+// field, and not one file is written (the output folder is not even made).
+TEST_F(FleetTest, BatchReportsEveryBadRowByLineAndWritesNothing) {
+  const fs::path templ = NewFile("template.cfg");
+  const struct {
+    std::string table;
+    std::string err;
+  } cases[] = {
+      {"File,SerialNumber,Timer1Start\n"
+       "a.cfg,0001,6:00\n"
+       "b.cfg,0000,6:00\n"
+       "../c.cfg,0003,\"x\n:00\"\n"
+       "a.cfg,0004,7:00\n"
+       "e.cfg,0005\n",
+       "error: T:3: SerialNumber: Null serial number!\n"
+       "error: T:4: File: \"../c.cfg\" is not a plain file name\n"
+       "error: T:4: Timer1Start: 请输入一个 0 至 255 之间的整数。\n"
+       "error: T:6: File: \"a.cfg\" is named by an earlier row\n"
+       "error: T:7: 2 cells, the header has 3\n"
+       "nothing was written\n"},
+      {"Name,Colour,ImageSize,ImageSize\na.cfg,red,1,1\n",
+       "error: T:1: Name: no such setting (see camtune-cli show)\n"
+       "error: T:1: Colour: no such setting (see camtune-cli show)\n"
+       "error: T:1: ImageSize: a second column of that name\n"
+       "error: T:1: no column \"File\" for the output file names\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    std::ofstream(dir_ / "T", std::ios::binary | std::ios::trunc) << c.table;
+    const CliRun r = Cli("batch " + templ.string() + " T " + (dir_ / "out").string(), dir_);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
+  }
+}
+
 }  // namespace
