@@ -6,10 +6,14 @@
 #include <set>
 #include <variant>
 
+#include "catalogue/CarrierCatalogue.h"
+#include "catalogue/MailPresetTable.h"
+#include "cli/CatalogueListing.h"
 #include "cli/ConfigReport.h"
 #include "config/ValueEncodings.h"
 #include "config/rules/ByteField.h"
 #include "config/rules/CodeRules.h"
+#include "config/rules/MmsRules.h"
 #include "config/rules/NumberField.h"
 #include "config/rules/RuleMessages.h"
 
@@ -143,8 +147,64 @@ std::variant<std::vector<std::uint8_t>, std::string> ParseTimeParts(std::string_
   return values;
 }
 
-// What the MMS / 4G and SMTP texts go through: one byte per character, the
-// edit field's length limit.
+// The name of the setting that chooses a carrier in Auto mode.
+constexpr std::string_view kCarrierSetting = "Carrier";
+
+const MmsTextSlot* MmsSlotAt(std::size_t offset) {
+  for (const MmsTextSlot& slot : kMmsStoringOrder)
+    if (slot.field.offset == offset) return &slot;
+  return nullptr;
+}
+
+// Stores the MMS / 4G texts `changed` after the clean-up the dialog's OK
+// gives every text; the record's other texts stay as they are.
+void StoreCleanedUp(CameraConfig& config, MmsTexts texts, std::initializer_list<MmsText> changed) {
+  CleanUpMmsTexts(texts);
+  for (const MmsText t : changed) config.SetText(SlotOf(t).field, texts[t]);
+}
+
+// "COUNTRY/CARRIER" (names or positions): Auto mode with that carrier, whose
+// nine network parameters are stored as OK in the MMS / 4G dialog stores them.
+Refusal ApplyCarrier(CameraConfig& config, const std::string& value) {
+  const std::size_t slash = value.find('/');  // carrier names may hold a '/', country names never do
+  if (slash == std::string::npos) return "give COUNTRY/CARRIER, such as \"United Kingdom/Vodafone\"";
+  const std::string countryText = value.substr(0, slash);
+  const auto country = FindCountry(countryText);
+  if (!country) return "no country \"" + countryText + "\" in the catalogue (see camtune-cli carriers)";
+  const auto carrier = FindCarrier(*country, value.substr(slash + 1));
+  const CarrierCatalogue catalogue;
+  MmsTexts texts = ReadMmsTexts(config);
+  if (!carrier || !SetCarrierParameters(catalogue, CatalogueIndex(*country), CatalogueIndex(*carrier), texts))
+    return "no carrier \"" + value.substr(slash + 1) + "\" of " +
+           std::string(*catalogue.CountryName(CatalogueIndex(*country))) +
+           " in the catalogue (see camtune-cli carriers " + std::to_string(*country) + ")";
+  config.Set(field::ApnMode, std::uint8_t(0));  // Auto
+  config.Set(field::CountryIndex, std::uint8_t(*country));
+  config.Set(field::CarrierIndex, std::uint8_t(*carrier));
+  CleanUpMmsTexts(texts);
+  for (const MmsText t : kCarrierParameters) config.SetText(SlotOf(t).field, texts[t]);
+  return std::nullopt;
+}
+
+// A mail-provider preset brings its encryption, server and port, as choosing
+// it in the MMS / 4G dialog does; "Other" keeps the record's own.
+Refusal ApplyMailPreset(CameraConfig& config, const std::string& value) {
+  const auto index = FindMailPreset(value);
+  if (!index) return "no mail-provider preset \"" + value + "\" (see camtune-cli presets)";
+  config.Set(field::SmtpType, std::uint8_t(*index));
+  if (*index == MailPresetTable::kOtherIndex) return std::nullopt;
+  const MailPreset preset = *MailPresetTable().Entry(CatalogueIndex(*index));
+  config.Set(field::SmtpEncrypt, std::uint8_t(preset.encryption));
+  MmsTexts texts = ReadMmsTexts(config);
+  texts[MmsText::SmtpServer] = preset.server;
+  texts[MmsText::SmtpPort] = preset.port;
+  StoreCleanedUp(config, std::move(texts), {MmsText::SmtpServer, MmsText::SmtpPort});
+  return std::nullopt;
+}
+
+// A text: one byte per character, the edit field's length limit, then the
+// rule of the dialog that edits it (the organization name's check, the MMS /
+// 4G clean-up).
 Refusal StoreText(CameraConfig& config, const FieldInfo& f, std::string_view value) {
   const auto text = DecodeUtf8(value);
   if (!text) return "not valid UTF-8";
@@ -156,6 +216,10 @@ Refusal StoreText(CameraConfig& config, const FieldInfo& f, std::string_view val
     const auto checked = CheckOrgName(*text);
     if (!checked) return checked.message().text;
     config.SetText(handle, *checked);
+  } else if (const MmsTextSlot* slot = MmsSlotAt(f.offset)) {
+    MmsTexts texts = ReadMmsTexts(config);
+    texts[slot->text] = *text;
+    StoreCleanedUp(config, std::move(texts), {slot->text});
   } else {
     config.SetText(handle, *text);
   }
@@ -168,8 +232,8 @@ Refusal ApplyOne(CameraConfig& config, const FieldInfo& f, const std::string& va
     case Encoding::Reserved: return "a reserved span; it keeps what the file holds";
     case Encoding::Fixed: return "set by the factory defaults; it cannot be changed";
     case Encoding::CountryIndex:
-    case Encoding::CarrierIndex:
-    case Encoding::MailPresetIndex: return "chosen by name through the MMS / 4G settings; not available here yet";
+    case Encoding::CarrierIndex: return "chosen with Carrier=COUNTRY/CARRIER";
+    case Encoding::MailPresetIndex: return ApplyMailPreset(config, value);
     case Encoding::List: {
       const auto entry = ParseListEntry(f.options, value);
       if (const auto* refusal = std::get_if<std::string>(&entry)) return *refusal;
@@ -311,7 +375,7 @@ std::optional<Setting> SplitSetting(std::string_view argument) {
 
 bool IsSettingName(std::string_view name) {
   const FieldInfo* f = FindField(name);
-  return f != nullptr && f->kind != FieldKind::Reserved;
+  return name == kCarrierSetting || (f != nullptr && f->kind != FieldKind::Reserved);
 }
 
 std::vector<std::string> ApplySettings(CameraConfig& config, std::span<const Setting> settings) {
@@ -320,13 +384,22 @@ std::vector<std::string> ApplySettings(CameraConfig& config, std::span<const Set
   std::set<std::string, std::less<>> named;
   for (const Setting& s : settings) {
     const FieldInfo* f = FindField(s.name);
-    const Refusal refusal = f ? ApplyOne(result, *f, s.value) : Refusal("no such setting (see camtune-cli show)");
+    const Refusal refusal = s.name == kCarrierSetting ? ApplyCarrier(result, s.value)
+                            : f                       ? ApplyOne(result, *f, s.value)
+                                                      : Refusal("no such setting (see camtune-cli show)");
     if (refusal)
       refusals.push_back(s.name + ": " + *refusal);
     else
       named.insert(s.name);
   }
   if (refusals.empty()) AddFeatureRefusals(result, named, /*valuesGiven=*/true, refusals);
+  // In Auto mode the MMS / 4G dialog's OK stores the carrier's own parameters,
+  // so a value given for one of them would not last.
+  if (refusals.empty()) {
+    for (const std::string_view name : CarrierParameterMismatches(result, CarrierCatalogue()))
+      if (named.count(name) > 0)
+        refusals.push_back(std::string(name) + ": Auto mode stores the carrier's value (give ApnMode=Manual to set it)");
+  }
   return Finish(config, result, std::move(refusals));
 }
 

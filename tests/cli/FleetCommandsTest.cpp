@@ -171,6 +171,63 @@ TEST_F(FleetTest, SetRefusesWhatTheDialogsRefuseAndChangesNothing) {
   EXPECT_FALSE(fs::exists(dir_ / "missing.cfg"));
 }
 
+// A carrier by name fills the nine network parameters from the catalogue in
+// Auto mode, a mail preset brings its encryption, server and port, and every
+// MMS / 4G text is cleaned up as the dialog's OK cleans it (spaces, the
+// MMSC's leading '/', the proxy's ':', the mailboxes' ';' and ',').
+TEST_F(FleetTest, SetChoosesCarriersAndPresetsAndCleansUpTextsAsTheMmsDialog) {
+  const fs::path defaults = NewFile("defaults.cfg");
+  const fs::path file = dir_ / "menu.cfg";
+  const CliRun set = Cli("set --new " + file.string() +
+                         " \"Carrier=united kingdom/VODAFONE\" SmtpType=gmail \"MmscUrl= //mms.example.org/x \""
+                         " \"MmsProxy= 1.2.3.4:80 \" \"Mailbox1= a@b.c; d@e.f,\" \"FtpDirectory=  /up load  \""
+                         " ApnMode=Manual");
+  ASSERT_EQ(set.status, 0) << set.err;
+  EXPECT_EQ(set.out + set.err, "") << "the carrier's parameters are not printed";
+  EXPECT_EQ(Cli("diff --reveal " + defaults.string() + " " + file.string()).out,
+            "FtpDirectory     \"\" -> \"/up load\"\n"
+            "MmsApn           \"\" -> \"wap.vodafone.co.uk\"\n"
+            "MmsAccount       \"\" -> \"wap\"\n"
+            "MmsPassword      \"\" -> \"wap\"\n"
+            "MmscUrl          \"\" -> \"mms.example.org/x\"\n"
+            "MmsProxy         \"\" -> \"1.2.3.480\"\n"
+            "MmsPort          \"\" -> \"8799\"\n"
+            "SmtpType         0 (Other) -> 1 (Gmail)\n"
+            "SmtpEncrypt      No SSL (0) -> SSL (1)\n"
+            "SmtpServer       \"\" -> \"smtp.gmail.com\"\n"
+            "SmtpPort         \"\" -> \"465\"\n"
+            "Mailbox1         \"\" -> \"a@b.cd@e.f\"\n"
+            "DataApn          \"\" -> \"internet\"\n"
+            "DataAccount      \"\" -> \"web\"\n"
+            "DataPassword     \"\" -> \"web\"\n"
+            "ApnMode          Auto (0) -> Manual (1)\n"
+            "CountryIndex     0 (America) -> 36 (United Kingdom)\n"
+            "CarrierIndex     0 (AT&T) -> 7 (Vodafone)\n");
+
+  const std::string before = Slurp(file);
+  const struct {
+    std::string args;
+    std::string err;
+  } refused[] = {
+      {"\"Carrier=Atlantis/X\"",
+       "error: Carrier: no country \"Atlantis\" in the catalogue (see camtune-cli carriers)\n"},
+      {"\"Carrier=36/8\"",
+       "error: Carrier: no carrier \"8\" of United Kingdom in the catalogue (see camtune-cli carriers 36)\n"},
+      {"Carrier=Vodafone", "error: Carrier: give COUNTRY/CARRIER, such as \"United Kingdom/Vodafone\"\n"},
+      {"SmtpType=Hotmale", "error: SmtpType: no mail-provider preset \"Hotmale\" (see camtune-cli presets)\n"},
+      {"CarrierIndex=1", "error: CarrierIndex: chosen with Carrier=COUNTRY/CARRIER\n"},
+      {"ApnMode=Auto MmsPort=1",
+       "error: MmsPort: Auto mode stores the carrier's value (give ApnMode=Manual to set it)\n"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.args);
+    const CliRun r = Cli("set " + file.string() + " " + c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(Slurp(file), before);
+  }
+}
+
 TEST_F(FleetTest, SetNewStartsFromTheDefaultsAndKeepsAnExistingFileUnlessForced) {
   const fs::path file = dir_ / "fresh.cfg";
   ASSERT_EQ(Cli("set --new " + file.string() + " ImageSize=1").status, 0);
