@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
   CLI::App app{"camtune-cli: inspect, create and check trail-camera configuration files (1792 bytes)."};
   app.footer(kExitStatuses);
   app.require_subcommand(1);
+  app.set_version_flag("--version", std::string("camtune-cli ") + CAMTUNE_VERSION);
 
   std::string file;
   bool force = false, json = false, reveal = false;
@@ -167,6 +168,8 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     app.exit(e);
