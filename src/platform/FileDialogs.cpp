@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QStorageInfo>
+#include <algorithm>
 
 #include "platform/ModalHost.h"
 
