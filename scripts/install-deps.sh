@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what camtune needs to build, test and run on Debian 12 (run as root).
-# Packages already present are left alone; apt-get runs only when something is missing.
+# Installs what camtune needs to build, test, package and run on Debian 12.
+# Packages already present are left alone; apt-get runs only when something is
+# missing. Run as root, or as a desktop user: apt-get then runs through sudo,
+# after a line that says so.
 set -euo pipefail
 
 packages=(
@@ -19,7 +21,15 @@ done
 
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
+  as_root=()
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "Installing packages needs root, and sudo is not available: run this script as root once." >&2
+      exit 1
+    fi
+    echo "Installing packages needs root: apt-get runs through sudo, which may ask for your password."
+    as_root=(sudo)
+  fi
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi

@@ -22,26 +22,49 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 std::string EncryptionName(std::int32_t e) {
   return e >= 0 && std::size_t(e) < kSmtpEncryptOptions.size() ? std::string(kSmtpEncryptOptions[std::size_t(e)])
-                                                                : std::to_string(e);
+                                                               : std::to_string(e);
 }
 
 }  // namespace
 
-std::optional<std::size_t> FindCountry(const std::string& indexOrName) {
-  const CarrierCatalogue catalogue;
+// The position of an entry given as its index, its exact name, or its name
+// ignoring case; `name(i)` is entry i's name, `count` the number of entries.
+template <class NameOf>
+std::optional<std::size_t> FindEntry(const std::string& indexOrName, std::size_t count, NameOf name) {
   std::size_t index = 0;
   const char* end = indexOrName.data() + indexOrName.size();
   const auto [ptr, ec] = std::from_chars(indexOrName.data(), end, index);
   if (ec == std::errc() && ptr == end && !indexOrName.empty()) {
-    if (catalogue.Country(index)) return index;
+    if (index < count) return index;
     return std::nullopt;
   }
-  const auto countries = catalogue.Countries();
-  for (std::size_t i = 0; i < countries.size(); ++i)
-    if (countries[i].name == indexOrName) return i;
-  for (std::size_t i = 0; i < countries.size(); ++i)
-    if (SameIgnoringCase(countries[i].name, indexOrName)) return i;
+  for (std::size_t i = 0; i < count; ++i)
+    if (name(i) == indexOrName) return i;
+  for (std::size_t i = 0; i < count; ++i)
+    if (SameIgnoringCase(name(i), indexOrName)) return i;
   return std::nullopt;
+}
+
+std::optional<std::size_t> FindCountry(const std::string& indexOrName) {
+  const auto countries = CarrierCatalogue().Countries();
+  return FindEntry(indexOrName, countries.size(), [&](std::size_t i) { return countries[i].name; });
+}
+
+std::optional<std::size_t> FindCarrier(std::size_t country, const std::string& indexOrName) {
+  const auto countries = CarrierCatalogue().Countries();
+  if (country >= countries.size()) return std::nullopt;
+  const auto profiles = countries[country].profiles;
+  return FindEntry(indexOrName, profiles.size(), [&](std::size_t i) { return profiles[i].name; });
+}
+
+std::optional<std::size_t> FindMailPreset(const std::string& indexOrName) {
+  const MailPresetTable presets;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < presets.Size(); ++i) {
+    const std::u16string name = presets.Entry(i)->name;  // printable ASCII
+    names.emplace_back(name.begin(), name.end());
+  }
+  return FindEntry(indexOrName, names.size(), [&](std::size_t i) { return std::string_view(names[i]); });
 }
 
 std::vector<std::string> CountryLines() {

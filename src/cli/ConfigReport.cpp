@@ -37,6 +37,20 @@ std::string Utf8(const std::u16string& text) {
   return out;
 }
 
+// A text field's bytes up to its last non-zero one, each widened as
+// ReadTextField widens it, zero bytes inside kept: storing this text with
+// WriteTextField (which zero-fills) gives the same bytes back, trailing spaces
+// of the factory defaults included.
+std::u16string StoredText(std::span<const std::uint8_t> bytes) {
+  std::size_t end = bytes.size();
+  while (end > 0 && bytes[end - 1] == 0) --end;
+  std::u16string text;
+  for (std::size_t i = 0; i < end; ++i)
+    text.push_back(static_cast<char16_t>(
+        static_cast<std::uint16_t>(static_cast<std::int16_t>(static_cast<std::int8_t>(bytes[i])))));
+  return text;
+}
+
 std::string ListValue(const FieldInfo& f, std::uint32_t v) {
   if (v < f.options.size()) return std::string(f.options[v]) + Format(" (%u)", v);
   return Format("%u (not an entry of the list)", v);
@@ -61,7 +75,9 @@ std::string DigitsValue(const DigitCode& d) {
   return Format("bytes %u %u %u %u (not four digits)", d[0], d[1], d[2], d[3]);
 }
 
-std::string ValueText(const FieldInfo& f, const CameraConfig& config, const ShowOptions& options) {
+}  // namespace
+
+std::string FieldValueText(const FieldInfo& f, const CameraConfig& config, const ShowOptions& options) {
   if (f.secret && !options.reveal) return "<hidden>";
   if (f.kind == FieldKind::Text) return QuoteText(ReadTextField(config.Bytes(f)));
   if (f.kind == FieldKind::Digits) return DigitsValue(config.Get(DigitField{f.offset}));
@@ -88,8 +104,6 @@ std::string ValueText(const FieldInfo& f, const CameraConfig& config, const Show
     default: return Format("%u", v);
   }
 }
-
-}  // namespace
 
 std::string QuoteText(const std::u16string& text) {
   std::string out = "\"";
@@ -123,7 +137,7 @@ std::vector<std::string> ShowLines(const CameraConfig& config, const ShowOptions
     if (f.kind == FieldKind::Reserved) continue;
     std::string name(f.name);
     name.resize(std::max<std::size_t>(name.size(), 16), ' ');
-    lines.push_back(name + " " + ValueText(f, config, options));
+    lines.push_back(name + " " + FieldValueText(f, config, options));
   }
   std::string reserved = "Reserved spans with non-zero bytes: ";
   const auto spans = NonZeroReservedSpans(config);
@@ -141,7 +155,7 @@ nlohmann::ordered_json ShowJson(const CameraConfig& config, const ShowOptions& o
     if (f.secret && !options.reveal) {
       out[key] = nullptr;
     } else if (f.kind == FieldKind::Text) {
-      out[key] = Utf8(ReadTextField(config.Bytes(f)));
+      out[key] = Utf8(StoredText(config.Bytes(f)));
     } else if (f.kind == FieldKind::Digits) {
       const DigitCode d = config.Get(DigitField{f.offset});
       out[key] = {d[0], d[1], d[2], d[3]};
@@ -154,15 +168,6 @@ nlohmann::ordered_json ShowJson(const CameraConfig& config, const ShowOptions& o
 
 namespace {
 
-// A check a settings dialog makes on OK, run on the stored value of a feature
-// that is switched on (a switched-off one is not checked, as the dialogs do not
-// check it either). The dialog's refusal message is the answer; nullopt: the
-// dialog would take the value.
-struct RuleCheck {
-  std::string_view fields;  // the fields the dialog edits, as printed
-  std::optional<RuleMessage> (*refusal)(const CameraConfig& config);
-};
-
 template <class T>
 std::optional<RuleMessage> Refusal(const RuleResult<T>& result) {
   if (result) return std::nullopt;
@@ -172,62 +177,48 @@ std::optional<RuleMessage> Refusal(const RuleResult<T>& result) {
 bool SwitchedOn(const CameraConfig& config, U32Field off) { return config.Get(off) == 0; }
 
 // The timer dialog loads hours and minutes from bits 8..15 and 0..7.
-std::optional<RuleMessage> TimerRefusal(const CameraConfig& config, U32Field off, U32Field start, U32Field stop) {
-  if (!SwitchedOn(config, off)) return std::nullopt;
+std::optional<RuleMessage> TimerRefusal(const CameraConfig& config, U32Field start, U32Field stop) {
   return Refusal(CheckTimer(UnpackHourMinute(config.Get(start)), UnpackHourMinute(config.Get(stop))));
 }
 
 // The password and serial number dialogs show the code as text and read that
 // text back on OK.
-std::optional<RuleMessage> DigitCodeRefusal(const CameraConfig& config, U32Field off, DigitField code,
-                                            DigitCodeKind kind) {
-  if (!SwitchedOn(config, off)) return std::nullopt;
+std::optional<RuleMessage> DigitCodeRefusal(const CameraConfig& config, DigitField code, DigitCodeKind kind) {
   return Refusal(ParseDigitCode(FormatDigitCode(config.Get(code)), kind));
 }
 
 // Timer 3 has no place in the timer dialog, which keeps an invalid one as it is;
 // the camera would still run it, so it is reported like the others.
-constexpr RuleCheck kRuleChecks[] = {
-    {"Timer1Start, Timer1Stop",
-     [](const CameraConfig& c) { return TimerRefusal(c, field::Timer1Off, field::Timer1Start, field::Timer1Stop); }},
-    {"Timer2Start, Timer2Stop",
-     [](const CameraConfig& c) { return TimerRefusal(c, field::Timer2Off, field::Timer2Start, field::Timer2Stop); }},
-    {"Timer3Start, Timer3Stop",
-     [](const CameraConfig& c) { return TimerRefusal(c, field::Timer3Off, field::Timer3Start, field::Timer3Stop); }},
-    {"TimeLapseTime",
-     [](const CameraConfig& c) -> std::optional<RuleMessage> {
-       if (!SwitchedOn(c, field::TimeLapseOff)) return std::nullopt;
+constexpr FeatureRule kFeatureRules[] = {
+    {"Timer1Start, Timer1Stop", field::Timer1Off,
+     [](const CameraConfig& c) { return TimerRefusal(c, field::Timer1Start, field::Timer1Stop); }},
+    {"Timer2Start, Timer2Stop", field::Timer2Off,
+     [](const CameraConfig& c) { return TimerRefusal(c, field::Timer2Start, field::Timer2Stop); }},
+    {"Timer3Start, Timer3Stop", field::Timer3Off,
+     [](const CameraConfig& c) { return TimerRefusal(c, field::Timer3Start, field::Timer3Stop); }},
+    {"TimeLapseTime", field::TimeLapseOff,
+     [](const CameraConfig& c) {
        return Refusal(CheckTimeLapse(UnpackHourMinuteSecond(c.Get(field::TimeLapseTime))));
      }},
     // The stored interval, not the 0:10 the dialog shows for a shorter one: the
     // camera runs what is stored.
-    {"SmsCtrlInterval",
-     [](const CameraConfig& c) -> std::optional<RuleMessage> {
-       if (!SwitchedOn(c, field::SmsCtrlOff)) return std::nullopt;
-       return Refusal(CheckSmsInterval(UnpackHourMinute(c.Get(field::SmsCtrlInterval))));
-     }},
-    {"CameraPassword",
-     [](const CameraConfig& c) {
-       return DigitCodeRefusal(c, field::PasswordOff, field::CameraPassword, DigitCodeKind::Password);
-     }},
-    {"SerialNumber",
-     [](const CameraConfig& c) {
-       return DigitCodeRefusal(c, field::SerialNoOff, field::SerialNumber, DigitCodeKind::SerialNumber);
-     }},
-    {"OrgName",
-     [](const CameraConfig& c) -> std::optional<RuleMessage> {
-       if (!SwitchedOn(c, field::OrgNameOff)) return std::nullopt;
-       return Refusal(CheckOrgName(c.Text(field::OrgName)));
-     }},
+    {"SmsCtrlInterval", field::SmsCtrlOff,
+     [](const CameraConfig& c) { return Refusal(CheckSmsInterval(UnpackHourMinute(c.Get(field::SmsCtrlInterval)))); }},
+    {"CameraPassword", field::PasswordOff,
+     [](const CameraConfig& c) { return DigitCodeRefusal(c, field::CameraPassword, DigitCodeKind::Password); }},
+    {"SerialNumber", field::SerialNoOff,
+     [](const CameraConfig& c) { return DigitCodeRefusal(c, field::SerialNumber, DigitCodeKind::SerialNumber); }},
+    {"OrgName", field::OrgNameOff, [](const CameraConfig& c) { return Refusal(CheckOrgName(c.Text(field::OrgName))); }},
 };
 
 // What the file format allows: list and catalogue positions, Off flags, digits.
-void AddFormatProblems(const CameraConfig& config, std::vector<std::string>& problems) {
+void AddFormatProblems(const CameraConfig& config, const FieldFilter& only, std::vector<std::string>& problems) {
   auto add = [&](const FieldInfo& f, const std::string& what) {
     problems.push_back(std::string(f.name) + ": " + what);
   };
   for (const FieldInfo& f : kLayout) {
     if (f.kind == FieldKind::Reserved || f.kind == FieldKind::Text) continue;
+    if (only && !only(f.name)) continue;
     if (f.kind == FieldKind::Digits) {
       const DigitCode d = config.Get(DigitField{f.offset});
       for (std::size_t i = 0; i < d.size(); ++i)
@@ -259,10 +250,19 @@ void AddFormatProblems(const CameraConfig& config, std::vector<std::string>& pro
 
 }  // namespace
 
+std::span<const FeatureRule> FeatureRules() { return kFeatureRules; }
+
+std::vector<std::string> FormatProblems(const CameraConfig& config, const FieldFilter& only) {
+  std::vector<std::string> problems;
+  AddFormatProblems(config, only, problems);
+  return problems;
+}
+
 std::vector<std::string> CheckProblems(const CameraConfig& config) {
   std::vector<std::string> problems;
-  AddFormatProblems(config, problems);
-  for (const RuleCheck& rule : kRuleChecks) {
+  AddFormatProblems(config, nullptr, problems);
+  for (const FeatureRule& rule : kFeatureRules) {
+    if (!SwitchedOn(config, rule.off)) continue;  // the dialogs do not check a switched-off feature either
     if (const auto refusal = rule.refusal(config)) problems.push_back(std::string(rule.fields) + ": " + refusal->text);
   }
   return problems;

@@ -1,27 +1,31 @@
 // camtune-cli: inspect, create and check camera configuration files from a shell.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 
+#include "cli/BatchCommand.h"
 #include "cli/CatalogueListing.h"
+#include "cli/CommandFiles.h"
 #include "cli/ConfigReport.h"
+#include "cli/DiffCommand.h"
 #include "cli/HashPassword.h"
+#include "cli/SetCommand.h"
 #include "config/ConfigFile.h"
 
 namespace {
 
 using namespace camtune;
 
-constexpr int kExitOk = 0;
-constexpr int kExitProblems = 1;
-constexpr int kExitFileError = 2;
+using cli::kExitFileError;
+using cli::kExitOk;
+using cli::kExitProblems;
 
 constexpr const char* kExitStatuses =
     "Exit status:\n"
-    "  0  success (check: the camera can take the file)\n"
-    "  1  check found problems (one line per problem on standard output)\n"
+    "  0  success (check: the camera can take the file; diff: the files are the same)\n"
+    "  1  check found problems (one line per problem on standard output); diff: the files\n"
+    "     differ; set, batch: a value was refused (one line each on standard error, nothing written)\n"
     "  2  the file is missing, unreadable or shorter than 1792 bytes, it could not be written, or the\n"
     "     command line is wrong (a message on standard error)\n";
 
@@ -29,26 +33,8 @@ void PrintLines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) std::cout << line << "\n";
 }
 
-// Loads FILE for show and check; they only ever read it.
-std::optional<CameraConfig> Load(const std::string& path) {
-  CameraConfig config;
-  const LoadResult r = LoadConfigFile(path, config);
-  switch (r.status) {
-    case LoadStatus::Ok:
-      if (r.hasTrailingBytes())
-        std::cerr << "warning: " << path << " is " << r.fileSize
-                  << " bytes long; the camera reads only its first 1792 bytes\n";
-      return config;
-    case LoadStatus::TooShort:
-      std::cerr << "error: " << path << " is " << r.fileSize
-                << " bytes long; a configuration file has 1792 bytes\n";
-      return std::nullopt;
-    case LoadStatus::CannotOpen:
-      std::cerr << "error: cannot open " << r.error << "\n";
-      return std::nullopt;
-  }
-  return std::nullopt;
-}
+// Loads FILE for show, check and diff; they only ever read it.
+std::optional<CameraConfig> Load(const std::string& path) { return cli::LoadForCommand(path); }
 
 int RunNew(const std::string& path, bool force) {
   std::error_code ignored;
@@ -56,12 +42,7 @@ int RunNew(const std::string& path, bool force) {
     std::cerr << "error: " << path << " already exists (use --force to replace it)\n";
     return kExitFileError;
   }
-  const SaveResult r = SaveConfigFile(path, FactoryDefaultConfig());
-  if (!r.ok) {
-    std::cerr << "error: cannot write " << r.error << "\n";
-    return kExitFileError;
-  }
-  return kExitOk;
+  return cli::SaveForCommand(path, FactoryDefaultConfig()) ? kExitOk : kExitFileError;
 }
 
 int RunShow(const std::string& path, bool json, bool reveal) {
@@ -83,6 +64,15 @@ int RunCheck(const std::string& path) {
   PrintLines(problems);
   for (const std::string& warning : cli::CheckWarnings(*config)) std::cerr << "warning: " << warning << "\n";
   return problems.empty() ? kExitOk : kExitProblems;
+}
+
+int RunDiff(const std::string& pathA, const std::string& pathB, bool reveal) {
+  const auto a = Load(pathA);
+  const auto b = Load(pathB);
+  if (!a || !b) return kExitFileError;
+  const auto lines = cli::DiffLines(*a, *b, cli::ShowOptions{reveal});
+  PrintLines(lines);
+  return lines.empty() ? kExitOk : kExitProblems;
 }
 
 int RunCarriers(const std::string& country, bool json) {
@@ -115,6 +105,7 @@ int main(int argc, char** argv) {
   CLI::App app{"camtune-cli: inspect, create and check trail-camera configuration files (1792 bytes)."};
   app.footer(kExitStatuses);
   app.require_subcommand(1);
+  app.set_version_flag("--version", std::string("camtune-cli ") + CAMTUNE_VERSION);
 
   std::string file;
   bool force = false, json = false, reveal = false;
@@ -134,8 +125,33 @@ int main(int argc, char** argv) {
   cmdCheck->add_option("FILE", file, "configuration file")->required();
   cmdCheck->footer(kExitStatuses);
 
+  std::string table, outDir;
+  auto* cmdBatch = app.add_subcommand("batch", "Write one configuration file per row of a CSV table.");
+  cmdBatch->add_option("TEMPLATE", file, "configuration file the rows start from")->required();
+  cmdBatch->add_option("TABLE", table, "CSV: a File column and columns named like set's settings")->required();
+  cmdBatch->add_option("OUTDIR", outDir, "folder for the files (made if missing)")->required();
+  cmdBatch->footer(kExitStatuses);
+
+  std::string fileB;
+  auto* cmdDiff = app.add_subcommand("diff", "Print the settings that differ between two configuration files.");
+  cmdDiff->add_option("A", file, "first configuration file")->required();
+  cmdDiff->add_option("B", fileB, "second configuration file")->required();
+  cmdDiff->add_flag("--reveal", reveal, "print passwords in the clear");
+  cmdDiff->footer(kExitStatuses);
+
+  cli::SetRequest set;
+  auto* cmdSet = app.add_subcommand("set", "Change named settings of a configuration file and save it.");
+  cmdSet->add_option("FILE", set.file, "configuration file")->required();
+  cmdSet->add_option("NAME=VALUE", set.settings,
+                     "settings as show prints them: ImageSize=1, \"Timer1Start=6:30\", ...");
+  cmdSet->add_flag("--new", set.fromDefaults, "start from the factory defaults instead of FILE's settings");
+  cmdSet->add_flag("--force", set.force, "with --new: replace FILE if it exists");
+  cmdSet->add_option("--from-json", set.jsonPath, "apply what show --json --reveal printed (- reads standard input)");
+  cmdSet->footer(kExitStatuses);
+
   std::string country;
-  auto* cmdCarriers = app.add_subcommand("carriers", "List the built-in carrier catalogue: countries, or one country's carriers.");
+  auto* cmdCarriers =
+      app.add_subcommand("carriers", "List the built-in carrier catalogue: countries, or one country's carriers.");
   cmdCarriers->add_option("COUNTRY", country, "country index or name");
   cmdCarriers->add_flag("--json", json, "print JSON");
   cmdCarriers->footer(kExitStatuses);
@@ -153,6 +169,8 @@ int main(int argc, char** argv) {
     return app.exit(e);
   } catch (const CLI::CallForAllHelp& e) {
     return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
   } catch (const CLI::ParseError& e) {
     app.exit(e);
     return kExitFileError;
@@ -161,6 +179,9 @@ int main(int argc, char** argv) {
   if (*cmdNew) return RunNew(file, force);
   if (*cmdShow) return RunShow(file, json, reveal);
   if (*cmdCheck) return RunCheck(file);
+  if (*cmdBatch) return cli::RunBatch(file, table, outDir);
+  if (*cmdSet) return cli::RunSet(set);
+  if (*cmdDiff) return RunDiff(file, fileB, reveal);
   if (*cmdCarriers) return RunCarriers(country, json);
   if (*cmdPresets) return RunPresets(json);
   if (*cmdHashPassword) return cli::RunHashPassword();

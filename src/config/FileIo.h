@@ -43,4 +43,15 @@ struct WriteResult {
 // success for a file that does not hold exactly `bytes`.
 WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// For many files written into one folder in one go (camtune-cli batch): each
+// file replaced as WriteFileDurably replaces it (a new file beside it, renamed
+// over it, so a reader never sees half a file), but without waiting for the
+// device. Success means the folder names the new bytes; they are durable only
+// after SyncFolder. An existing file is always replaced, never written in place.
+WriteResult WriteFileDeferred(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Makes everything written into `folder` durable with one flush of its file
+// system (syncfs on Linux, sync elsewhere), then flushes the folder itself.
+WriteResult SyncFolder(const std::string& folder);
+
 }  // namespace camtune

@@ -140,8 +140,11 @@ struct ReplaceOutcome {
   bool impossible = false;
 };
 
+// Durability::Deferred leaves both flushes to a later SyncFolder.
+enum class Durability { Now, Deferred };
+
 ReplaceOutcome Replace(const std::string& path, const std::string& target, std::span<const std::uint8_t> bytes,
-                       const struct stat* old) {
+                       const struct stat* old, Durability durability = Durability::Now) {
   const Place place = SplitPath(target);
   // The folder is opened first: without it the new name could not be made durable.
   const Descriptor folder(OpenAt(AT_FDCWD, place.folder, O_RDONLY | O_DIRECTORY));
@@ -186,12 +189,15 @@ ReplaceOutcome Replace(const std::string& path, const std::string& target, std::
   std::size_t done = 0;
   if (const int err = WriteFully(temp.get(), bytes, done); err != 0)
     return abandon(Failed(path, WriteFailure(err, done, bytes.size())));
-  if (const int err = Sync(temp.get()); err != 0) return abandon(Failed(path, err));
+  if (durability == Durability::Now) {
+    if (const int err = Sync(temp.get()); err != 0) return abandon(Failed(path, err));
+  }
   if (const int err = temp.Close(); err != 0) return abandon(Failed(path, err));
   if (::renameat(folder.get(), tempName.c_str(), folder.get(), place.name.c_str()) != 0) {
     const int err = errno;
     return abandon(Failed(path, err), DeniedByPermissions(err));
   }
+  if (durability == Durability::Deferred) return {WriteResult{true, {}}};
   // The new name reaches the device with the folder. Some file systems cannot
   // flush a folder at all (EINVAL); there the file's own flush is all there is.
   if (const int err = Sync(folder.get()); err != 0 && err != EINVAL)
@@ -291,6 +297,32 @@ WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8
     if (!replaced.impossible) return std::move(replaced.result);
   }
   return WriteInPlace(path, target, bytes);
+}
+
+WriteResult WriteFileDeferred(const std::string& path, std::span<const std::uint8_t> bytes) {
+  struct stat old {};
+  if (::stat(path.c_str(), &old) != 0) {
+    if (errno != ENOENT) return Failed(path, errno);
+    if (SplitPath(path).name.empty()) return Failed(path, ENOENT);
+    return Replace(path, path, bytes, nullptr, Durability::Deferred).result;
+  }
+  if (S_ISDIR(old.st_mode)) return Failed(path, EISDIR);
+  if (!S_ISREG(old.st_mode)) return Failed(path, "not a regular file");
+  return Replace(path, path, bytes, &old, Durability::Deferred).result;
+}
+
+WriteResult SyncFolder(const std::string& folder) {
+  const Descriptor dir(OpenAt(AT_FDCWD, folder, O_RDONLY | O_DIRECTORY));
+  if (!dir.valid()) return Failed(folder, errno);
+#ifdef __linux__
+  // One flush of the whole file system: the files' data and the folder's names.
+  if (::syncfs(dir.get()) != 0) return Failed(folder, errno);
+#else
+  ::sync();
+#endif
+  if (const int err = Sync(dir.get()); err != 0 && err != EINVAL)
+    return Failed(folder, "the folder could not be flushed: " + Reason(err));
+  return {true, {}};
 }
 
 }  // namespace camtune

@@ -1,10 +1,14 @@
 // The common file-open and file-save dialogs, through the installed ModalHost.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace camtune {
@@ -29,5 +33,23 @@ QStringList QtNameFilters(const QString& classicFilter);
 // existing file is chosen.
 std::optional<QString> ShowFileOpenDialog(const FileDialogRequest& request);
 std::optional<QString> ShowFileSaveDialog(const FileDialogRequest& request);
+
+// A mounted file system, as the Load and Save dialogs look at it.
+struct MountedVolume {
+  QString rootPath;  // where it is mounted ("/media/anna/SDCARD")
+  bool ready = false;
+};
+
+// The volumes where a camera's SD card shows up: those mounted and ready in the
+// places the desktop mounts removable media (/media/..., /run/media/... on
+// Linux, /Volumes/... on macOS), as folder URLs, in the given order.
+QList<QUrl> RemovableVolumeUrls(const QList<MountedVolume>& volumes);
+
+// The file systems mounted on this machine now.
+QList<MountedVolume> MountedVolumes();
+
+// Adds the removable volumes after the places the dialog's side bar already
+// offers, so that the card is one click away; each place is listed once.
+void OfferRemovableVolumes(QFileDialog& dialog, const QList<MountedVolume>& volumes);
 
 }  // namespace camtune

@@ -52,6 +52,8 @@ std::optional<QString> RunFileDialog(const FileDialogRequest& request, QFileDial
   dialog.setNameFilters(QtNameFilters(request.filter));
   dialog.setDefaultSuffix(request.defaultExtension);
   dialog.selectFile(request.initialName);
+  // The camera's SD card is usually where the file comes from or goes to.
+  OfferRemovableVolumes(dialog, MountedVolumes());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front();
 }

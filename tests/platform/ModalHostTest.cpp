@@ -1,8 +1,13 @@
 // The scripted modal host answers every modal interaction synchronously.
-#include <QAbstractButton>
-#include <QLineEdit>
-#include <QTest>
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
 
 #include "TestDialog.h"
 #include "platform/FileDialogs.h"
@@ -71,6 +76,42 @@ TEST(ScriptedModalHost, AnswersFileDialogsWithPreparedPaths) {
   EXPECT_TRUE(host.FileRequests()[1].save);
   EXPECT_EQ(host.FileRequests()[1].request.initialName, "menu");
   EXPECT_EQ(host.Unscripted(), 0);
+}
+
+// The Load and Save dialogs offer the mounted removable volumes (where the
+// camera's card appears) after their usual places.
+TEST(FileDialogs, RemovableVolumesJoinTheUsualPlaces) {
+  const QList<MountedVolume> volumes{
+      {"/", true},
+      {"/media/anna/SDCARD", true},
+      {"/media/anna/EMPTY-SLOT", false},  // a reader without a card
+      {"/run/media/ben/CAM 7", true},
+      {"/Volumes/NO NAME", true},
+      {"/mnt/c", true},
+      {"/media/", true},
+      {"/home/anna/media/x", true},
+      {"/media/anna/SDCARD", true},  // mounted twice
+  };
+  const QList<QUrl> expected{QUrl("file:///media/anna/SDCARD"), QUrl("file:///run/media/ben/CAM 7"),
+                             QUrl("file:///Volumes/NO NAME")};
+  EXPECT_EQ(RemovableVolumeUrls(volumes), expected);
+}
+
+// The dialog's side bar lists only folders that exist, so this one mounts
+// nothing but makes a folder where the desktop mounts removable media.
+TEST(FileDialogs, TheDialogOffersRemovableVolumesAfterItsUsualPlacesOnce) {
+  QTemporaryDir card(QStringLiteral("/media/camtune-card-XXXXXX"));
+  if (!card.isValid()) GTEST_SKIP() << "cannot make a folder in /media: " << card.errorString().toStdString();
+  const QUrl cardUrl = QUrl::fromLocalFile(card.path());
+  const QUrl home = QUrl::fromLocalFile(QDir::homePath());
+
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setSidebarUrls({home});
+  OfferRemovableVolumes(dialog, {{"/", true}, {card.path(), true}});
+  EXPECT_EQ(dialog.sidebarUrls(), QList<QUrl>({home, cardUrl}));
+  OfferRemovableVolumes(dialog, {{card.path(), true}});
+  EXPECT_EQ(dialog.sidebarUrls(), QList<QUrl>({home, cardUrl})) << "listed once";
 }
 
 TEST(FileDialogs, ClassicFilterBecomesQtNameFilters) {

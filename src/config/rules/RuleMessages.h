@@ -19,6 +19,10 @@ inline constexpr std::string_view kMustBe8Characters = "Must be 8 characters!";
 
 // Framework text (this program's framework strings are Simplified Chinese).
 inline constexpr std::string_view kOverLengthTemplate = "输入的字符请不要多于 %1 个。";
+// A number field that does not hold an unsigned decimal number (ParseNumberField).
+inline constexpr std::string_view kNeedUnsignedNumber = "请输入一个正整数。";
+// A byte field, such as an hour or a minute, that does not hold 0..255 (ParseByteField).
+inline constexpr std::string_view kNeedByte = "请输入一个 0 至 255 之间的整数。";
 
 // The over-length text with %1 replaced by the field's limit.
 std::string OverLength(std::size_t limit);

@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the application icon, camtune.png (128 x 128, RGBA), with no library
-beyond Python's own: a trail camera in a green camouflage case, its round lens,
-the motion sensor window below it and a short antenna for the cellular link.
+"""Draws the application icon with no library beyond Python's own: a trail
+camera in a green camouflage case, its round lens, the motion sensor window
+below it and a short antenna for the cellular link. The shapes are laid out on
+a 128-unit square; a PNG of any size samples them, and camtune.svg is the same
+drawing for the scalable icon theme (kept by hand beside this script).
 
-Run it again after changing the drawing:  python3 draw_icon.py camtune.png
+Run it again after changing the drawing:
+    python3 draw_icon.py camtune.png               # 128 x 128, built into the program
+    python3 draw_icon.py hicolor/48x48.png 48      # the installed theme sizes
 """
 import struct
 import sys
@@ -47,12 +51,12 @@ SHAPES = [
 ]
 
 
-def pixel(px, py):
+def pixel(px, py, scale=1.0):
     totals = [0, 0, 0, 0]
     for sy in range(SAMPLES):
         for sx in range(SAMPLES):
-            x = px + (sx + 0.5) / SAMPLES
-            y = py + (sy + 0.5) / SAMPLES
+            x = (px + (sx + 0.5) / SAMPLES) * scale
+            y = (py + (sy + 0.5) / SAMPLES) * scale
             colour = None
             for test, c in SHAPES:
                 if test(x, y):
@@ -80,9 +84,10 @@ def png(width, height, rows):
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "camtune.png"
-    rows = [[pixel(x, y) for x in range(SIZE)] for y in range(SIZE)]
+    size = int(sys.argv[2]) if len(sys.argv) > 2 else SIZE
+    rows = [[pixel(x, y, SIZE / size) for x in range(size)] for y in range(size)]
     with open(out, "wb") as f:
-        f.write(png(SIZE, SIZE, rows))
+        f.write(png(size, size, rows))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,35 @@
+#include "cli/DiffCommand.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace camtune::cli {
+namespace {
+
+std::string Padded(std::string_view name) {
+  std::string out(name);
+  out.resize(std::max<std::size_t>(out.size(), 16), ' ');
+  return out + " ";
+}
+
+}  // namespace
+
+std::vector<std::string> DiffLines(const CameraConfig& a, const CameraConfig& b, const ShowOptions& options) {
+  std::vector<std::string> named, reserved;
+  for (const FieldInfo& f : kLayout) {
+    const auto x = a.Bytes(f);
+    const auto y = b.Bytes(f);
+    if (std::equal(x.begin(), x.end(), y.begin(), y.end())) continue;
+    if (f.kind == FieldKind::Reserved) {
+      std::size_t count = 0;
+      for (std::size_t i = 0; i < x.size(); ++i) count += x[i] != y[i];
+      reserved.push_back(Padded(f.name) + std::to_string(count) + (count == 1 ? " byte differs" : " bytes differ"));
+    } else {
+      named.push_back(Padded(f.name) + FieldValueText(f, a, options) + " -> " + FieldValueText(f, b, options));
+    }
+  }
+  named.insert(named.end(), reserved.begin(), reserved.end());
+  return named;
+}
+
+}  // namespace camtune::cli

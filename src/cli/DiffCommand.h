@@ -1,0 +1,19 @@
+// camtune-cli diff: what differs between two configuration files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/ConfigReport.h"
+#include "config/CameraConfig.h"
+
+namespace camtune::cli {
+
+// One line per named field that differs, in layout order, with both values in
+// the words show prints ("ImageSize        5M  2592x1944 (2) -> 8M  3264x2448 (1)");
+// then one line per reserved span that differs ("Reserved008      3 bytes differ").
+// A secret field that differs shows "<hidden> -> <hidden>" unless revealed.
+// Empty when the two records are byte for byte the same.
+std::vector<std::string> DiffLines(const CameraConfig& a, const CameraConfig& b, const ShowOptions& options);
+
+}  // namespace camtune::cli

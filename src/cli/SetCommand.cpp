@@ -1,0 +1,74 @@
+#include "cli/SetCommand.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "cli/CommandFiles.h"
+#include "cli/ValueParsing.h"
+#include "config/ConfigFile.h"
+
+namespace camtune::cli {
+namespace {
+
+std::optional<nlohmann::json> ReadJson(const std::string& path) {
+  std::string text;
+  if (path == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), {});
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      std::cerr << "error: cannot open " << path << "\n";
+      return std::nullopt;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) {
+    std::cerr << "error: " << path << " is not JSON\n";
+    return std::nullopt;
+  }
+  return json;
+}
+
+bool PrintRefusals(const std::vector<std::string>& refusals) {
+  for (const std::string& line : refusals) std::cerr << "error: " << line << "\n";
+  return refusals.empty();
+}
+
+}  // namespace
+
+int RunSet(const SetRequest& request) {
+  std::vector<Setting> settings;
+  for (const std::string& argument : request.settings) {
+    const auto setting = SplitSetting(argument);
+    if (!setting) {
+      std::cerr << "error: \"" << argument << "\" is not NAME=VALUE\n";
+      return kExitFileError;
+    }
+    settings.push_back(*setting);
+  }
+  std::optional<CameraConfig> config;
+  if (request.fromDefaults) {
+    std::error_code ignored;
+    if (!request.force && std::filesystem::exists(request.file, ignored)) {
+      std::cerr << "error: " << request.file << " already exists (use --force to replace it)\n";
+      return kExitFileError;
+    }
+    config = FactoryDefaultConfig();
+  } else {
+    config = LoadForCommand(request.file);
+  }
+  if (!config) return kExitFileError;
+
+  if (!request.jsonPath.empty()) {
+    const auto json = ReadJson(request.jsonPath);
+    if (!json) return kExitFileError;
+    if (!PrintRefusals(ApplyJsonSettings(*config, *json))) return kExitProblems;
+  }
+  if (!PrintRefusals(ApplySettings(*config, settings))) return kExitProblems;
+  return SaveForCommand(request.file, *config) ? kExitOk : kExitFileError;
+}
+
+}  // namespace camtune::cli

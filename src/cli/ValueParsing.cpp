@@ -1,0 +1,429 @@
+#include "cli/ValueParsing.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <set>
+#include <variant>
+
+#include "catalogue/CarrierCatalogue.h"
+#include "catalogue/MailPresetTable.h"
+#include "cli/CatalogueListing.h"
+#include "cli/ConfigReport.h"
+#include "config/ValueEncodings.h"
+#include "config/rules/ByteField.h"
+#include "config/rules/CodeRules.h"
+#include "config/rules/MmsRules.h"
+#include "config/rules/NumberField.h"
+#include "config/rules/RuleMessages.h"
+
+namespace camtune::cli {
+namespace {
+
+using Refusal = std::optional<std::string>;  // the message, without the field's name
+
+std::string Format(const char* fmt, auto... args) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, fmt, args...);
+  return buf;
+}
+
+const FieldInfo* FindField(std::string_view name) {
+  for (const FieldInfo& f : kLayout)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+// UTF-8 to UTF-16; nullopt for a malformed sequence.
+std::optional<std::u16string> DecodeUtf8(std::string_view text) {
+  std::u16string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = std::uint8_t(text[i]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 0 || i + length > text.size()) return std::nullopt;
+    std::uint32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto b = std::uint8_t(text[i + k]);
+      if ((b & 0xC0) != 0x80) return std::nullopt;
+      cp = cp << 6 | (b & 0x3F);
+    }
+    constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+    if (cp > 0xFFFF) {
+      cp -= 0x10000;
+      out.push_back(char16_t(0xD800 + (cp >> 10)));
+      out.push_back(char16_t(0xDC00 + (cp & 0x3FF)));
+    } else {
+      out.push_back(char16_t(cp));
+    }
+    i += length;
+  }
+  return out;
+}
+
+std::string Lower(std::string_view text) {
+  std::string out;
+  for (const char c : text) out.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
+  return out;
+}
+
+// Lower case, white space runs as one space, none at either end: "8m 3264x2448"
+// finds "8M  3264x2448".
+std::string Loose(std::string_view text) {
+  std::string out;
+  for (const char c : Lower(text)) {
+    if (c == ' ' || c == '\t') {
+      if (!out.empty() && out.back() != ' ') out.push_back(' ');
+    } else {
+      out.push_back(c);
+    }
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string Entries(const OptionList& options) {
+  std::string out;
+  for (std::size_t i = 0; i < options.size(); ++i)
+    out += (i ? ", \"" : "\"") + std::string(options[i]) + "\" (" + std::to_string(i) + ")";
+  return out;
+}
+
+// A list field: an entry's text (case and runs of blanks do not matter) or its position.
+std::variant<std::uint32_t, std::string> ParseListEntry(const OptionList& options, std::string_view text) {
+  if (AllDigits(text) && text.size() <= 3) {
+    const auto index = std::uint32_t(std::stoul(std::string(text)));
+    if (index < options.size()) return index;
+  }
+  for (std::size_t i = 0; i < options.size(); ++i)
+    if (options[i] == text) return std::uint32_t(i);
+  for (std::size_t i = 0; i < options.size(); ++i)
+    if (Loose(options[i]) == Loose(text)) return std::uint32_t(i);
+  return "\"" + std::string(text) + "\" is not an entry of the list: " + Entries(options);
+}
+
+// The number before an optional unit word: "5 min" -> {"5", "min"}.
+std::pair<std::string, std::string> SplitUnit(std::string_view text) {
+  std::string number(text);
+  while (!number.empty() && number.back() == ' ') number.pop_back();
+  std::size_t end = number.size();
+  while (end > 0 && std::isalpha(static_cast<unsigned char>(number[end - 1]))) --end;
+  const std::string unit = Lower(std::string_view(number).substr(end));
+  number.resize(end);
+  // No number before the word: it is the number field's text ("x"), refused as such.
+  if (number.find_first_not_of(' ') == std::string::npos) return {std::string(text), ""};
+  return {number, unit};
+}
+
+std::variant<std::uint32_t, std::string> ParseNumber(const std::string& text) {
+  const auto parsed = ParseNumberField(std::u16string(text.begin(), text.end()));
+  if (!parsed) return std::string(msg::kNeedUnsignedNumber);
+  return *parsed;
+}
+
+// "H:MM" or "H:MM:SS": each part is one of the dialog's byte fields.
+std::variant<std::vector<std::uint8_t>, std::string> ParseTimeParts(std::string_view text, std::size_t parts,
+                                                                    const char* shape) {
+  std::vector<std::uint8_t> values;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t colon = text.find(':', start);
+    const std::string_view part = text.substr(start, colon == std::string_view::npos ? colon : colon - start);
+    const auto value = ParseByteField(std::u16string(part.begin(), part.end()));
+    if (!value) return std::string(msg::kNeedByte);
+    values.push_back(*value);
+    if (colon == std::string_view::npos) break;
+    start = colon + 1;
+  }
+  if (values.size() != parts) return Format("give the time as %s", shape);
+  return values;
+}
+
+// The name of the setting that chooses a carrier in Auto mode.
+constexpr std::string_view kCarrierSetting = "Carrier";
+
+const MmsTextSlot* MmsSlotAt(std::size_t offset) {
+  for (const MmsTextSlot& slot : kMmsStoringOrder)
+    if (slot.field.offset == offset) return &slot;
+  return nullptr;
+}
+
+// Stores the MMS / 4G texts `changed` after the clean-up the dialog's OK
+// gives every text; the record's other texts stay as they are.
+void StoreCleanedUp(CameraConfig& config, MmsTexts texts, std::initializer_list<MmsText> changed) {
+  CleanUpMmsTexts(texts);
+  for (const MmsText t : changed) config.SetText(SlotOf(t).field, texts[t]);
+}
+
+// "COUNTRY/CARRIER" (names or positions): Auto mode with that carrier, whose
+// nine network parameters are stored as OK in the MMS / 4G dialog stores them.
+Refusal ApplyCarrier(CameraConfig& config, const std::string& value) {
+  const std::size_t slash = value.find('/');  // carrier names may hold a '/', country names never do
+  if (slash == std::string::npos) return "give COUNTRY/CARRIER, such as \"United Kingdom/Vodafone\"";
+  const std::string countryText = value.substr(0, slash);
+  const auto country = FindCountry(countryText);
+  if (!country) return "no country \"" + countryText + "\" in the catalogue (see camtune-cli carriers)";
+  const auto carrier = FindCarrier(*country, value.substr(slash + 1));
+  const CarrierCatalogue catalogue;
+  MmsTexts texts = ReadMmsTexts(config);
+  if (!carrier || !SetCarrierParameters(catalogue, CatalogueIndex(*country), CatalogueIndex(*carrier), texts))
+    return "no carrier \"" + value.substr(slash + 1) + "\" of " +
+           std::string(*catalogue.CountryName(CatalogueIndex(*country))) +
+           " in the catalogue (see camtune-cli carriers " + std::to_string(*country) + ")";
+  config.Set(field::ApnMode, std::uint8_t(0));  // Auto
+  config.Set(field::CountryIndex, std::uint8_t(*country));
+  config.Set(field::CarrierIndex, std::uint8_t(*carrier));
+  CleanUpMmsTexts(texts);
+  for (const MmsText t : kCarrierParameters) config.SetText(SlotOf(t).field, texts[t]);
+  return std::nullopt;
+}
+
+// A mail-provider preset brings its encryption, server and port, as choosing
+// it in the MMS / 4G dialog does; "Other" keeps the record's own.
+Refusal ApplyMailPreset(CameraConfig& config, const std::string& value) {
+  const auto index = FindMailPreset(value);
+  if (!index) return "no mail-provider preset \"" + value + "\" (see camtune-cli presets)";
+  config.Set(field::SmtpType, std::uint8_t(*index));
+  if (*index == MailPresetTable::kOtherIndex) return std::nullopt;
+  const MailPreset preset = *MailPresetTable().Entry(CatalogueIndex(*index));
+  config.Set(field::SmtpEncrypt, std::uint8_t(preset.encryption));
+  MmsTexts texts = ReadMmsTexts(config);
+  texts[MmsText::SmtpServer] = preset.server;
+  texts[MmsText::SmtpPort] = preset.port;
+  StoreCleanedUp(config, std::move(texts), {MmsText::SmtpServer, MmsText::SmtpPort});
+  return std::nullopt;
+}
+
+// A text: one byte per character, the edit field's length limit, then the
+// rule of the dialog that edits it (the organization name's check, the MMS /
+// 4G clean-up).
+Refusal StoreText(CameraConfig& config, const FieldInfo& f, std::string_view value) {
+  const auto text = DecodeUtf8(value);
+  if (!text) return "not valid UTF-8";
+  for (const char16_t c : *text)
+    if (c > 0xFF) return Format("U+%04X does not fit the field's one byte per character", unsigned(c));
+  if (text->size() > f.width) return msg::OverLength(f.width);
+  const TextField handle{f.offset, f.width};
+  if (f.name == "OrgName") {
+    const auto checked = CheckOrgName(*text);
+    if (!checked) return checked.message().text;
+    config.SetText(handle, *checked);
+  } else if (const MmsTextSlot* slot = MmsSlotAt(f.offset)) {
+    MmsTexts texts = ReadMmsTexts(config);
+    texts[slot->text] = *text;
+    StoreCleanedUp(config, std::move(texts), {slot->text});
+  } else {
+    config.SetText(handle, *text);
+  }
+  return std::nullopt;
+}
+
+Refusal ApplyOne(CameraConfig& config, const FieldInfo& f, const std::string& value) {
+  const U32Field u32{f.offset};
+  switch (f.encoding) {
+    case Encoding::Reserved: return "a reserved span; it keeps what the file holds";
+    case Encoding::Fixed: return "set by the factory defaults; it cannot be changed";
+    case Encoding::CountryIndex:
+    case Encoding::CarrierIndex: return "chosen with Carrier=COUNTRY/CARRIER";
+    case Encoding::MailPresetIndex: return ApplyMailPreset(config, value);
+    case Encoding::List: {
+      const auto entry = ParseListEntry(f.options, value);
+      if (const auto* refusal = std::get_if<std::string>(&entry)) return *refusal;
+      const std::uint32_t index = std::get<std::uint32_t>(entry);
+      if (f.kind == FieldKind::U8)
+        config.Set(U8Field{f.offset}, std::uint8_t(index));
+      else
+        config.Set(u32, index);
+      return std::nullopt;
+    }
+    case Encoding::OffFlag: {
+      const std::string v = Lower(value);
+      if (v != "on" && v != "off" && v != "0" && v != "1") return "give On or Off";
+      config.Set(u32, v == "on" || v == "0" ? 0u : 1u);
+      return std::nullopt;
+    }
+    case Encoding::Seconds:
+    case Encoding::Interval: {
+      const auto [number, unit] = SplitUnit(value);
+      const bool minutes = unit == "min" || unit == "mins" || unit == "minutes";
+      if (!unit.empty() && unit != "sec" && unit != "s" && !(minutes && f.encoding == Encoding::Interval))
+        return f.encoding == Encoding::Interval ? "give the unit as sec or min" : "give a number of seconds";
+      const auto n = ParseNumber(number);
+      if (const auto* refusal = std::get_if<std::string>(&n)) return *refusal;
+      const std::uint32_t seconds = std::get<std::uint32_t>(n);
+      config.Set(u32,
+                 f.encoding == Encoding::Seconds
+                     ? seconds
+                     : EncodeCaptureInterval(seconds, int(minutes ? IntervalUnit::Minutes : IntervalUnit::Seconds)));
+      return std::nullopt;
+    }
+    case Encoding::TimeHM: {
+      const auto parts = ParseTimeParts(value, 2, "H:MM");
+      if (const auto* refusal = std::get_if<std::string>(&parts)) return *refusal;
+      const auto& t = std::get<std::vector<std::uint8_t>>(parts);
+      config.Set(u32, PackHourMinute({t[0], t[1]}));
+      return std::nullopt;
+    }
+    case Encoding::TimeHMS: {
+      const auto parts = ParseTimeParts(value, 3, "H:MM:SS");
+      if (const auto* refusal = std::get_if<std::string>(&parts)) return *refusal;
+      const auto& t = std::get<std::vector<std::uint8_t>>(parts);
+      config.Set(u32, PackHourMinuteSecond({t[0], t[1], t[2]}));
+      return std::nullopt;
+    }
+    case Encoding::Digits: {
+      const auto text = DecodeUtf8(value);
+      if (!text) return "not valid UTF-8";
+      const auto kind = f.name == "SerialNumber" ? DigitCodeKind::SerialNumber : DigitCodeKind::Password;
+      const auto code = ParseDigitCode(*text, kind);
+      if (!code) return code.message().text;
+      config.Set(DigitField{f.offset}, *code);
+      return std::nullopt;
+    }
+    case Encoding::Text: return StoreText(config, f, value);
+  }
+  return "cannot be set";
+}
+
+std::string_view FieldNameAt(std::size_t offset) {
+  for (const FieldInfo& f : kLayout)
+    if (f.offset == offset) return f.name;
+  return {};
+}
+
+bool NamesField(std::string_view list, std::string_view name) {
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t comma = list.find(", ", start);
+    if (list.substr(start, comma == std::string_view::npos ? comma : comma - start) == name) return true;
+    if (comma == std::string_view::npos) break;
+    start = comma + 2;
+  }
+  return false;
+}
+
+// The dialogs' judgement of each feature that `named` touches: while it is
+// switched on, or (valuesGiven) when one of its values was given.
+void AddFeatureRefusals(const CameraConfig& config, const std::set<std::string, std::less<>>& named, bool valuesGiven,
+                        std::vector<std::string>& refusals) {
+  for (const FeatureRule& rule : FeatureRules()) {
+    const bool value =
+        std::any_of(named.begin(), named.end(), [&](const std::string& n) { return NamesField(rule.fields, n); });
+    const bool flag = named.count(FieldNameAt(rule.off.offset)) > 0;
+    if (!value && !flag) continue;
+    if (config.Get(rule.off) != 0 && !(value && valuesGiven)) continue;
+    if (const auto refusal = rule.refusal(config)) refusals.push_back(std::string(rule.fields) + ": " + refusal->text);
+  }
+}
+
+std::vector<std::string> Finish(CameraConfig& config, const CameraConfig& result, std::vector<std::string> refusals) {
+  if (refusals.empty()) config = result;
+  return refusals;
+}
+
+// One stored value of show --json's output.
+Refusal ApplyJsonValue(CameraConfig& config, const FieldInfo& f, const nlohmann::json& value) {
+  if (value.is_null()) return f.secret ? "hidden (the JSON was made without --reveal)" : "null is not a value";
+  if (f.kind == FieldKind::Text) {
+    if (!value.is_string()) return "expected a text";
+    const auto text = DecodeUtf8(value.get_ref<const std::string&>());
+    if (!text) return "not valid UTF-8";
+    // show prints a stored byte of 0x80..0xFF as the code unit of its signed value.
+    for (const char16_t c : *text)
+      if (c > 0xFF && c < 0xFF80) return Format("U+%04X is no byte the field can hold", unsigned(c));
+    if (text->size() > f.width) return msg::OverLength(f.width);
+    config.SetText(TextField{f.offset, f.width}, *text);
+    return std::nullopt;
+  }
+  if (f.kind == FieldKind::Digits) {
+    if (!value.is_array() || value.size() != 4) return "expected four digits, such as [0, 0, 4, 2]";
+    DigitCode code{};
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (!value[i].is_number_unsigned() || value[i].get<std::uint64_t>() > 9)
+        return "expected four digits, such as [0, 0, 4, 2]";
+      code[i] = std::uint8_t(value[i].get<std::uint64_t>());
+    }
+    config.Set(DigitField{f.offset}, code);
+    return std::nullopt;
+  }
+  if (!value.is_number_unsigned()) return "expected a number";
+  const auto n = value.get<std::uint64_t>();
+  if (f.kind == FieldKind::U8) {
+    if (n > 0xFF) return "expected a number 0..255";
+    config.Set(U8Field{f.offset}, std::uint8_t(n));
+  } else {
+    if (n > 0xFFFFFFFFu) return "expected a number 0..4294967295";
+    config.Set(U32Field{f.offset}, std::uint32_t(n));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Setting> SplitSetting(std::string_view argument) {
+  const std::size_t eq = argument.find('=');
+  if (eq == std::string_view::npos || eq == 0) return std::nullopt;
+  return Setting{std::string(argument.substr(0, eq)), std::string(argument.substr(eq + 1))};
+}
+
+bool IsSettingName(std::string_view name) {
+  const FieldInfo* f = FindField(name);
+  return name == kCarrierSetting || (f != nullptr && f->kind != FieldKind::Reserved);
+}
+
+std::vector<std::string> ApplySettings(CameraConfig& config, std::span<const Setting> settings) {
+  CameraConfig result = config;
+  std::vector<std::string> refusals;
+  std::set<std::string, std::less<>> named;
+  for (const Setting& s : settings) {
+    const FieldInfo* f = FindField(s.name);
+    const Refusal refusal = s.name == kCarrierSetting ? ApplyCarrier(result, s.value)
+                            : f                       ? ApplyOne(result, *f, s.value)
+                                                      : Refusal("no such setting (see camtune-cli show)");
+    if (refusal)
+      refusals.push_back(s.name + ": " + *refusal);
+    else
+      named.insert(s.name);
+  }
+  if (refusals.empty()) AddFeatureRefusals(result, named, /*valuesGiven=*/true, refusals);
+  // In Auto mode the MMS / 4G dialog's OK stores the carrier's own parameters,
+  // so a value given for one of them would not last.
+  if (refusals.empty()) {
+    for (const std::string_view name : CarrierParameterMismatches(result, CarrierCatalogue()))
+      if (named.count(name) > 0)
+        refusals.push_back(std::string(name) + ": Auto mode stores the carrier's value (give ApnMode=Manual to set it)");
+  }
+  return Finish(config, result, std::move(refusals));
+}
+
+std::vector<std::string> ApplyJsonSettings(CameraConfig& config, const nlohmann::json& settings) {
+  if (!settings.is_object()) return {"the settings must be one JSON object keyed by field name"};
+  CameraConfig result = config;
+  std::vector<std::string> refusals;
+  std::set<std::string, std::less<>> named;
+  for (const auto& [key, value] : settings.items()) {
+    const FieldInfo* f = FindField(key);
+    Refusal refusal;
+    if (!f || f->kind == FieldKind::Reserved)
+      refusal = "no such setting (see camtune-cli show --json)";
+    else
+      refusal = ApplyJsonValue(result, *f, value);
+    if (refusal)
+      refusals.push_back(key + ": " + *refusal);
+    else
+      named.insert(key);
+  }
+  if (!refusals.empty()) return refusals;
+  refusals = FormatProblems(result, [&](std::string_view name) { return named.count(name) > 0; });
+  if (refusals.empty()) AddFeatureRefusals(result, named, /*valuesGiven=*/false, refusals);
+  return Finish(config, result, std::move(refusals));
+}
+
+}  // namespace camtune::cli

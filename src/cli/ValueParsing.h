@@ -1,0 +1,45 @@
+// Settings given the way a user thinks of them ("ImageSize=8M  3264x2448",
+// "Timer1Start=6:30", "CaptureInterval=5 min", "SerialNumber=0042") or as show
+// --json --reveal prints them, applied to a record through the same rules as
+// the settings dialogs that edit each field.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/CameraConfig.h"
+
+namespace camtune::cli {
+
+struct Setting {
+  std::string name;
+  std::string value;  // UTF-8
+};
+
+// "NAME=VALUE", split at the first '='; nullopt without one or without a name.
+std::optional<Setting> SplitSetting(std::string_view argument);
+
+// Whether `name` is a field that set takes (any named field of the record).
+bool IsSettingName(std::string_view name);
+
+// Applies the settings in order, each value converted by the rule of the
+// dialog that edits its field (a refusal carries that dialog's message). Then
+// every feature the settings name is judged as its dialog judges it on OK (a
+// timer's start and stop together, the time-lapse period, the SMS interval),
+// when it is switched on or one of its values was given.
+// Empty: `config` holds the result. Otherwise one line per refusal, "NAME:
+// message", and `config` is unchanged.
+std::vector<std::string> ApplySettings(CameraConfig& config, std::span<const Setting> settings);
+
+// Applies an object of show --json --reveal (any subset of its keys): the
+// stored values as that output gives them. Unknown keys, wrong types, values
+// the record's field cannot hold, list positions outside the list and hidden
+// secrets (null) are refused by name; a switched-on feature among the keys is
+// judged as its dialog judges it. Same result contract as ApplySettings.
+std::vector<std::string> ApplyJsonSettings(CameraConfig& config, const nlohmann::json& settings);
+
+}  // namespace camtune::cli

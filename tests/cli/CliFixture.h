@@ -1,0 +1,80 @@
+// camtune-cli run as a process, the way scripts use it: the shared fixture.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace camtune::test {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int status = -1;
+  std::string out, err;
+};
+
+inline std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("camtune-cli-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs camtune-cli with `args` (shell words), in folder `cwd` when given.
+  CliRun Cli(const std::string& args, const fs::path& cwd = {}) {
+    const fs::path err = dir_ / "stderr.txt";
+    const std::string cd = cwd.empty() ? "" : "cd '" + cwd.string() + "' && ";
+    const std::string cmd = cd + std::string(CAMTUNE_CLI) + " " + args + " 2>" + err.string();
+    CliRun r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf{};
+    std::size_t n = 0;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    const int raw = ::pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.err = Slurp(err);
+    return r;
+  }
+
+  // Writes a file from a record image given in clear; the file holds each byte negated.
+  fs::path WriteRecord(const std::string& name, std::vector<std::uint8_t> record) {
+    for (auto& b : record) b = std::uint8_t(0u - b);
+    const fs::path p = dir_ / name;
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(record.data()), std::streamsize(record.size()));
+    return p;
+  }
+
+  // A record the camera takes: all zero except the Off flags and the list
+  // fields that must point into their lists (zero does for every list).
+  static std::vector<std::uint8_t> SoundRecord() {
+    std::vector<std::uint8_t> r(1792, 0);
+    for (std::size_t off : {0x110, 0x114, 0x118, 0x11C, 0x120, 0x124, 0x128, 0x12C}) r[off] = 1;
+    return r;
+  }
+
+  static void PutU32(std::vector<std::uint8_t>& r, std::size_t off, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) r[off + i] = std::uint8_t(v >> (8 * i));
+  }
+
+  fs::path dir_;
+};
+
+}  // namespace camtune::test

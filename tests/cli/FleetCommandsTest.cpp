@@ -1,0 +1,382 @@
+// camtune-cli diff, set and batch: the commands for people who keep many cameras.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CliFixture.h"
+
+namespace {
+
+using camtune::test::CliRun;
+using camtune::test::CliTest;
+using camtune::test::Slurp;
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+// The record a file holds (each byte of the file is the negated record byte).
+Bytes RecordOf(const fs::path& file) {
+  const std::string raw = Slurp(file);
+  Bytes record;
+  for (const char c : raw) record.push_back(std::uint8_t(0u - std::uint8_t(c)));
+  return record;
+}
+
+void Poke(Bytes& record, std::size_t offset, const Bytes& bytes) {
+  std::copy(bytes.begin(), bytes.end(), record.begin() + std::ptrdiff_t(offset));
+}
+
+class FleetTest : public CliTest {
+ protected:
+  // A factory-default file, and its record as the test reads it back.
+  fs::path NewFile(const std::string& name) {
+    const fs::path file = dir_ / name;
+    EXPECT_EQ(Cli("new --force " + file.string()).status, 0);
+    return file;
+  }
+};
+
+TEST_F(FleetTest, DiffPrintsTheFieldsThatDifferInWordsThenTheReservedSpans) {
+  auto a = SoundRecord();
+  auto b = SoundRecord();
+  PutU32(b, 0x004, 1);              // ImageSize
+  PutU32(b, 0x448, 65);             // CaptureInterval 5 min
+  PutU32(b, 0x454, 6 * 256 + 30);   // Timer1Start 6:30
+  Poke(b, 0x470, {0, 0, 4, 2});     // SerialNumber
+  Poke(b, 0x569, {'p', 'w'});       // SmtpPassword
+  Poke(a, 0x474, {'O', 'L', 'D'});  // OrgName
+  Poke(b, 0x474, {'N', 'E', 'W'});
+  Poke(b, 0x008, {1, 2, 0, 4});  // three bytes of Reserved008
+  Poke(b, 0x6FF, {9});           // Reserved6FF
+  const std::string fa = WriteRecord("a.cfg", a).string();
+  const std::string fb = WriteRecord("b.cfg", b).string();
+
+  const CliRun r = Cli("diff " + fa + " " + fb);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.out,
+            "ImageSize        12M 4032x3024 (0) -> 8M  3264x2448 (1)\n"
+            "CaptureInterval  0 sec -> 5 min\n"
+            "Timer1Start      0:00 -> 6:30\n"
+            "SerialNumber     0000 -> 0042\n"
+            "OrgName          \"OLD\" -> \"NEW\"\n"
+            "SmtpPassword     <hidden> -> <hidden>\n"
+            "Reserved008      3 bytes differ\n"
+            "Reserved6FF      1 byte differs\n");
+  EXPECT_EQ(Cli("diff --reveal " + fa + " " + fb).out.find("SmtpPassword     \"\" -> \"pw\"\n") != std::string::npos,
+            true);
+
+  const CliRun same = Cli("diff " + fa + " " + fa);
+  EXPECT_EQ(same.status, 0);
+  EXPECT_EQ(same.out, "");
+  const CliRun missing = Cli("diff " + fa + " " + (dir_ / "missing.cfg").string());
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.out, "");
+}
+
+// Each value as a user types it, converted as the dialog that edits the field
+// converts it; the record differs from the factory defaults in those bytes only.
+TEST_F(FleetTest, SetStoresValuesAsTheDialogsStoreThem) {
+  const struct {
+    std::string args;
+    std::size_t offset;
+    Bytes bytes;
+    std::size_t offset2 = 0;  // a second change, where the value takes two fields
+    Bytes bytes2 = {};
+  } cases[] = {
+      {"\"ImageSize=8M  3264x2448\"", 0x004, {1, 0, 0, 0}},
+      {"\"ImageSize=1.3m 1280x960\"", 0x004, {3, 0, 0, 0}},
+      {"ImageSize=0", 0x004, {0, 0, 0, 0}},
+      {"Language=Japenese", 0x0CC, {8, 0, 0, 0}},
+      {"\"CaptureInterval=5 min\"", 0x448, {65, 0, 0, 0}},
+      {"CaptureInterval=90", 0x448, {61, 0, 0, 0}},           // 90 seconds: 1 min
+      {"\"CaptureInterval=75 min\"", 0x448, {120, 0, 0, 0}},  // minutes stop at 60
+      {"\"VideoLength=45 sec\"", 0x444, {45, 0, 0, 0}},
+      {"Timer1Start=6:30", 0x454, {30, 6, 0, 0}},
+      {"Timer2Stop=23:05", 0x464, {5, 23, 0, 0}},
+      {"TimeLapseTime=1:02:03", 0x44C, {3, 2, 1, 0}},
+      {"SmsCtrlInterval=1:00", 0x450, {0, 1, 0, 0}},
+      {"SerialNumber=0042", 0x470, {0, 0, 4, 2}},
+      {"\"CameraPassword= 12\"", 0x46C, {0, 0, 1, 2}},
+      {"Timer1Off=On Timer1Stop=0:01", 0x110, {0, 0, 0, 0}, 0x460, {1, 0, 0, 0}},
+      {"SdCycle=On", 0x130, {0, 0, 0, 0}},
+      {"SmtpEncrypt=StartTLS", 0x523, {2}},
+      {"OrgName=CAM01", 0x474, {'C', 'A', 'M', '0', '1', 0, 0, 0}},
+      {"\"OrgName= X  \"", 0x474, {' ', 'X', 0, 0, 0, 0, 0, 0}},
+      {"Phone1=+4412345", 0x589, {'+', '4', '4', '1', '2', '3', '4', '5', 0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  const fs::path defaults = NewFile("defaults.cfg");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const fs::path file = NewFile("menu.cfg");
+    const CliRun r = Cli("set " + file.string() + " " + c.args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out + r.err, "");
+    Bytes expected = RecordOf(defaults);
+    Poke(expected, c.offset, c.bytes);
+    Poke(expected, c.offset2, c.bytes2);
+    EXPECT_EQ(RecordOf(file), expected);
+  }
+}
+
+// A refused value names its field with the dialog's own message, the status is
+// 1 and the file keeps every byte. Features are judged as their dialogs judge
+// them on OK: a timer's start and stop together.
+TEST_F(FleetTest, SetRefusesWhatTheDialogsRefuseAndChangesNothing) {
+  const struct {
+    std::string args;
+    std::string err;
+  } cases[] = {
+      {"Timer1Off=On Timer1Start=6:30 Timer1Stop=6:30", "error: Timer1Start, Timer1Stop: Invalid timer!\n"},
+      {"Timer2Start=24:00", "error: Timer2Start, Timer2Stop: Illegal time!\n"},
+      {"Timer1Start=256:00", "error: Timer1Start: 请输入一个 0 至 255 之间的整数。\n"},
+      {"Timer1Start=6", "error: Timer1Start: give the time as H:MM\n"},
+      {"TimeLapseTime=0:00:00", "error: TimeLapseTime: Invalid time-lapse!\n"},
+      {"TimeLapseOff=On", "error: TimeLapseTime: Invalid time-lapse!\n"},
+      {"SmsCtrlInterval=0:05", "error: SmsCtrlInterval: Interval must be 10 mins at least!\n"},
+      {"SmsCtrlInterval=0:0", "error: SmsCtrlInterval: Invalid interval!\n"},
+      {"CameraPassword=0000", "error: CameraPassword: Null password!\n"},
+      {"SerialNumber=-123", "error: SerialNumber: Null serial number!\n"},
+      {"SerialNumber=12345", "error: SerialNumber: 输入的字符请不要多于 4 个。\n"},
+      {"\"OrgName=   \"", "error: OrgName: Empty name!\n"},
+      {"OrgName=ABCDEFGHI", "error: OrgName: 输入的字符请不要多于 8 个。\n"},
+      {"VideoLength=x", "error: VideoLength: 请输入一个正整数。\n"},
+      {"VideoLength=2min", "error: VideoLength: give a number of seconds\n"},
+      {"\"CaptureInterval=5 hours\"", "error: CaptureInterval: give the unit as sec or min\n"},
+      {"Timer1Off=maybe", "error: Timer1Off: give On or Off\n"},
+      {"MmsApn=中国", "error: MmsApn: U+4E2D does not fit the field's one byte per character\n"},
+      {"MmsPort=123456", "error: MmsPort: 输入的字符请不要多于 5 个。\n"},
+      {"Fixed0C0=4", "error: Fixed0C0: set by the factory defaults; it cannot be changed\n"},
+      {"Reserved008=1", "error: Reserved008: a reserved span; it keeps what the file holds\n"},
+      {"PirSensitivity=Max ImageSize=4 Nonsense=1",
+       "error: PirSensitivity: \"Max\" is not an entry of the list: \"High\" (0), \"Medium\" (1), \"Low\" (2)\n"
+       "error: ImageSize: \"4\" is not an entry of the list: \"12M 4032x3024\" (0), \"8M  3264x2448\" (1), "
+       "\"5M  2592x1944\" (2), \"1.3M 1280x960\" (3)\n"
+       "error: Nonsense: no such setting (see camtune-cli show)\n"},
+  };
+  const fs::path file = NewFile("menu.cfg");
+  const std::string before = Slurp(file);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const CliRun r = Cli("set " + file.string() + " ImageSize=1 " + c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(Slurp(file), before);
+  }
+  EXPECT_EQ(Cli("set " + file.string() + " ImageSize").status, 2) << "not NAME=VALUE";
+  EXPECT_EQ(Cli("set " + (dir_ / "missing.cfg").string() + " ImageSize=1").status, 2);
+  EXPECT_FALSE(fs::exists(dir_ / "missing.cfg"));
+}
+
+// A carrier by name fills the nine network parameters from the catalogue in
+// Auto mode, a mail preset brings its encryption, server and port, and every
+// MMS / 4G text is cleaned up as the dialog's OK cleans it (spaces, the
+// MMSC's leading '/', the proxy's ':', the mailboxes' ';' and ',').
+TEST_F(FleetTest, SetChoosesCarriersAndPresetsAndCleansUpTextsAsTheMmsDialog) {
+  const fs::path defaults = NewFile("defaults.cfg");
+  const fs::path file = dir_ / "menu.cfg";
+  const CliRun set = Cli("set --new " + file.string() +
+                         " \"Carrier=united kingdom/VODAFONE\" SmtpType=gmail \"MmscUrl= //mms.example.org/x \""
+                         " \"MmsProxy= 1.2.3.4:80 \" \"Mailbox1= a@b.c; d@e.f,\" \"FtpDirectory=  /up load  \""
+                         " ApnMode=Manual");
+  ASSERT_EQ(set.status, 0) << set.err;
+  EXPECT_EQ(set.out + set.err, "") << "the carrier's parameters are not printed";
+  EXPECT_EQ(Cli("diff --reveal " + defaults.string() + " " + file.string()).out,
+            "FtpDirectory     \"\" -> \"/up load\"\n"
+            "MmsApn           \"\" -> \"wap.vodafone.co.uk\"\n"
+            "MmsAccount       \"\" -> \"wap\"\n"
+            "MmsPassword      \"\" -> \"wap\"\n"
+            "MmscUrl          \"\" -> \"mms.example.org/x\"\n"
+            "MmsProxy         \"\" -> \"1.2.3.480\"\n"
+            "MmsPort          \"\" -> \"8799\"\n"
+            "SmtpType         0 (Other) -> 1 (Gmail)\n"
+            "SmtpEncrypt      No SSL (0) -> SSL (1)\n"
+            "SmtpServer       \"\" -> \"smtp.gmail.com\"\n"
+            "SmtpPort         \"\" -> \"465\"\n"
+            "Mailbox1         \"\" -> \"a@b.cd@e.f\"\n"
+            "DataApn          \"\" -> \"internet\"\n"
+            "DataAccount      \"\" -> \"web\"\n"
+            "DataPassword     \"\" -> \"web\"\n"
+            "ApnMode          Auto (0) -> Manual (1)\n"
+            "CountryIndex     0 (America) -> 36 (United Kingdom)\n"
+            "CarrierIndex     0 (AT&T) -> 7 (Vodafone)\n");
+
+  const std::string before = Slurp(file);
+  const struct {
+    std::string args;
+    std::string err;
+  } refused[] = {
+      {"\"Carrier=Atlantis/X\"",
+       "error: Carrier: no country \"Atlantis\" in the catalogue (see camtune-cli carriers)\n"},
+      {"\"Carrier=36/8\"",
+       "error: Carrier: no carrier \"8\" of United Kingdom in the catalogue (see camtune-cli carriers 36)\n"},
+      {"Carrier=Vodafone", "error: Carrier: give COUNTRY/CARRIER, such as \"United Kingdom/Vodafone\"\n"},
+      {"SmtpType=Hotmale", "error: SmtpType: no mail-provider preset \"Hotmale\" (see camtune-cli presets)\n"},
+      {"CarrierIndex=1", "error: CarrierIndex: chosen with Carrier=COUNTRY/CARRIER\n"},
+      {"ApnMode=Auto MmsPort=1",
+       "error: MmsPort: Auto mode stores the carrier's value (give ApnMode=Manual to set it)\n"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.args);
+    const CliRun r = Cli("set " + file.string() + " " + c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(Slurp(file), before);
+  }
+}
+
+TEST_F(FleetTest, SetNewStartsFromTheDefaultsAndKeepsAnExistingFileUnlessForced) {
+  const fs::path file = dir_ / "fresh.cfg";
+  ASSERT_EQ(Cli("set --new " + file.string() + " ImageSize=1").status, 0);
+  Bytes expected = RecordOf(NewFile("defaults.cfg"));
+  Poke(expected, 0x004, {1});
+  EXPECT_EQ(RecordOf(file), expected);
+
+  const CliRun again = Cli("set --new " + file.string() + " ImageSize=0");
+  EXPECT_EQ(again.status, 2);
+  EXPECT_EQ(again.err, "error: " + file.string() + " already exists (use --force to replace it)\n");
+  EXPECT_EQ(RecordOf(file), expected);
+  ASSERT_EQ(Cli("set --new --force " + file.string() + " ImageSize=3").status, 0);
+  Poke(expected, 0x004, {3});
+  EXPECT_EQ(RecordOf(file), expected);
+}
+
+// show --json --reveal A, applied to the factory defaults, gives A's named
+// fields byte for byte; the reserved spans stay the target's.
+TEST_F(FleetTest, JsonOfAFileRebuildsItsNamedFieldsOnTheDefaults) {
+  auto a = SoundRecord();
+  PutU32(a, 0x004, 1);
+  PutU32(a, 0x110, 0);                                 // Timer1 on
+  PutU32(a, 0x454, 6 * 256);                           // 6:00
+  PutU32(a, 0x460, 18 * 256 + 30);                     // 18:30
+  PutU32(a, 0x44C, 0x00010203);                        // time-lapse (off) 1:02:03
+  Poke(a, 0x46C, {1, 2, 3, 4});                        // CameraPassword
+  Poke(a, 0x47C, {'a', 'p', 'n', ' ', ' ', 0, 'x'});   // MmsApn: inner zero, spaces
+  Poke(a, 0x4BC, {0xE9, 'p'});                         // MmsPassword: a byte above 0x7F
+  Poke(a, 0x524, std::vector<std::uint8_t>(32, ' '));  // SmtpServer: the defaults' spaces
+  a[0x67A] = 36;                                       // CountryIndex: United Kingdom
+  a[0x67B] = 7;                                        // CarrierIndex: Vodafone
+  a[0x522] = 1;                                        // SmtpType: Gmail
+  a[0x523] = 1;
+  Poke(a, 0x008, {7, 7});  // reserved: not carried
+  const fs::path fileA = WriteRecord("a.cfg", a);
+
+  const CliRun json = Cli("show --json --reveal " + fileA.string());
+  ASSERT_EQ(json.status, 0);
+  std::ofstream(dir_ / "a.json") << json.out;
+  const fs::path fileB = dir_ / "b.cfg";
+  const CliRun set = Cli("set --new " + fileB.string() + " --from-json " + (dir_ / "a.json").string());
+  ASSERT_EQ(set.status, 0) << set.err;
+
+  Bytes expected = a;
+  Poke(expected, 0x008, {0, 0});
+  EXPECT_EQ(RecordOf(fileB), expected);
+  const CliRun diff = Cli("diff " + fileA.string() + " " + fileB.string());
+  EXPECT_EQ(diff.out, "Reserved008      2 bytes differ\n");
+}
+
+TEST_F(FleetTest, JsonRefusesUnknownKeysWrongTypesAndHiddenSecretsByName) {
+  const struct {
+    std::string json;
+    std::string err;
+  } cases[] = {
+      {R"({"ImageSize": 1, "Colour": 2})", "error: Colour: no such setting (see camtune-cli show --json)\n"},
+      {R"({"Reserved008": 0})", "error: Reserved008: no such setting (see camtune-cli show --json)\n"},
+      {R"({"ImageSize": "1"})", "error: ImageSize: expected a number\n"},
+      {R"({"ImageSize": -1})", "error: ImageSize: expected a number\n"},
+      {R"({"SmtpEncrypt": 256})", "error: SmtpEncrypt: expected a number 0..255\n"},
+      {R"({"ImageSize": 4})", "error: ImageSize: 4 is not an entry of its list (0..3)\n"},
+      {R"({"CountryIndex": 36, "CarrierIndex": 8})", "error: CarrierIndex: 8 is not a carrier of the chosen country\n"},
+      {R"({"MmsApn": 5})", "error: MmsApn: expected a text\n"},
+      {R"({"MmsPort": "123456"})", "error: MmsPort: 输入的字符请不要多于 5 个。\n"},
+      {R"({"SerialNumber": [1, 2, 3]})", "error: SerialNumber: expected four digits, such as [0, 0, 4, 2]\n"},
+      {R"({"SerialNumber": [1, 2, 3, 10]})", "error: SerialNumber: expected four digits, such as [0, 0, 4, 2]\n"},
+      {R"({"CameraPassword": null})", "error: CameraPassword: hidden (the JSON was made without --reveal)\n"},
+      {R"({"Timer1Off": 0, "Timer1Start": 0, "Timer1Stop": 0})", "error: Timer1Start, Timer1Stop: Invalid timer!\n"},
+      {R"([1, 2])", "error: the settings must be one JSON object keyed by field name\n"},
+  };
+  const fs::path file = NewFile("menu.cfg");
+  const std::string before = Slurp(file);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    std::ofstream(dir_ / "s.json", std::ios::trunc) << c.json;
+    const CliRun r = Cli("set " + file.string() + " --from-json " + (dir_ / "s.json").string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(Slurp(file), before);
+  }
+  std::ofstream(dir_ / "s.json", std::ios::trunc) << "{not json";
+  EXPECT_EQ(Cli("set " + file.string() + " --from-json " + (dir_ / "s.json").string()).status, 2);
+}
+
+// One file per row: the template with the row's values; an empty cell keeps
+// the template's value, a quoted empty one sets an empty text. Quoted cells
+// hold commas and line breaks; CRLF line ends and a byte-order mark are read.
+TEST_F(FleetTest, BatchWritesOneFilePerRowFromTheTemplate) {
+  const fs::path templ = NewFile("template.cfg");
+  ASSERT_EQ(Cli("set " + templ.string() + " OrgNameOff=On OrgName=FARM SmtpServer=smtp.example.org").status, 0);
+  std::ofstream(dir_ / "table.csv", std::ios::binary) << "\xEF\xBB\xBF"
+                                                      << "File,SerialNumber,OrgName,SmtpServer\r\n"
+                                                      << "north.cfg,0001,NORTH,\r\n"
+                                                      << "\"south.cfg\",0002,\"S,1\",\"\"\r\n";
+  const fs::path out = dir_ / "out";
+  const CliRun r = Cli("batch " + templ.string() + " " + (dir_ / "table.csv").string() + " " + out.string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out + r.err, "");
+
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(out)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"north.cfg", "south.cfg"})) << "no temporary left";
+
+  Bytes north = RecordOf(templ);
+  Poke(north, 0x470, {0, 0, 0, 1});
+  Poke(north, 0x474, {'N', 'O', 'R', 'T', 'H', 0, 0, 0});
+  EXPECT_EQ(RecordOf(out / "north.cfg"), north);
+  Bytes south = RecordOf(templ);
+  Poke(south, 0x470, {0, 0, 0, 2});
+  Poke(south, 0x474, {'S', ',', '1', 0, 0, 0, 0, 0});
+  Poke(south, 0x524, Bytes(32, 0));
+  EXPECT_EQ(RecordOf(out / "south.cfg"), south);
+}
+
+// Every row is checked first; each refusal names the table's line and the
+// field, and not one file is written (the output folder is not even made).
+TEST_F(FleetTest, BatchReportsEveryBadRowByLineAndWritesNothing) {
+  const fs::path templ = NewFile("template.cfg");
+  const struct {
+    std::string table;
+    std::string err;
+  } cases[] = {
+      {"File,SerialNumber,Timer1Start\n"
+       "a.cfg,0001,6:00\n"
+       "b.cfg,0000,6:00\n"
+       "../c.cfg,0003,\"x\n:00\"\n"
+       "a.cfg,0004,7:00\n"
+       "e.cfg,0005\n",
+       "error: T:3: SerialNumber: Null serial number!\n"
+       "error: T:4: File: \"../c.cfg\" is not a plain file name\n"
+       "error: T:4: Timer1Start: 请输入一个 0 至 255 之间的整数。\n"
+       "error: T:6: File: \"a.cfg\" is named by an earlier row\n"
+       "error: T:7: 2 cells, the header has 3\n"
+       "nothing was written\n"},
+      {"Name,Colour,ImageSize,ImageSize\na.cfg,red,1,1\n",
+       "error: T:1: Name: no such setting (see camtune-cli show)\n"
+       "error: T:1: Colour: no such setting (see camtune-cli show)\n"
+       "error: T:1: ImageSize: a second column of that name\n"
+       "error: T:1: no column \"File\" for the output file names\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    std::ofstream(dir_ / "T", std::ios::binary | std::ios::trunc) << c.table;
+    const CliRun r = Cli("batch " + templ.string() + " T " + (dir_ / "out").string(), dir_);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder, unpacks it into a temporary
+# root as dpkg would install it, and checks what a new user gets: every file in
+# its standard place, the dependencies, and camtune-cli running from there.
+# Usage: check-package.sh BUILD_DIR EXPECTED_VERSION
+# Exit status 77 (skipped) where cpack or dpkg is missing.
+set -euo pipefail
+build="$1"
+version="$2"
+for tool in cpack dpkg dpkg-deb; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
+debs=("$work"/out/*.deb)
+[[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || { echo "expected one .deb, found: ${debs[*]}"; exit 1; }
+deb="${debs[0]}"
+
+fail=0
+expect() {  # expect WHAT EXPECTED ACTUAL
+  if [[ "$2" != "$3" ]]; then
+    printf '%s:\n--- expected\n%s\n--- actual\n%s\n' "$1" "$2" "$3"
+    fail=1
+  fi
+}
+
+dpkg -x "$deb" "$work/root"
+expect "installed files" "./usr/bin/camtune
+./usr/bin/camtune-cli
+./usr/share/applications/camtune.desktop
+./usr/share/icons/hicolor/128x128/apps/camtune.png
+./usr/share/icons/hicolor/16x16/apps/camtune.png
+./usr/share/icons/hicolor/24x24/apps/camtune.png
+./usr/share/icons/hicolor/256x256/apps/camtune.png
+./usr/share/icons/hicolor/32x32/apps/camtune.png
+./usr/share/icons/hicolor/48x48/apps/camtune.png
+./usr/share/icons/hicolor/64x64/apps/camtune.png
+./usr/share/icons/hicolor/scalable/apps/camtune.svg
+./usr/share/man/man1/camtune-cli.1
+./usr/share/man/man1/camtune.1" "$(cd "$work/root" && find . -type f | LC_ALL=C sort)"
+
+expect "package name and version" "camtune $version" "$(dpkg-deb -f "$deb" Package Version | awk -F': ' '{printf "%s%s", sep, $2; sep=" "}')"
+depends="$(dpkg-deb -f "$deb" Depends)"
+for lib in libqt6widgets6 qt6-qpa-plugins libsodium23 libc6; do
+  [[ "$depends" == *"$lib"* ]] || { echo "Depends lacks $lib: $depends"; fail=1; }
+done
+
+expect "camtune-cli --version from the unpacked package" "camtune-cli $version" \
+  "$("$work/root/usr/bin/camtune-cli" --version 2>&1)"
+"$work/root/usr/bin/camtune-cli" new "$work/menu.cfg"
+expect "a file written by the packaged camtune-cli" "1792" "$(stat -c %s "$work/menu.cfg")"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$work/root/usr/share/applications/camtune.desktop" || fail=1
+fi
+exit "$fail"
