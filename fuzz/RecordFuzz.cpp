@@ -1,41 +1,55 @@
-// Feeds arbitrary bytes to everything that reads a record or a user's text:
-// a damaged file must never crash the tool, whatever it holds.
+// Any bytes as a configuration file, of any length, through the real file
+// path: load, check, show, save, load again. A damaged file must never crash
+// the tool, and what it saves must be exactly what it loaded.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "FuzzSupport.h"
 #include "cli/ConfigReport.h"
 #include "config/CameraConfig.h"
-#include "config/rules/ByteField.h"
-#include "config/rules/CodeRules.h"
-#include "config/rules/MmsRules.h"
-#include "config/rules/NumberField.h"
+#include "config/ConfigFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace camtune;
-  CameraConfig config;
-  std::memcpy(config.Image().data(), data, size < kConfigSize ? size : kConfigSize);
-  for (const bool reveal : {false, true}) {
-    cli::ShowLines(config, {reveal});
-    cli::ShowJson(config, {reveal}).dump();
-  }
-  cli::CheckProblems(config);
-  cli::CheckWarnings(config);
+  using fuzz::Require;
+  const std::string input = fuzz::ScratchDir() + "/input.cfg";
+  const std::string saved = fuzz::ScratchDir() + "/saved.cfg";
+  fuzz::WriteWholeFile(input, data, size);
 
-  // The same bytes as typed text, two bytes a code unit.
-  std::u16string text;
-  for (std::size_t i = 0; i + 1 < size && text.size() < 64; i += 2)
-    text.push_back(char16_t(data[i] | data[i + 1] << 8));
-  ParseByteField(text);
-  ParseNumberField(text);
-  ParseDigitCode(text, DigitCodeKind::Password);
-  CheckOrgName(text);
-  MmsTexts texts = ReadMmsTexts(config);
-  texts[MmsText::MmscUrl] = text;
-  texts[MmsText::Mailbox1] = text;
-  CleanUpMmsTexts(texts);
-  StoreMmsTexts(texts, config);
-  FormatDigitCode(config.Get(field::SerialNumber));
+  CameraConfig config;
+  config.Image().fill(0xA5);  // a load that fails must leave every byte of this
+  const CameraConfig before = config;
+  const LoadResult loaded = LoadConfigFile(input, config);
+  Require(loaded.fileSize == std::int64_t(size), "load reports the file's length");
+  if (size < kConfigSize) {
+    Require(loaded.status == LoadStatus::TooShort, "a short file is refused as too short");
+    Require(config == before, "a refused file leaves the record as it was");
+    return 0;
+  }
+  Require(loaded.ok(), "a file of 1792 bytes or more loads");
+  Require(loaded.hasTrailingBytes() == (size > kConfigSize), "trailing bytes are reported");
+  for (std::size_t i = 0; i < kConfigSize; ++i)
+    Require(config.Image()[i] == std::uint8_t(0x100 - data[i]), "the record holds the file's bytes negated");
+
+  for (const auto& lines : {cli::CheckProblems(config), cli::CheckWarnings(config)})
+    for (const std::string& line : lines) Require(fuzz::IsValidUtf8(line), "check prints UTF-8");
+  for (const bool reveal : {false, true}) {
+    for (const std::string& line : cli::ShowLines(config, {reveal}))
+      Require(fuzz::IsValidUtf8(line), "show prints UTF-8");
+    const nlohmann::ordered_json json = cli::ShowJson(config, {reveal});
+    const std::string text = json.dump(2);
+    Require(fuzz::IsValidUtf8(text), "show --json prints UTF-8");
+    Require(nlohmann::ordered_json::parse(text) == json, "show --json reads back as itself");
+  }
+
+  const SaveResult save = SaveConfigFile(saved, config);
+  Require(save.ok, "the record saves");
+  Require(fuzz::ReadWholeFile(saved) == std::vector<std::uint8_t>(data, data + kConfigSize),
+          "the saved file is the loaded file's first 1792 bytes");
+  CameraConfig again;
+  Require(LoadConfigFile(saved, again).ok() && again == config, "the saved file loads as the same record");
   return 0;
 }
