@@ -398,7 +398,8 @@ std::vector<std::string> ApplySettings(CameraConfig& config, std::span<const Set
   if (refusals.empty()) {
     for (const std::string_view name : CarrierParameterMismatches(result, CarrierCatalogue()))
       if (named.count(name) > 0)
-        refusals.push_back(std::string(name) + ": Auto mode stores the carrier's value (give ApnMode=Manual to set it)");
+        refusals.push_back(std::string(name) +
+                           ": Auto mode stores the carrier's value (give ApnMode=Manual to set it)");
   }
   return Finish(config, result, std::move(refusals));
 }
