@@ -14,19 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "RunCommand.h"
+
 namespace camtune::test {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
-
-inline std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class CliTest : public ::testing::Test {
  protected:
@@ -39,18 +31,8 @@ class CliTest : public ::testing::Test {
 
   // Runs camtune-cli with `args` (shell words), in folder `cwd` when given.
   CliRun Cli(const std::string& args, const fs::path& cwd = {}) {
-    const fs::path err = dir_ / "stderr.txt";
     const std::string cd = cwd.empty() ? "" : "cd '" + cwd.string() + "' && ";
-    const std::string cmd = cd + std::string(CAMTUNE_CLI) + " " + args + " 2>" + err.string();
-    CliRun r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf{};
-    std::size_t n = 0;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    const int raw = ::pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.err = Slurp(err);
-    return r;
+    return RunCommand(cd + std::string(CAMTUNE_CLI) + " " + args, dir_ / "stderr.txt");
   }
 
   // Writes a file from a record image given in clear; the file holds each byte negated.

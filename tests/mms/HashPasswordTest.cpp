@@ -15,17 +15,16 @@
 #include <string>
 #include <utility>
 
+#include "RunCommand.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using camtune::test::CliRun;
+using camtune::test::RunCommand;
 
 // The hash of libsodium's interactive limits: 64 MiB, two passes, one lane.
 constexpr const char* kInteractivePrefix = "$argon2id$v=19$m=65536,t=2,p=1$";
-
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
 
 bool Verifies(const std::string& hash, const std::string& password) {
   return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
@@ -43,19 +42,9 @@ class HashPasswordTest : public ::testing::Test {
 
   // Runs `camtune-cli hash-password` with `input` as its standard input.
   CliRun HashFromPipe(const std::string& input) {
-    const fs::path in = dir_ / "stdin.txt", err = dir_ / "stderr.txt";
+    const fs::path in = dir_ / "stdin.txt";
     std::ofstream(in, std::ios::binary) << input;
-    const std::string cmd = std::string(CAMTUNE_CLI) + " hash-password <" + in.string() + " 2>" + err.string();
-    CliRun r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::array<char, 512> buf{};
-    std::size_t n = 0;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    const int raw = ::pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream e(err, std::ios::binary);
-    r.err.assign(std::istreambuf_iterator<char>(e), {});
-    return r;
+    return RunCommand(std::string(CAMTUNE_CLI) + " hash-password <" + in.string(), dir_ / "stderr.txt");
   }
 
   fs::path dir_;
