@@ -10,6 +10,7 @@
 #include "app/CamPanelTemplate.h"
 #include "config/ConfigFile.h"
 #include "config/ValueEncodings.h"
+#include "config/rules/OnOffRules.h"
 #include "dialogs/RuleFeedback.h"
 #include "platform/FileDialogs.h"
 #include "platform/FrameworkMessages.h"
@@ -48,10 +49,6 @@ const std::array<ListField, 11> kListFields{{
     {IDC_LIST_GPS, kOnOffOptions, field::GpsSwitch},
 }};
 
-void ClearPassword(CameraConfig& c) { c.Set(field::CameraPassword, DigitCode{}); }
-void ClearSerialNumber(CameraConfig& c) { c.Set(field::SerialNumber, DigitCode{}); }
-void ClearTimeLapse(CameraConfig& c) { c.Set(field::TimeLapseTime, 0); }
-
 FileDialogRequest ConfigFileRequest(QWidget* owner) {
   return {owner, kConfigFileFilter, kConfigFileExtension, kConfigFileName};
 }
@@ -61,20 +58,19 @@ void ShowInformation(const QString& text) {
 }
 
 // An On/Off pair: its "On" button (the "Off" button follows it), the record's
-// Off flag, what is cleared when the pair is collected as Off, and the dialog
-// its "On" button opens. In the order the pairs are shown and collected.
+// Off flag and the dialog its "On" button opens. In the order the pairs are
+// shown and collected; StoreOnOff knows what a pair collected as Off clears.
 struct OnOffPair {
   int onId;
   U32Field offFlag;
-  void (*clearWhenOff)(CameraConfig&);
   FeatureDialogFactory FeatureDialogs::*dialog;
 };
 const std::array<OnOffPair, 5> kOnOffPairs{{
-    {IDC_RADIO_PASSWORD_ON, field::PasswordOff, ClearPassword, &FeatureDialogs::password},
-    {IDC_RADIO_SERIAL_NO_ON, field::SerialNoOff, ClearSerialNumber, &FeatureDialogs::serialNumber},
-    {IDC_RADIO_TIME_LAPSE_ON, field::TimeLapseOff, ClearTimeLapse, &FeatureDialogs::timeLapse},
-    {IDC_RADIO_ORG_NAME_ON, field::OrgNameOff, nullptr, &FeatureDialogs::orgName},
-    {IDC_RADIO_SMS_CTRL_ON, field::SmsCtrlOff, nullptr, &FeatureDialogs::smsCtrl},
+    {IDC_RADIO_PASSWORD_ON, field::PasswordOff, &FeatureDialogs::password},
+    {IDC_RADIO_SERIAL_NO_ON, field::SerialNoOff, &FeatureDialogs::serialNumber},
+    {IDC_RADIO_TIME_LAPSE_ON, field::TimeLapseOff, &FeatureDialogs::timeLapse},
+    {IDC_RADIO_ORG_NAME_ON, field::OrgNameOff, &FeatureDialogs::orgName},
+    {IDC_RADIO_SMS_CTRL_ON, field::SmsCtrlOff, &FeatureDialogs::smsCtrl},
 }};
 
 }  // namespace
@@ -154,11 +150,7 @@ void CCamPanelDlg::CollectControls() {
   config_.Set(field::VideoLength, videoLengthNumber_);
   const std::uint32_t interval = EncodeCaptureInterval(intervalNumber_, ListSelection(IDC_LIST_INTERVAL_UNIT));
   config_.Set(field::CaptureInterval, interval);
-  for (const OnOffPair& pair : kOnOffPairs) {
-    const bool on = IsChecked(pair.onId);
-    config_.Set(pair.offFlag, on ? 0u : 1u);
-    if (!on && pair.clearWhenOff) pair.clearWhenOff(config_);
-  }
+  for (const OnOffPair& pair : kOnOffPairs) StoreOnOff(config_, pair.offFlag, IsChecked(pair.onId));
   // The fields show what was stored, in normalised form.
   ShowInterval(interval);
   UpdateData(false);

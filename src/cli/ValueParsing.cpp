@@ -15,6 +15,7 @@
 #include "config/rules/CodeRules.h"
 #include "config/rules/MmsRules.h"
 #include "config/rules/NumberField.h"
+#include "config/rules/OnOffRules.h"
 #include "config/rules/RuleMessages.h"
 
 namespace camtune::cli {
@@ -323,6 +324,20 @@ void AddFeatureRefusals(const CameraConfig& config, const std::set<std::string, 
   }
 }
 
+// A switch the settings turn Off clears the value it leaves behind, as the main
+// window's save does, unless the same settings give that value: what the user
+// typed is stored.
+void ClearSwitchedOffValues(CameraConfig& config, const std::set<std::string, std::less<>>& named) {
+  for (const std::string& name : named) {
+    const FieldInfo* f = FindField(name);
+    if (f == nullptr || f->encoding != Encoding::OffFlag) continue;
+    const U32Field flag{f->offset};
+    const FieldInfo* cleared = FieldClearedWhenOff(flag);
+    if (cleared != nullptr && config.Get(flag) != 0 && named.count(cleared->name) == 0)
+      StoreOnOff(config, flag, /*on=*/false);
+  }
+}
+
 std::vector<std::string> Finish(CameraConfig& config, const CameraConfig& result, std::vector<std::string> refusals) {
   if (refusals.empty()) config = result;
   return refusals;
@@ -392,6 +407,7 @@ std::vector<std::string> ApplySettings(CameraConfig& config, std::span<const Set
     else
       named.insert(s.name);
   }
+  if (refusals.empty()) ClearSwitchedOffValues(result, named);
   if (refusals.empty()) AddFeatureRefusals(result, named, /*valuesGiven=*/true, refusals);
   // In Auto mode the MMS / 4G dialog's OK stores the carrier's own parameters,
   // so a value given for one of them would not last.

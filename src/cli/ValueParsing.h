@@ -30,7 +30,10 @@ bool IsSettingName(std::string_view name);
 // dialog that edits its field (a refusal carries that dialog's message). Then
 // every feature the settings name is judged as its dialog judges it on OK (a
 // timer's start and stop together, the time-lapse period, the SMS interval),
-// when it is switched on or one of its values was given.
+// when it is switched on or one of its values was given. A switch the settings
+// turn Off clears the value the main window clears on saving it Off (the
+// camera password, the serial number, the time-lapse period), unless the
+// settings give that value too.
 // Empty: `config` holds the result. Otherwise one line per refusal, "NAME:
 // message", and `config` is unchanged.
 std::vector<std::string> ApplySettings(CameraConfig& config, std::span<const Setting> settings);
@@ -39,7 +42,9 @@ std::vector<std::string> ApplySettings(CameraConfig& config, std::span<const Set
 // stored values as that output gives them. Unknown keys, wrong types, values
 // the record's field cannot hold, list positions outside the list and hidden
 // secrets (null) are refused by name; a switched-on feature among the keys is
-// judged as its dialog judges it. Same result contract as ApplySettings.
+// judged as its dialog judges it. The values are a file's stored state, so an
+// Off switch clears nothing here: a file's JSON rebuilds its bytes. Same
+// result contract as ApplySettings.
 std::vector<std::string> ApplyJsonSettings(CameraConfig& config, const nlohmann::json& settings);
 
 }  // namespace camtune::cli

@@ -171,6 +171,54 @@ TEST_F(FleetTest, SetRefusesWhatTheDialogsRefuseAndChangesNothing) {
   EXPECT_FALSE(fs::exists(dir_ / "missing.cfg"));
 }
 
+// Switching the camera password, the serial number or the time-lapse Off
+// clears its value, as the main window's save does, unless the same command
+// gives the value. A value stored under an Off switch that the command does not
+// name stays, and JSON (a file's stored state) clears nothing.
+TEST_F(FleetTest, SetSwitchingOffClearsWhatTheMainWindowClears) {
+  auto start = SoundRecord();
+  PutU32(start, 0x11C, 0);                               // PasswordOff: On
+  Poke(start, 0x46C, {1, 2, 3, 4});                      // CameraPassword
+  Poke(start, 0x470, {0, 0, 4, 2});                      // SerialNumber, stored while SerialNoOff is Off
+  PutU32(start, 0x124, 0);                               // TimeLapseOff: On
+  PutU32(start, 0x44C, 0x00010203);                      // TimeLapseTime 1:02:03
+  PutU32(start, 0x128, 0);                               // SmsCtrlOff: On
+  PutU32(start, 0x450, 0x0100);                          // SmsCtrlInterval 1:00
+  PutU32(start, 0x12C, 0);                               // OrgNameOff: On
+  Poke(start, 0x474, {'F', 'A', 'R', 'M', 0, 0, 0, 0});  // OrgName
+  const struct {
+    std::string args;
+    std::string json;  // the --from-json file, when not empty
+    std::vector<std::pair<std::size_t, Bytes>> changes;
+  } cases[] = {
+      {"PasswordOff=Off", "", {{0x11C, {1}}, {0x46C, {0, 0, 0, 0}}}},
+      {"PasswordOff=1 ImageSize=1", "", {{0x11C, {1}}, {0x46C, {0, 0, 0, 0}}, {0x004, {1}}}},
+      {"TimeLapseOff=off", "", {{0x124, {1}}, {0x44C, {0, 0, 0, 0}}}},
+      {"SerialNoOff=Off", "", {{0x470, {0, 0, 0, 0}}}},
+      {"SerialNoOff=On", "", {{0x120, {0}}}},
+      {"PasswordOff=Off CameraPassword=5678", "", {{0x11C, {1}}, {0x46C, {5, 6, 7, 8}}}},
+      {"CameraPassword=5678 PasswordOff=Off", "", {{0x11C, {1}}, {0x46C, {5, 6, 7, 8}}}},
+      {"PasswordOff=Off PasswordOff=On", "", {}},
+      {"SmsCtrlOff=Off OrgNameOff=Off", "", {{0x128, {1}}, {0x12C, {1}}}},
+      {"", R"({"PasswordOff": 1, "TimeLapseOff": 1})", {{0x11C, {1}}, {0x124, {1}}}},
+      {"PasswordOff=Off", R"({"CameraPassword": [5, 6, 7, 8]})", {{0x11C, {1}}, {0x46C, {0, 0, 0, 0}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args + " " + c.json);
+    const fs::path file = WriteRecord("menu.cfg", start);
+    std::string args = c.args;
+    if (!c.json.empty()) {
+      std::ofstream(dir_ / "s.json", std::ios::trunc) << c.json;
+      args += " --from-json " + (dir_ / "s.json").string();
+    }
+    const CliRun r = Cli("set " + file.string() + " " + args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    Bytes expected = start;
+    for (const auto& [offset, bytes] : c.changes) Poke(expected, offset, bytes);
+    EXPECT_EQ(RecordOf(file), expected);
+  }
+}
+
 // A carrier by name fills the nine network parameters from the catalogue in
 // Auto mode, a mail preset brings its encryption, server and port, and every
 // MMS / 4G text is cleaned up as the dialog's OK cleans it (spaces, the
