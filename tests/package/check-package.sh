@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder, unpacks it into a temporary
 # root as dpkg would install it, and checks what a new user gets: every file in
-# its standard place, the dependencies, and camtune-cli running from there.
+# its standard place, the dependencies, and both programs running from there.
 # Usage: check-package.sh BUILD_DIR EXPECTED_VERSION
 # Exit status 77 (skipped) where cpack or dpkg is missing.
 set -euo pipefail
@@ -49,6 +49,8 @@ done
 
 expect "camtune-cli --version from the unpacked package" "camtune-cli $version" \
   "$("$work/root/usr/bin/camtune-cli" --version 2>&1)"
+expect "camtune --version from the unpacked package, without a display" "camtune $version" \
+  "$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM "$work/root/usr/bin/camtune" --version 2>&1)"
 "$work/root/usr/bin/camtune-cli" new "$work/menu.cfg"
 expect "a file written by the packaged camtune-cli" "1792" "$(stat -c %s "$work/menu.cfg")"
 if command -v desktop-file-validate >/dev/null; then
