@@ -52,9 +52,10 @@ QWidget* MakeWidget(const ControlSpec& item, QWidget* parent, const bool& progra
       return edit;
     }
     case ControlKind::DropDownList: {
+      // As wide as its longest entry: Qt measures the entries when the list is
+      // first shown (its default policy); see FollowEntries for later changes.
       auto* list = new QComboBox(parent);
       list->setEditable(false);
-      list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       UseAccessibleList(list);
       return list;
     }
@@ -82,6 +83,14 @@ QWidget* MakeWidget(const ControlSpec& item, QWidget* parent, const bool& progra
     }
   }
   return new QWidget(parent);
+}
+
+// A list whose entries change while its dialog is open (the operator list after
+// another country) is measured again at every change from then on. Asking for
+// that from the start would make Qt build every list's popup with the dialog,
+// before its first paint.
+void FollowEntries(QComboBox* list, const QWidget* dialog) {
+  if (dialog->isVisible()) list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 void SetWidthInChars(QWidget* widget, ControlKind kind, int chars) {
@@ -255,12 +264,16 @@ QLabel* CDialogEx::Label(int id) const { return qobject_cast<QLabel*>(Item(id));
 QGroupBox* CDialogEx::GroupBox(int id) const { return qobject_cast<QGroupBox*>(Item(id)); }
 
 void CDialogEx::ResetList(int id) {
-  if (QComboBox* list = List(id)) list->clear();
+  if (QComboBox* list = List(id)) {
+    FollowEntries(list, this);
+    list->clear();
+  }
 }
 
 int CDialogEx::AddListEntry(int id, const QString& text) {
   QComboBox* list = List(id);
   if (!list) return -1;
+  FollowEntries(list, this);
   const int selected = list->currentIndex();
   list->addItem(text);
   // Adding to an empty QComboBox selects the new entry; a classic list keeps

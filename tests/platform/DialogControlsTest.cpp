@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -65,6 +66,35 @@ TEST(DialogTemplate, ListsKeepNoSelectionUntilOneIsMadeAndRaiseEventsOnlyForTheU
   EXPECT_EQ(events, 1);
   dlg.ResetList(IDC_LIST);
   EXPECT_EQ(dlg.List(IDC_LIST)->count(), 0);
+}
+
+// A list is as wide as its longest entry whether it was filled before the
+// dialog opened or refilled while it is open (an operator list after another
+// country), growing and shrinking with its entries. Its popup is built only when
+// needed, not with the dialog.
+TEST(DialogTemplate, ListsFollowTheirLongestEntryAndBuildNoPopupWithTheDialog) {
+  const QString longEntry = QStringLiteral("Telefonica Movistar Prepaid");
+  TestDialog filledBefore;
+  filledBefore.AddListEntry(IDC_LIST, QStringLiteral("ab"));
+  filledBefore.AddListEntry(IDC_LIST, longEntry);
+  TestDialog refilled;
+  refilled.AddListEntry(IDC_LIST, QStringLiteral("ab"));
+  filledBefore.show();
+  refilled.show();
+  QComboBox* before = filledBefore.List(IDC_LIST);
+  QComboBox* list = refilled.List(IDC_LIST);
+  EXPECT_TRUE(before->findChildren<QAbstractItemView*>().isEmpty()) << "no popup built for showing the dialog";
+  const int shortWidth = list->sizeHint().width();
+  const int longWidth = before->sizeHint().width();
+  EXPECT_LT(shortWidth, longWidth);
+
+  refilled.ResetList(IDC_LIST);
+  refilled.AddListEntry(IDC_LIST, QStringLiteral("ab"));
+  refilled.AddListEntry(IDC_LIST, longEntry);
+  EXPECT_EQ(list->sizeHint().width(), longWidth);
+  refilled.ResetList(IDC_LIST);
+  refilled.AddListEntry(IDC_LIST, QStringLiteral("ab"));
+  EXPECT_EQ(list->sizeHint().width(), shortWidth);
 }
 
 TEST(DialogTemplate, RadioPairsAreSeparateGroupsAndCanBeCleared) {
