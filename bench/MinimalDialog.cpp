@@ -6,7 +6,8 @@
 // colour and face (camtune asks for "微软雅黑" and shows the installed CJK face,
 // WenQuanYi Micro Hei, in its place), so the window comes out the same size.
 // Nothing of camtune is linked: what camtune takes beyond this is the cost of
-// its own layers. bench/startup-vs-minimal.sh and bench/peak-memory.sh run it.
+// its own layers. bench/startup-vs-minimal.sh and bench/peak-memory.sh run it;
+// with --quit-after-paint it ends once its dialog has been painted.
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -17,8 +18,25 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <cstring>
+#include <optional>
 
 namespace {
+
+// Ends the dialog once its first paint is done.
+class QuitAfterPaint final : public QObject {
+ public:
+  explicit QuitAfterPaint(QDialog& dialog) : dialog_(dialog) { dialog.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      QMetaObject::invokeMethod(
+          &dialog_, [this] { dialog_.done(0); }, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  QDialog& dialog_;
+};
 
 struct ListRow {
   const char* label;
@@ -113,5 +131,7 @@ int main(int argc, char** argv) {
   grid->addWidget(new QPushButton(QStringLiteral("Load Config File"), &dialog), 6, 5, 1, 2, Qt::AlignHCenter);
   grid->addWidget(new QPushButton(QStringLiteral("Save Config File"), &dialog), 6, 8, 1, 3, Qt::AlignRight);
 
+  std::optional<QuitAfterPaint> quit;
+  if (argc > 1 && std::strcmp(argv[1], "--quit-after-paint") == 0) quit.emplace(dialog);
   return dialog.exec();
 }

@@ -12,6 +12,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   xvfb xauth
+  # bench/peak-memory.sh reads the peak memory from GNU time
+  time
   # the fuzz targets: clang and its runtime libraries (libFuzzer, the sanitizers)
   clang libclang-rt-14-dev
 )

@@ -1,0 +1,126 @@
+// The desktop program's windows opened the way a user opens them, for
+// bench/peak-memory.sh: the main window, then from it the timer, password,
+// serial number, time-lapse, organization-name and SMS control dialogs, the
+// MMS / 4G dialog with the parameter password prompt (the right password
+// typed, so the argon2id check runs and the parameters are shown) and the About
+// box. Each window is shown and painted, then closed. The real classes run on
+// the offscreen platform; a scripted modal host stands in for the modal loops.
+//
+//   camtune_all_dialogs_run               every window once
+//   camtune_all_dialogs_run --no-check    the same, the password prompt cancelled
+//                                         (no argon2id check, whose working memory
+//                                         is 64 MiB by design)
+//   camtune_all_dialogs_run --main-only   the main window alone
+// Prints what it opened; exit status 1 when a window did not open.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+#include "app/CCamPanelApp.h"
+#include "app/CCamPanelDlg.h"
+#include "dialogs/FeatureDialogIds.h"
+#include "mms/MmsSetupIds.h"
+#include "mms/ParamAccess.h"
+#include "mms/ParamPwdIds.h"
+#include "platform/DialogIds.h"
+#include "platform/ScriptedModalHost.h"
+#include "resources/ResourceIds.h"
+
+namespace camtune {
+namespace {
+
+// Shows a window and paints it into its window buffer, as a user first sees it.
+void ShowAndPaint(QWidget& window) {
+  window.show();
+  QCoreApplication::processEvents();
+  window.repaint();
+}
+
+// A nested dialog: seen, then closed with Cancel.
+ScriptedModalHost::DialogActor SeenAndCancelled() {
+  return [](CDialogEx& dialog) {
+    ShowAndPaint(dialog);
+    dialog.Button(IDCANCEL)->click();
+  };
+}
+
+enum class Scope { MainWindow, AllButCheck, All };
+
+int Run(Scope scope) {
+  CCamPanelApp::SetUpApplication();
+  SetParamAccessHash(BENCH_PARAM_ACCESS_HASH);
+  ScriptedModalHost host;
+  ScopedModalHost use(host);
+  static CameraConfig config;
+  CCamPanelDlg main(config);
+  SetApplicationMainWindow(&main);
+  main.PrepareModalRun();
+  ShowAndPaint(main);
+  if (scope == Scope::MainWindow) {
+    std::puts("opened: the main window");
+    return 0;
+  }
+
+  for (const int button : {IDC_BUTTON_TIMER, IDC_RADIO_PASSWORD_ON, IDC_RADIO_SERIAL_NO_ON, IDC_RADIO_TIME_LAPSE_ON,
+                           IDC_RADIO_ORG_NAME_ON, IDC_RADIO_SMS_CTRL_ON}) {
+    host.QueueDialog(SeenAndCancelled());
+    main.Button(button)->click();
+  }
+
+  host.QueueDialog([&host, scope](CDialogEx& mms) {
+    ShowAndPaint(mms);
+    host.QueueDialog([scope](CDialogEx& prompt) {
+      ShowAndPaint(prompt);
+      if (scope == Scope::AllButCheck) return prompt.Button(IDCANCEL)->click();
+      prompt.Edit(IDC_PARAM_PASSWORD)->setText(QStringLiteral(BENCH_PARAM_ACCESS_PASSWORD));
+      prompt.Button(IDOK)->click();
+    });
+    mms.Button(IDC_SHOW_PARAMETERS)->click();  // Auto mode: the prompt guards the parameters
+    mms.repaint();
+    mms.Button(IDCANCEL)->click();
+  });
+  main.Button(IDC_BUTTON_MMS)->click();
+
+  host.QueueDialog([](CDialogEx& about) {
+    ShowAndPaint(about);
+    about.Button(IDOK)->click();
+  });
+  for (QAction* item : main.SystemMenu()->actions())
+    if (!item->isSeparator()) item->trigger();
+
+  const std::set<int> expected = {IDD_TIMER_SETTING, IDD_PASSWORD,  IDD_SERIAL_NO, IDD_TIME_LAPSE, IDD_ORG_NAME,
+                                  IDD_SMS_CTRL,      IDD_MMS_SETUP, IDD_PARAM_PWD, IDD_ABOUTBOX};
+  std::set<int> opened;
+  for (const ScriptedModalHost::DialogRun& run : host.Dialogs()) opened.insert(run.templateId);
+  // The prompt ends with OK only after the check took the password.
+  const int promptResult = scope == Scope::All ? IDOK : IDCANCEL;
+  bool promptAsPlanned = false;
+  for (const ScriptedModalHost::DialogRun& run : host.Dialogs())
+    if (run.templateId == IDD_PARAM_PWD) promptAsPlanned = run.result == promptResult;
+  std::printf("opened: the main window and %zu dialogs (templates", opened.size());
+  for (const int id : opened) std::printf(" %d", id);
+  std::printf("); parameter check run %llu time(s)\n", static_cast<unsigned long long>(ParamAccessChecksRun()));
+  if (opened != expected || !promptAsPlanned || host.Unscripted() != 0 || host.LeftOpen() != 0) {
+    std::fprintf(stderr, "not every window opened and closed as planned\n");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace camtune
+
+int main(int argc, char** argv) {
+  const char* option = argc > 1 ? argv[1] : "";
+  const camtune::Scope scope = std::strcmp(option, "--main-only") == 0  ? camtune::Scope::MainWindow
+                               : std::strcmp(option, "--no-check") == 0 ? camtune::Scope::AllButCheck
+                                                                        : camtune::Scope::All;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  return camtune::Run(scope);
+}
