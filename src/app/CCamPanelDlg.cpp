@@ -24,8 +24,24 @@ namespace {
 
 const QColor kMainWindowColour(215, 220, 240);
 
-// The file layer takes paths as the system's own bytes.
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+// The file layer takes paths as the system's own bytes and names them in its
+// messages the same way: the locale's encoding on Linux and macOS, UTF-8 on
+// Windows, where the file layer makes the system's UTF-16 names of them.
+std::string LocalPath(const QString& path) {
+#ifdef Q_OS_WIN
+  return path.toStdString();
+#else
+  return QFile::encodeName(path).toStdString();
+#endif
+}
+
+QString FromLocalText(const std::string& text) {
+#ifdef Q_OS_WIN
+  return QString::fromStdString(text);
+#else
+  return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
+#endif
+}
 
 // The eleven lists, in the order they are filled, with the record field each
 // one shows. The shot number list shows ShotNumber2 and is stored into both
@@ -199,8 +215,7 @@ void CCamPanelDlg::SaveConfigFile() {
   const SaveResult result = camtune::SaveConfigFile(LocalPath(*path), config_);
   if (!result.ok) {
     // The path and the system's reason, both in the system's own encoding.
-    const QString error = QString::fromLocal8Bit(result.error.data(), qsizetype(result.error.size()));
-    FrameworkMessageBox(this, kMsgSaveFailed.arg(error), MsgIcon::Stop);
+    FrameworkMessageBox(this, kMsgSaveFailed.arg(FromLocalText(result.error)), MsgIcon::Stop);
     return;
   }
   ShowInformation(kMsgSaveOk);

@@ -5,23 +5,24 @@
 
 namespace camtune {
 
+QString ChooseDialogFontFamily(const QString& family, const QStringList& installed, const QString& systemDefault) {
+  // Families with Simplified Chinese glyphs, in order of preference. The
+  // templates name Microsoft YaHei (微软雅黑), so its English name comes first;
+  // then the macOS faces, then the Linux packages' sans faces; SimSun, a serif
+  // face every Chinese-capable Windows has, only where no sans face is found.
+  static const QStringList kCjkFamilies = {QStringLiteral("Microsoft YaHei"),     QStringLiteral("Microsoft YaHei UI"),
+                                           QStringLiteral("PingFang SC"),         QStringLiteral("Heiti SC"),
+                                           QStringLiteral("Hiragino Sans GB"),    QStringLiteral("WenQuanYi Micro Hei"),
+                                           QStringLiteral("Noto Sans CJK SC"),    QStringLiteral("Source Han Sans SC"),
+                                           QStringLiteral("Droid Sans Fallback"), QStringLiteral("SimSun")};
+  if (installed.contains(family)) return family;
+  for (const QString& candidate : kCjkFamilies)
+    if (installed.contains(candidate)) return candidate;
+  return systemDefault;
+}
+
 QFont DialogFont(const QString& family, int pointSize) {
-  // Sans families with Simplified Chinese glyphs, in order of preference.
-  static const QStringList kCjkSans = {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
-                                       QStringLiteral("Source Han Sans SC"), QStringLiteral("Droid Sans Fallback")};
-  const QStringList installed = QFontDatabase::families();
-  QString chosen = QApplication::font().family();
-  if (installed.contains(family)) {
-    chosen = family;
-  } else {
-    for (const QString& candidate : kCjkSans) {
-      if (installed.contains(candidate)) {
-        chosen = candidate;
-        break;
-      }
-    }
-  }
-  QFont font(chosen);
+  QFont font(ChooseDialogFontFamily(family, QFontDatabase::families(), QApplication::font().family()));
   if (pointSize > 0) font.setPointSize(pointSize);
   return font;
 }

@@ -1,12 +1,38 @@
 #include "platform/FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QStorageInfo>
 #include <algorithm>
 
 #include "platform/ModalHost.h"
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 namespace camtune {
+namespace {
+
+// Windows mounts a card at a drive letter of its own, so the place says nothing;
+// the drive type does. Linux and macOS answer by the place (RemovableVolumeUrls).
+bool IsRemovableDrive([[maybe_unused]] const QString& rootPath) {
+#ifdef Q_OS_WIN
+  QString root = QDir::toNativeSeparators(rootPath);
+  if (!root.endsWith(u'\\')) root += u'\\';
+  return ::GetDriveTypeW(reinterpret_cast<const wchar_t*>(root.utf16())) == DRIVE_REMOVABLE;
+#else
+  return false;
+#endif
+}
+
+}  // namespace
 
 QStringList QtNameFilters(const QString& classicFilter) {
   QStringList filters;
@@ -30,9 +56,10 @@ QList<QUrl> RemovableVolumeUrls(const QList<MountedVolume>& volumes) {
   QList<QUrl> urls;
   for (const MountedVolume& v : volumes) {
     if (!v.ready) continue;
-    const bool removable = std::any_of(kRemovablePlaces.begin(), kRemovablePlaces.end(), [&](const QString& place) {
-      return v.rootPath.startsWith(place) && v.rootPath.size() > place.size();
-    });
+    const bool removable =
+        v.removableDrive || std::any_of(kRemovablePlaces.begin(), kRemovablePlaces.end(), [&](const QString& place) {
+          return v.rootPath.startsWith(place) && v.rootPath.size() > place.size();
+        });
     const QUrl url = QUrl::fromLocalFile(v.rootPath);
     if (removable && !urls.contains(url)) urls << url;
   }
@@ -42,7 +69,7 @@ QList<QUrl> RemovableVolumeUrls(const QList<MountedVolume>& volumes) {
 QList<MountedVolume> MountedVolumes() {
   QList<MountedVolume> volumes;
   for (const QStorageInfo& info : QStorageInfo::mountedVolumes())
-    volumes.push_back({info.rootPath(), info.isValid() && info.isReady()});
+    volumes.push_back({info.rootPath(), info.isValid() && info.isReady(), IsRemovableDrive(info.rootPath())});
   return volumes;
 }
 

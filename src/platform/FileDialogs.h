@@ -36,13 +36,17 @@ std::optional<QString> ShowFileSaveDialog(const FileDialogRequest& request);
 
 // A mounted file system, as the Load and Save dialogs look at it.
 struct MountedVolume {
-  QString rootPath;  // where it is mounted ("/media/anna/SDCARD")
+  QString rootPath;  // where it is mounted ("/media/anna/SDCARD", "E:/")
   bool ready = false;
+  // The system calls the drive removable (Windows' drive type: card readers,
+  // USB sticks). Elsewhere the place it is mounted tells instead.
+  bool removableDrive = false;
 };
 
-// The volumes where a camera's SD card shows up: those mounted and ready in the
+// The volumes where a camera's SD card shows up, as folder URLs in the given
+// order: those mounted and ready that are removable drives, or that sit in the
 // places the desktop mounts removable media (/media/..., /run/media/... on
-// Linux, /Volumes/... on macOS), as folder URLs, in the given order.
+// Linux, /Volumes/... on macOS).
 QList<QUrl> RemovableVolumeUrls(const QList<MountedVolume>& volumes);
 
 // The file systems mounted on this machine now.

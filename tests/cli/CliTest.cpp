@@ -136,7 +136,7 @@ TEST_F(CliTest, ShowInWordsAndAsJson) {
   EXPECT_EQ(j["ImageSize"], 9);
   EXPECT_EQ(j["Fixed0C0"], 0);
   EXPECT_EQ(j["CaptureInterval"], 75);
-  EXPECT_EQ(j["SerialNumber"], nlohmann::json::array({1, 2, 3, 4}));
+  EXPECT_EQ(j["SerialNumber"], nlohmann::ordered_json::array({1, 2, 3, 4}));
   EXPECT_EQ(j["MmsApn"], "my\"apn\xEF\xBF\xA9");
   EXPECT_TRUE(j["SmtpPassword"].is_null());
   EXPECT_TRUE(j["CameraPassword"].is_null());

@@ -2,10 +2,14 @@
 // and from a terminal as a deployer types the password.
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <sodium.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef __APPLE__
+#include <util.h>  // forkpty
+#else
+#include <pty.h>
+#endif
 
 #include <array>
 #include <cstdio>

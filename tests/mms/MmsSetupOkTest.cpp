@@ -324,7 +324,7 @@ TEST_F(MmsDialogTest, MainWindowCancelledDialogSavesTheSameFile) {
   const QByteArray before = save("before.cfg");
   ASSERT_EQ(before.size(), 1792);
 
-  host.QueueDialog([this](CDialogEx& d) {
+  host.QueueDialog([](CDialogEx& d) {
     auto& mms = dynamic_cast<CMmsSetupDlg&>(d);
     mms.List(IDC_COUNTRY)->setCurrentIndex(36);
     emit mms.List(IDC_COUNTRY)->activated(36);

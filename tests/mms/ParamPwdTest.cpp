@@ -139,7 +139,10 @@ TEST_F(ParamPwdTest, EveryWayToCancelChecksNothingAndClearsTheBox) {
       {"Escape key", [](CDialogEx& d) { QTest::keyClick(d.Edit(IDC_PARAM_PASSWORD), Qt::Key_Escape); }},
       {"close box", [](CDialogEx& d) { d.close(); }},
   };
-  for (const auto& [name, cancel] : ways) {
+  for (const auto& way : ways) {
+    const char* name = way.first;
+    const std::function<void(CDialogEx&)>& cancel =
+        way.second;  // not a structured binding: older clang cannot capture those
     SCOPED_TRACE(name);
     const std::uint64_t checksBefore = ParamAccessChecksRun();
     CParamPwd prompt;

@@ -200,5 +200,30 @@ TEST(DialogFont, FallsBackToACjkSansFontAtTheTemplateSize) {
   EXPECT_EQ(font.family(), QStringLiteral("WenQuanYi Micro Hei"));
 }
 
+// What each desktop has installed decides the face: the template's own where
+// present, else the nearest Chinese-capable face, else the system's font.
+TEST(DialogFont, ChoosesTheNearestInstalledChineseFace) {
+  struct Case {
+    const char* desktop;
+    QStringList installed;
+    QString chosen;
+  };
+  const QString yaHei = QStringLiteral(u"微软雅黑");
+  const Case cases[] = {
+      {"template's face installed", {"Segoe UI", "SimSun", "Microsoft YaHei", yaHei}, yaHei},
+      {"Windows, English names", {"Segoe UI", "SimSun", "Microsoft YaHei"}, "Microsoft YaHei"},
+      {"Windows without YaHei", {"Tahoma", "SimSun"}, "SimSun"},
+      {"macOS", {"Helvetica Neue", "Heiti SC", "PingFang SC"}, "PingFang SC"},
+      {"older macOS", {"Lucida Grande", "Heiti SC"}, "Heiti SC"},
+      {"Linux, both packages", {"DejaVu Sans", "Noto Sans CJK SC", "WenQuanYi Micro Hei"}, "WenQuanYi Micro Hei"},
+      {"Linux, sans before a serif face", {"SimSun", "Noto Sans CJK SC"}, "Noto Sans CJK SC"},
+      {"no Chinese face", {"DejaVu Sans", "Liberation Serif"}, "System Default"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.desktop);
+    EXPECT_EQ(ChooseDialogFontFamily(yaHei, c.installed, "System Default"), c.chosen);
+  }
+}
+
 }  // namespace
 }  // namespace camtune::test

@@ -97,6 +97,21 @@ TEST(FileDialogs, RemovableVolumesJoinTheUsualPlaces) {
   EXPECT_EQ(RemovableVolumeUrls(volumes), expected);
 }
 
+// On Windows a card gets a drive letter of its own; the system's drive type
+// tells it apart from the fixed disks.
+TEST(FileDialogs, RemovableDrivesJoinWhereverTheyAreMounted) {
+  const QList<MountedVolume> volumes{
+      {"C:/", true, false},            // the system disk
+      {"E:/", true, true},             // a card reader with a card
+      {"F:/", false, true},            // a card reader without one
+      {"D:/", true, false},            // a second fixed disk
+      {"C:/cards/cam7/", true, true},  // a card mounted into a folder
+      {"E:/", true, true},             // listed twice
+  };
+  const QList<QUrl> expected{QUrl::fromLocalFile("E:/"), QUrl::fromLocalFile("C:/cards/cam7/")};
+  EXPECT_EQ(RemovableVolumeUrls(volumes), expected);
+}
+
 // The dialog's side bar lists only folders that exist, so this one mounts
 // nothing but makes a folder where the desktop mounts removable media.
 TEST(FileDialogs, TheDialogOffersRemovableVolumesAfterItsUsualPlacesOnce) {

@@ -28,8 +28,14 @@ struct ChildRun {
 // order: once the process is not root it can change none of them). For a child
 // that must do some work as root first, such as mounting a file system.
 inline bool DropToUnprivileged() {
+#ifdef __linux__
   return ::setgroups(0, nullptr) == 0 && ::setresgid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) == 0 &&
          ::setresuid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) == 0;
+#else
+  // macOS has no setres*id; for root, setgid and setuid set the real, effective
+  // and saved ids alike.
+  return ::setgroups(0, nullptr) == 0 && ::setgid(kUnprivilegedId) == 0 && ::setuid(kUnprivilegedId) == 0;
+#endif
 }
 
 // Forks and runs `work` in the child; its text comes back through a pipe. An

@@ -5,10 +5,20 @@ below it and a short antenna for the cellular link. The shapes are laid out on
 a 128-unit square; a PNG of any size samples them, and camtune.svg is the same
 drawing for the scalable icon theme (kept by hand beside this script).
 
-Run it again after changing the drawing:
+The same pictures go into the two containers other desktops read: camtune.ico
+(16 to 256 pixels, for the Windows program file) and camtune.icns (128 to 1024
+pixels, for the macOS application bundle). Both hold PNG entries, byte for byte
+the PNGs of the same sizes, so every file here shows one drawing.
+
+Run it again after changing the drawing (the 512 and 1024 pixel pictures take a
+few minutes):
+    python3 draw_icon.py --all                     # every file below, in this folder
     python3 draw_icon.py camtune.png               # 128 x 128, built into the program
     python3 draw_icon.py hicolor/48x48.png 48      # the installed theme sizes
+    python3 draw_icon.py camtune.ico               # the Windows icon
+    python3 draw_icon.py camtune.icns              # the macOS icon
 """
+import os
 import struct
 import sys
 import zlib
@@ -82,12 +92,61 @@ def png(width, height, rows):
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+THEME_SIZES = (16, 24, 32, 48, 64, 256)   # hicolor/NxN.png; 128 is camtune.png
+ICO_SIZES = (16, 24, 32, 48, 64, 128, 256)
+# The ICNS entry types that hold a PNG of each size (ic10 is 512 at double density).
+ICNS_TYPES = ((b"ic07", 128), (b"ic08", 256), (b"ic09", 512), (b"ic10", 1024))
+
+
+_RENDERED = {}  # size -> PNG bytes: each size is drawn once per run
+
+
+def render(size):
+    if size not in _RENDERED:
+        rows = [[pixel(x, y, SIZE / size) for x in range(size)] for y in range(size)]
+        _RENDERED[size] = png(size, size, rows)
+    return _RENDERED[size]
+
+
+def ico(sizes):
+    """An ICO file: the directory (little-endian), then one PNG per entry. A
+    width or height of 256 is written as 0."""
+    images = [render(s) for s in sizes]
+    offset = 6 + 16 * len(images)
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    for s, image in zip(sizes, images):
+        directory += struct.pack("<BBBBHHII", s % 256, s % 256, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    return directory + b"".join(images)
+
+
+def icns(types):
+    """An ICNS file: 'icns' and the whole length (big-endian), then each entry as
+    its type, its length with this 8-byte header, and its PNG."""
+    body = b"".join(kind + struct.pack(">I", 8 + len(render(s))) + render(s) for kind, s in types)
+    return b"icns" + struct.pack(">I", 8 + len(body)) + body
+
+
+def write(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "camtune.png"
-    size = int(sys.argv[2]) if len(sys.argv) > 2 else SIZE
-    rows = [[pixel(x, y, SIZE / size) for x in range(size)] for y in range(size)]
-    with open(out, "wb") as f:
-        f.write(png(size, size, rows))
+    if out == "--all":
+        here = os.path.dirname(os.path.abspath(__file__))
+        write(os.path.join(here, "camtune.png"), render(SIZE))
+        for s in THEME_SIZES:
+            write(os.path.join(here, "hicolor", "%dx%d.png" % (s, s)), render(s))
+        write(os.path.join(here, "camtune.ico"), ico(ICO_SIZES))
+        write(os.path.join(here, "camtune.icns"), icns(ICNS_TYPES))
+    elif out.endswith(".ico"):
+        write(out, ico(ICO_SIZES))
+    elif out.endswith(".icns"):
+        write(out, icns(ICNS_TYPES))
+    else:
+        write(out, render(int(sys.argv[2]) if len(sys.argv) > 2 else SIZE))
 
 
 if __name__ == "__main__":
