@@ -16,6 +16,10 @@ packages=(
   time
   # the fuzz targets: clang and its runtime libraries (libFuzzer, the sanitizers)
   clang libclang-rt-14-dev
+  # the Windows build (scripts/test-windows.sh): mingw-w64, wine to run its tests,
+  # GoogleTest's sources, and what builds libsodium from Debian's source package
+  g++-mingw-w64-x86-64-posix wine wine64 googletest
+  debian-archive-keyring dpkg-dev autoconf automake libtool make
 )
 
 missing=()

@@ -1,7 +1,15 @@
 #include "cli/HashPassword.h"
 
 #include <sodium.h>
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <io.h>
+#include <windows.h>
+#else
 #include <termios.h>
+#endif
 #include <unistd.h>
 
 #include <csignal>
@@ -48,6 +56,39 @@ bool ReadLine(SecretLine& line) {
   return any || n == 1;
 }
 
+#ifdef _WIN32
+// The console's input mode while echo is off, put back by a Ctrl+C or a closed
+// window that ends the program meanwhile.
+DWORD savedConsoleMode = 0;
+volatile LONG echoIsOff = 0;
+
+BOOL WINAPI RestoreConsole(DWORD) {
+  if (echoIsOff) ::SetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), savedConsoleMode);
+  return FALSE;  // the default handler ends the program
+}
+
+bool StdinIsTerminal() {
+  DWORD mode = 0;
+  return ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
+// Asks on the console with echo off. False when the console cannot be set.
+bool ReadHidden(const char* prompt, SecretLine& line) {
+  const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+  if (!::GetConsoleMode(input, &savedConsoleMode)) return false;
+  ::SetConsoleCtrlHandler(RestoreConsole, TRUE);
+  if (!::SetConsoleMode(input, savedConsoleMode & ~DWORD(ENABLE_ECHO_INPUT))) return false;
+  echoIsOff = 1;
+  std::fputs(prompt, stderr);
+  std::fflush(stderr);
+  const bool read = ReadLine(line);
+  ::SetConsoleMode(input, savedConsoleMode);
+  echoIsOff = 0;
+  ::SetConsoleCtrlHandler(RestoreConsole, FALSE);
+  std::fputs("\n", stderr);
+  return read;
+}
+#else
 // The terminal's settings while echo is off, put back by a signal that ends
 // the program meanwhile.
 termios savedTerminal{};
@@ -80,6 +121,9 @@ bool ReadHidden(const char* prompt, SecretLine& line) {
   return read;
 }
 
+bool StdinIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
+#endif
+
 int Refuse(const std::string& why) {
   std::cerr << "error: " << why << "\n";
   return kExitRefused;
@@ -101,7 +145,7 @@ std::string ParamPasswordProblem(std::string_view password) {
 int RunHashPassword() {
   if (sodium_init() < 0) return Refuse("cannot start the hashing library");
   SecretLine password;
-  const bool terminal = ::isatty(STDIN_FILENO) == 1;
+  const bool terminal = StdinIsTerminal();
   if (terminal) {
     if (!ReadHidden("Parameter access password: ", password)) return Refuse("no password was read");
   } else {

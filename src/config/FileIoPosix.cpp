@@ -3,16 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "config/FileIo.h"
+#include "config/FileIoCommon.h"
 
 namespace camtune {
 namespace {
@@ -22,7 +21,7 @@ std::string Reason(int err) { return std::system_category().message(err); }
 WriteResult Failed(const std::string& path, const std::string& reason) { return {false, path + ": " + reason}; }
 WriteResult Failed(const std::string& path, int err) { return Failed(path, Reason(err)); }
 
-constexpr const char* kNotARegularFile = "not a regular file";
+using file_io::kNotARegularFile;
 
 bool DeniedByPermissions(int err) { return err == EACCES || err == EPERM; }
 
@@ -87,8 +86,7 @@ int WriteFully(int fd, std::span<const std::uint8_t> bytes, std::size_t& done) {
 }
 
 std::string WriteFailure(int err, std::size_t done, std::size_t total) {
-  if (done == 0) return Reason(err);
-  return "only " + std::to_string(done) + " of " + std::to_string(total) + " bytes could be written: " + Reason(err);
+  return file_io::WriteFailure(Reason(err), done, total);
 }
 
 // Until this returns 0 the bytes may still sit in memory.
@@ -108,19 +106,6 @@ int Truncate(int fd, off_t size) {
     if (errno != EINTR) return errno;
   }
   return 0;
-}
-
-// A hidden name nobody can guess, so that no one can place a file or link
-// there first.
-std::string TemporaryName() {
-  std::random_device entropy;
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string name = ".camtune-";
-  for (int word = 0; word < 2; ++word) {
-    std::uint32_t bits = entropy();
-    for (int i = 0; i < 8; ++i, bits >>= 4) name += kHex[bits & 0xF];
-  }
-  return name + ".tmp";
 }
 
 struct Place {
@@ -158,7 +143,7 @@ ReplaceOutcome Replace(const std::string& path, const std::string& target, std::
   std::string tempName;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tempName = TemporaryName();
+    tempName = file_io::TemporaryName();
     fd = OpenAt(folder.get(), tempName, O_WRONLY | O_CREAT | O_EXCL, mode);
     if (fd < 0 && errno != EEXIST) break;
   }
@@ -201,7 +186,7 @@ ReplaceOutcome Replace(const std::string& path, const std::string& target, std::
   // The new name reaches the device with the folder. Some file systems cannot
   // flush a folder at all (EINVAL); there the file's own flush is all there is.
   if (const int err = Sync(folder.get()); err != 0 && err != EINVAL)
-    return {Failed(path, "the folder could not be flushed: " + Reason(err))};
+    return {Failed(path, file_io::FolderNotFlushed(Reason(err)))};
   return {WriteResult{true, {}}};
 }
 
@@ -226,16 +211,13 @@ WriteResult WriteInPlace(const std::string& path, const std::string& target, std
 
   struct stat after {};
   if (::fstat(file.get(), &after) != 0) return Failed(path, errno);
-  if (after.st_size != off_t(bytes.size())) {
-    return Failed(path, "the file holds " + std::to_string(after.st_size) + " bytes after the write, not " +
-                            std::to_string(bytes.size()));
-  }
+  if (std::string wrong = file_io::CheckWrittenSize(after.st_size, bytes); !wrong.empty()) return Failed(path, wrong);
   if (canReadBack) {
     std::vector<std::uint8_t> back(bytes.size());
     std::size_t got = 0;
     if (const int err = ReadFully(file.get(), back, got); err != 0) return Failed(path, err);
-    if (got != bytes.size() || !std::equal(back.begin(), back.end(), bytes.begin()))
-      return Failed(path, "the bytes read back differ from the bytes written");
+    back.resize(got);
+    if (std::string wrong = file_io::CheckReadBack(back, bytes); !wrong.empty()) return Failed(path, wrong);
   }
   if (const int err = file.Close(); err != 0) return Failed(path, err);
   return {true, {}};
@@ -263,8 +245,7 @@ FileHead ReadFileHead(const std::string& path, std::span<std::uint8_t> buffer) {
   head.size = st.st_size;
   if (head.size < std::int64_t(buffer.size())) return head;
   if (const int err = ReadFully(file.get(), buffer, head.got); err != 0) return fail(Reason(err));
-  if (head.got < buffer.size())
-    return fail("the file ended after " + std::to_string(head.got) + " of " + std::to_string(buffer.size()) + " bytes");
+  if (head.got < buffer.size()) return fail(file_io::ShortRead(head.got, buffer.size()));
   return head;
 }
 
@@ -307,7 +288,7 @@ WriteResult WriteFileDeferred(const std::string& path, std::span<const std::uint
     return Replace(path, path, bytes, nullptr, Durability::Deferred).result;
   }
   if (S_ISDIR(old.st_mode)) return Failed(path, EISDIR);
-  if (!S_ISREG(old.st_mode)) return Failed(path, "not a regular file");
+  if (!S_ISREG(old.st_mode)) return Failed(path, kNotARegularFile);
   return Replace(path, path, bytes, &old, Durability::Deferred).result;
 }
 
@@ -321,7 +302,7 @@ WriteResult SyncFolder(const std::string& folder) {
   ::sync();
 #endif
   if (const int err = Sync(dir.get()); err != 0 && err != EINVAL)
-    return Failed(folder, "the folder could not be flushed: " + Reason(err));
+    return Failed(folder, file_io::FolderNotFlushed(Reason(err)));
   return {true, {}};
 }
 

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the layers without Qt and camtune-cli for 64-bit Windows (mingw-w64,
+# preset "windows") and runs their tests as Windows programs under wine, in a
+# wine prefix of their own inside build-windows (made on first use), without a
+# display. The first configure also builds libsodium for Windows once
+# (scripts/windows-libsodium.sh).
+# Ends with ctest's summary.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake --preset windows
+cmake --build --preset windows
+ctest --preset windows

@@ -1,0 +1,40 @@
+#include "config/FileIoCommon.h"
+
+#include <algorithm>
+#include <random>
+
+namespace camtune::file_io {
+
+std::string TemporaryName() {
+  std::random_device entropy;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string name = ".camtune-";
+  for (int word = 0; word < 2; ++word) {
+    std::uint32_t bits = entropy();
+    for (int i = 0; i < 8; ++i, bits >>= 4) name += kHex[bits & 0xF];
+  }
+  return name + ".tmp";
+}
+
+std::string WriteFailure(const std::string& reason, std::size_t done, std::size_t total) {
+  if (done == 0) return reason;
+  return "only " + std::to_string(done) + " of " + std::to_string(total) + " bytes could be written: " + reason;
+}
+
+std::string ShortRead(std::size_t got, std::size_t wanted) {
+  return "the file ended after " + std::to_string(got) + " of " + std::to_string(wanted) + " bytes";
+}
+
+std::string CheckWrittenSize(std::int64_t size, std::span<const std::uint8_t> bytes) {
+  if (size == std::int64_t(bytes.size())) return {};
+  return "the file holds " + std::to_string(size) + " bytes after the write, not " + std::to_string(bytes.size());
+}
+
+std::string CheckReadBack(std::span<const std::uint8_t> back, std::span<const std::uint8_t> bytes) {
+  if (std::ranges::equal(back, bytes)) return {};
+  return "the bytes read back differ from the bytes written";
+}
+
+std::string FolderNotFlushed(const std::string& reason) { return "the folder could not be flushed: " + reason; }
+
+}  // namespace camtune::file_io

@@ -1,0 +1,34 @@
+// What the file operations do and say alike on every system: the temporary
+// file's name, the checks of a write and the texts of the failures that are
+// the program's own rather than the system's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace camtune::file_io {
+
+inline constexpr const char* kNotARegularFile = "not a regular file";
+
+// A hidden name nobody can guess, so that no one can place a file or link
+// there first.
+std::string TemporaryName();
+
+// "<reason>", or "only <done> of <total> bytes could be written: <reason>"
+// once some bytes went out.
+std::string WriteFailure(const std::string& reason, std::size_t done, std::size_t total);
+
+// A file whose length promised `wanted` bytes but ended after `got`.
+std::string ShortRead(std::size_t got, std::size_t wanted);
+
+// A file written in place, checked afterwards: its length, then (when it could
+// be read back) its bytes. Empty when the file holds exactly `bytes`, else why not.
+std::string CheckWrittenSize(std::int64_t size, std::span<const std::uint8_t> bytes);
+std::string CheckReadBack(std::span<const std::uint8_t> back, std::span<const std::uint8_t> bytes);
+
+// A replace that reached the folder but could not make its new name durable.
+std::string FolderNotFlushed(const std::string& reason);
+
+}  // namespace camtune::file_io

@@ -1,0 +1,401 @@
+// The file operations over the Win32 API (Windows). Paths arrive as UTF-8 and
+// reach the system as UTF-16 through the wide calls only, so a name in any
+// script works whatever the system's code page ("D:\相机\card 1\menu.cfg").
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <algorithm>
+#include <climits>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "config/FileIo.h"
+#include "config/FileIoCommon.h"
+
+namespace camtune {
+namespace {
+
+using file_io::kNotARegularFile;
+
+constexpr const char* kNotUtf8 = "the name is not valid UTF-8";
+constexpr const char* kIsAFolder = "this is a folder, not a file";
+constexpr const char* kReadOnly = "the file is read-only";
+
+std::string Utf8(std::wstring_view text) {
+  if (text.empty()) return {};
+  const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(std::size_t(std::max(n, 0)), '\0');
+  if (n > 0) ::WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+// The system's own text for an error code, in the user's language, as UTF-8.
+// The trailing line break and full stop are dropped: the text ends a line of
+// the form "<path>: <reason>".
+std::string Reason(DWORD err) {
+  wchar_t* buffer = nullptr;
+  const DWORD n =
+      ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, err, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  if (n == 0 || buffer == nullptr) return "system error " + std::to_string(err);
+  std::wstring_view text(buffer, n);
+  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) text.remove_suffix(1);
+  if (!text.empty() && (text.back() == L'.' || text.back() == L'\x3002')) text.remove_suffix(1);
+  std::string reason = Utf8(text);
+  ::LocalFree(buffer);
+  return reason;
+}
+
+WriteResult Failed(const std::string& path, const std::string& reason) { return {false, path + ": " + reason}; }
+WriteResult Failed(const std::string& path, DWORD err) { return Failed(path, Reason(err)); }
+
+// Refused by the file's or the folder's access rights, or by another program
+// that holds the file open without letting others rename or write it.
+bool DeniedOrInUse(DWORD err) {
+  return err == ERROR_ACCESS_DENIED || err == ERROR_SHARING_VIOLATION || err == ERROR_LOCK_VIOLATION;
+}
+
+// UTF-8 to UTF-16. Malformed UTF-8 is refused rather than replaced, so that a
+// name never leads to another file than the one given.
+bool Widen(const std::string& utf8, std::wstring& wide) {
+  wide.clear();
+  if (utf8.empty()) return true;
+  if (utf8.size() > std::size_t(INT_MAX) || utf8.find('\0') != std::string::npos) return false;
+  const int n = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), int(utf8.size()), nullptr, 0);
+  if (n <= 0) return false;
+  wide.resize(std::size_t(n));
+  return ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), int(utf8.size()), wide.data(), n) == n;
+}
+
+// One open handle, closed on every way out. Close() says what CloseHandle said.
+class Handle {
+ public:
+  explicit Handle(HANDLE h) : h_(h) {}
+  ~Handle() {
+    if (valid()) ::CloseHandle(h_);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+
+  HANDLE get() const { return h_; }
+  bool valid() const { return h_ != INVALID_HANDLE_VALUE && h_ != nullptr; }
+  // 0 or the cause.
+  DWORD Close() { return ::CloseHandle(std::exchange(h_, INVALID_HANDLE_VALUE)) ? 0 : ::GetLastError(); }
+
+ private:
+  HANDLE h_;
+};
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+HANDLE Open(const std::wstring& path, DWORD access, DWORD share, DWORD disposition, DWORD flags) {
+  return ::CreateFileW(path.c_str(), access, share, nullptr, disposition, flags, nullptr);
+}
+
+OVERLAPPED At(std::size_t offset) {
+  OVERLAPPED where{};
+  where.Offset = DWORD(std::uint64_t(offset) & 0xFFFFFFFFu);
+  where.OffsetHigh = DWORD(std::uint64_t(offset) >> 32);
+  return where;
+}
+
+// Fills the buffer from offset 0 until it is full or the file ends. 0 or the
+// cause; `got` says how far it came.
+DWORD ReadFully(HANDLE file, std::span<std::uint8_t> buffer, std::size_t& got) {
+  got = 0;
+  while (got < buffer.size()) {
+    OVERLAPPED where = At(got);
+    DWORD n = 0;
+    const DWORD chunk = DWORD(std::min<std::size_t>(buffer.size() - got, 1u << 30));
+    if (!::ReadFile(file, buffer.data() + got, chunk, &n, &where)) {
+      const DWORD err = ::GetLastError();
+      return err == ERROR_HANDLE_EOF ? 0 : err;
+    }
+    if (n == 0) break;
+    got += n;
+  }
+  return 0;
+}
+
+// Writes every byte from offset 0. A write that moves nothing and gives no
+// reason is taken for a full device.
+DWORD WriteFully(HANDLE file, std::span<const std::uint8_t> bytes, std::size_t& done) {
+  done = 0;
+  while (done < bytes.size()) {
+    OVERLAPPED where = At(done);
+    DWORD n = 0;
+    const DWORD chunk = DWORD(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+    if (!::WriteFile(file, bytes.data() + done, chunk, &n, &where)) return ::GetLastError();
+    if (n == 0) return ERROR_DISK_FULL;
+    done += n;
+  }
+  return 0;
+}
+
+std::string WriteFailure(DWORD err, std::size_t done, std::size_t total) {
+  return file_io::WriteFailure(Reason(err), done, total);
+}
+
+// Until this returns 0 the bytes may still sit in the system's cache.
+DWORD Sync(HANDLE file) { return ::FlushFileBuffers(file) ? 0 : ::GetLastError(); }
+
+DWORD Truncate(HANDLE file, std::size_t size) {
+  LARGE_INTEGER end{};
+  end.QuadPart = LONGLONG(size);
+  if (!::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) || !::SetEndOfFile(file)) return ::GetLastError();
+  return 0;
+}
+
+// The part of the path up to its last separator (kept as written, drive letter
+// included), so that the temporary is made right beside the target.
+std::wstring FolderPrefix(const std::wstring& path) {
+  const std::size_t cut = path.find_last_of(L"\\/:");
+  return cut == std::wstring::npos ? std::wstring() : path.substr(0, cut + 1);
+}
+
+bool NamesAFolder(const std::wstring& path) {
+  return !path.empty() && (path.back() == L'\\' || path.back() == L'/' || path.back() == L':');
+}
+
+// What the target is before a save.
+struct Existing {
+  DWORD error = 0;  // 0: the file exists, and the fields below describe it
+  DWORD attributes = 0;
+  DWORD links = 0;
+  bool regular = false;
+  std::wstring finalPath;  // where a symbolic link leads, else empty
+};
+
+Existing Inspect(const std::wstring& path) {
+  Existing found;
+  // FILE_FLAG_BACKUP_SEMANTICS lets a folder open too, so that it is named as
+  // one; no access right is asked for, so a file in use elsewhere is seen as well.
+  const Handle file(Open(path, FILE_READ_ATTRIBUTES, kShareAll, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
+  if (!file.valid()) {
+    found.error = ::GetLastError();
+    return found;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(file.get(), &info)) {
+    found.error = ::GetLastError();
+    return found;
+  }
+  found.attributes = info.dwFileAttributes;
+  found.links = info.nNumberOfLinks;
+  found.regular = ::GetFileType(file.get()) == FILE_TYPE_DISK && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+  // A symbolic link stays a link: the file it leads to is saved.
+  const DWORD own = ::GetFileAttributesW(path.c_str());
+  if (own != INVALID_FILE_ATTRIBUTES && (own & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    std::wstring target(MAX_PATH, L'\0');
+    for (;;) {
+      const DWORD n = ::GetFinalPathNameByHandleW(file.get(), target.data(), DWORD(target.size()), 0);
+      if (n == 0) {
+        found.error = ::GetLastError();
+        return found;
+      }
+      if (n < target.size()) {
+        target.resize(n);
+        break;
+      }
+      target.resize(n);
+    }
+    found.finalPath = std::move(target);
+  }
+  return found;
+}
+
+// A replace either ends the save (done or failed for good) or is impossible
+// here, and then the existing file may still be written in place.
+struct ReplaceOutcome {
+  WriteResult result;
+  bool impossible = false;
+};
+
+// Durability::Deferred flushes the file's bytes but leaves the folder's new
+// name to a later SyncFolder.
+enum class Durability { Now, Deferred };
+
+// The attributes a replacement carries over from the file it replaces.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+ReplaceOutcome Replace(const std::string& path, const std::wstring& target, std::span<const std::uint8_t> bytes,
+                       const Existing* old, Durability durability = Durability::Now) {
+  const std::wstring folder = FolderPrefix(target);
+  const DWORD attributes = old != nullptr && (old->attributes & kKeptAttributes) ? (old->attributes & kKeptAttributes)
+                                                                                 : FILE_ATTRIBUTE_NORMAL;
+  std::wstring tempPath;
+  HANDLE h = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < 100 && h == INVALID_HANDLE_VALUE; ++attempt) {
+    std::wstring name;
+    Widen(file_io::TemporaryName(), name);
+    tempPath = folder + name;
+    // No sharing: nobody else opens the temporary while it is written.
+    h = Open(tempPath, GENERIC_READ | GENERIC_WRITE | DELETE, 0, CREATE_NEW, attributes);
+    if (h == INVALID_HANDLE_VALUE) {
+      const DWORD err = ::GetLastError();
+      if (err != ERROR_FILE_EXISTS && err != ERROR_ALREADY_EXISTS) break;
+    }
+  }
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD err = ::GetLastError();
+    return {Failed(path, err), DeniedOrInUse(err)};
+  }
+  Handle temp(h);
+  // From here on, every way out but success removes the temporary again.
+  const auto abandon = [&](WriteResult failure, bool impossible = false) {
+    if (temp.valid()) temp.Close();
+    ::DeleteFileW(tempPath.c_str());
+    return ReplaceOutcome{std::move(failure), impossible};
+  };
+
+  std::size_t done = 0;
+  if (const DWORD err = WriteFully(temp.get(), bytes, done); err != 0)
+    return abandon(Failed(path, WriteFailure(err, done, bytes.size())));
+  if (const DWORD err = Sync(temp.get()); err != 0) return abandon(Failed(path, err));
+  if (const DWORD err = temp.Close(); err != 0) return abandon(Failed(path, err));
+  const DWORD how = MOVEFILE_REPLACE_EXISTING | (durability == Durability::Now ? MOVEFILE_WRITE_THROUGH : 0);
+  if (!::MoveFileExW(tempPath.c_str(), target.c_str(), how)) {
+    const DWORD err = ::GetLastError();
+    return abandon(Failed(path, err), DeniedOrInUse(err));
+  }
+  return {WriteResult{true, {}}};
+}
+
+// Writes over the existing file: its identity, links, rights and attributes
+// stay. The file is opened for reading too, so that what reached it can be read
+// back; a file the user may only write is checked by its length.
+WriteResult WriteInPlace(const std::string& path, const std::wstring& target, std::span<const std::uint8_t> bytes) {
+  bool canReadBack = true;
+  HANDLE h = Open(target, GENERIC_READ | GENERIC_WRITE, kShareAll, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+  if (h == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_ACCESS_DENIED) {
+    canReadBack = false;
+    h = Open(target, GENERIC_WRITE, kShareAll, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+  }
+  if (h == INVALID_HANDLE_VALUE) return Failed(path, ::GetLastError());
+  Handle file(h);
+
+  std::size_t done = 0;
+  if (const DWORD err = WriteFully(file.get(), bytes, done); err != 0)
+    return Failed(path, WriteFailure(err, done, bytes.size()));
+  if (const DWORD err = Truncate(file.get(), bytes.size()); err != 0) return Failed(path, err);
+  if (const DWORD err = Sync(file.get()); err != 0) return Failed(path, err);
+
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(file.get(), &size)) return Failed(path, ::GetLastError());
+  if (std::string wrong = file_io::CheckWrittenSize(size.QuadPart, bytes); !wrong.empty()) return Failed(path, wrong);
+  if (canReadBack) {
+    std::vector<std::uint8_t> back(bytes.size());
+    std::size_t got = 0;
+    if (const DWORD err = ReadFully(file.get(), back, got); err != 0) return Failed(path, err);
+    back.resize(got);
+    if (std::string wrong = file_io::CheckReadBack(back, bytes); !wrong.empty()) return Failed(path, wrong);
+  }
+  if (const DWORD err = file.Close(); err != 0) return Failed(path, err);
+  return {true, {}};
+}
+
+// The checks both saves make before they write: nullopt-like `ok` false with
+// the refusal, or the existing file (error ERROR_FILE_NOT_FOUND: a new one).
+struct SaveTarget {
+  WriteResult refusal;  // ok: go on
+  std::wstring wide;
+  Existing old;
+  bool exists() const { return old.error == 0; }
+};
+
+SaveTarget Prepare(const std::string& path) {
+  SaveTarget t;
+  t.refusal.ok = true;
+  if (!Widen(path, t.wide)) {
+    t.refusal = Failed(path, kNotUtf8);
+    return t;
+  }
+  t.old = Inspect(t.wide);
+  if (t.old.error == ERROR_FILE_NOT_FOUND) {
+    // A new file, unless the name is a folder's ("D:\"), or a folder on the
+    // way is missing, which the replace then reports.
+    if (t.wide.empty() || NamesAFolder(t.wide)) t.refusal = Failed(path, ERROR_PATH_NOT_FOUND);
+    return t;
+  }
+  if (t.old.error != 0)
+    t.refusal = Failed(path, t.old.error);
+  else if (t.old.attributes & FILE_ATTRIBUTE_DIRECTORY)
+    t.refusal = Failed(path, kIsAFolder);
+  else if (!t.old.regular)
+    t.refusal = Failed(path, kNotARegularFile);
+  // The read-only mark is the user's word that the file must not change.
+  else if (t.old.attributes & FILE_ATTRIBUTE_READONLY)
+    t.refusal = Failed(path, kReadOnly);
+  return t;
+}
+
+}  // namespace
+
+FileHead ReadFileHead(const std::string& path, std::span<std::uint8_t> buffer) {
+  FileHead head;
+  const auto fail = [&](const std::string& reason) {
+    head.error = path + ": " + reason;
+    return head;
+  };
+  std::wstring wide;
+  if (!Widen(path, wide)) return fail(kNotUtf8);
+  // FILE_FLAG_BACKUP_SEMANTICS lets a folder open, so that it is named as one.
+  // Nothing but a file on a disk is read at all: a pipe, the console or a
+  // device has no length to check and may never end.
+  const Handle file(Open(wide, GENERIC_READ, kShareAll, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
+  if (!file.valid()) return fail(Reason(::GetLastError()));
+  if (::GetFileType(file.get()) != FILE_TYPE_DISK) return fail(kNotARegularFile);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(file.get(), &info)) return fail(Reason(::GetLastError()));
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return fail(kIsAFolder);
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(file.get(), &size)) return fail(Reason(::GetLastError()));
+  head.opened = true;
+  head.size = size.QuadPart;
+  if (head.size < std::int64_t(buffer.size())) return head;
+  if (const DWORD err = ReadFully(file.get(), buffer, head.got); err != 0) return fail(Reason(err));
+  if (head.got < buffer.size()) return fail(file_io::ShortRead(head.got, buffer.size()));
+  return head;
+}
+
+WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const SaveTarget t = Prepare(path);
+  if (!t.refusal.ok) return t.refusal;
+  if (!t.exists()) return Replace(path, t.wide, bytes, nullptr).result;
+  const std::wstring& target = t.old.finalPath.empty() ? t.wide : t.old.finalPath;
+  // A rename would part a file with several hard links from its other names.
+  if (t.old.links <= 1) {
+    ReplaceOutcome replaced = Replace(path, target, bytes, &t.old);
+    if (!replaced.impossible) return std::move(replaced.result);
+  }
+  return WriteInPlace(path, target, bytes);
+}
+
+WriteResult WriteFileDeferred(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const SaveTarget t = Prepare(path);
+  if (!t.refusal.ok) return t.refusal;
+  return Replace(path, t.wide, bytes, t.exists() ? &t.old : nullptr, Durability::Deferred).result;
+}
+
+WriteResult SyncFolder(const std::string& folder) {
+  std::wstring wide;
+  if (!Widen(folder, wide)) return Failed(folder, kNotUtf8);
+  // Each file's bytes were flushed as it was written (flushing the whole volume
+  // needs an administrator); what is left are the folder's new names, which
+  // reach the device with the folder. A file system that cannot flush a folder
+  // (ERROR_INVALID_FUNCTION) has only the files' own flushes.
+  const Handle dir(Open(wide, GENERIC_READ | GENERIC_WRITE, kShareAll, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
+  if (!dir.valid()) return Failed(folder, ::GetLastError());
+  if (const DWORD err = Sync(dir.get()); err != 0 && err != ERROR_INVALID_FUNCTION)
+    return Failed(folder, file_io::FolderNotFlushed(Reason(err)));
+  return {true, {}};
+}
+
+}  // namespace camtune

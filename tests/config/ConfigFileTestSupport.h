@@ -1,0 +1,119 @@
+// What the configuration file tests share: a scratch folder, the record and
+// file bytes they save and expect, and short ways to read and write a file.
+// Paths are UTF-8, as the file operations take them on every system.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+
+#include "config/ConfigFile.h"
+
+namespace camtune::test {
+
+namespace fs = std::filesystem;
+
+// The system's path for a UTF-8 path (Windows keeps UTF-16 names).
+inline fs::path NativePath(const std::string& utf8) {
+  return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+inline std::string Utf8Path(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return {reinterpret_cast<const char*>(text.data()), text.size()};
+}
+
+inline std::string ReadAll(const std::string& path) {
+  std::ifstream in(NativePath(path), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), std::streamsize(bytes.size()));
+  ASSERT_TRUE(out.good()) << path;
+}
+
+// The names in a folder: shows a temporary left behind.
+inline std::set<std::string> Names(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(NativePath(folder))) names.insert(Utf8Path(entry.path().filename()));
+  return names;
+}
+
+// A record whose neighbouring bytes all differ, and the file a save of it must
+// give: each byte negated.
+inline CameraConfig PatternRecord() {
+  CameraConfig config;
+  for (std::size_t i = 0; i < kConfigSize; ++i) config.Image()[i] = std::uint8_t(i * 7 + 1);
+  return config;
+}
+inline std::string PatternFile() {
+  std::string file(1792, '\0');
+  for (std::size_t i = 0; i < file.size(); ++i) file[i] = char(std::uint8_t(0u - std::uint8_t(i * 7 + 1)));
+  return file;
+}
+
+// What was there before a save: longer than a configuration file.
+inline std::string OldFile() {
+  std::string file(3000, '\0');
+  for (std::size_t i = 0; i < file.size(); ++i) file[i] = char(i % 251);
+  return file;
+}
+
+// Names what a file holds, so that a failure reads short.
+inline std::string Contents(const std::string& bytes) {
+  if (bytes == PatternFile()) return "the new file";
+  if (bytes == OldFile()) return "the old file";
+  return "something else, " + std::to_string(bytes.size()) + " bytes";
+}
+
+// A scratch folder of its own, removed with everything in it. On POSIX systems
+// every user may enter it, so that a child running as another user reaches
+// what the test prepared.
+class ScratchDir {
+ public:
+  ScratchDir() {
+#ifdef _WIN32
+    std::random_device entropy;
+    const fs::path path = fs::temp_directory_path() / ("camtune-test-" + std::to_string(entropy()));
+    std::error_code error;
+    if (fs::create_directory(path, error)) path_ = Utf8Path(path);
+#else
+    std::string pattern = (fs::temp_directory_path() / "camtune-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr && ::chmod(pattern.c_str(), 0755) == 0) path_ = pattern;
+#endif
+  }
+  ~ScratchDir() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(NativePath(path_), ignored);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  bool valid() const { return !path_.empty(); }
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+class ConfigFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.valid()); }
+  std::string Path(const std::string& name) const { return dir_ / name; }
+  ScratchDir dir_;
+};
+
+}  // namespace camtune::test
