@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <vector>
 
 namespace camtune::file_io {
 
@@ -25,14 +26,17 @@ std::string ShortRead(std::size_t got, std::size_t wanted) {
   return "the file ended after " + std::to_string(got) + " of " + std::to_string(wanted) + " bytes";
 }
 
-std::string CheckWrittenSize(std::int64_t size, std::span<const std::uint8_t> bytes) {
-  if (size == std::int64_t(bytes.size())) return {};
-  return "the file holds " + std::to_string(size) + " bytes after the write, not " + std::to_string(bytes.size());
-}
-
-std::string CheckReadBack(std::span<const std::uint8_t> back, std::span<const std::uint8_t> bytes) {
-  if (std::ranges::equal(back, bytes)) return {};
-  return "the bytes read back differ from the bytes written";
+std::string CheckWritten(std::int64_t size, std::span<const std::uint8_t> bytes,
+                         const std::function<std::string(std::span<std::uint8_t>, std::size_t&)>& read) {
+  if (size != std::int64_t(bytes.size()))
+    return "the file holds " + std::to_string(size) + " bytes after the write, not " + std::to_string(bytes.size());
+  if (!read) return {};
+  std::vector<std::uint8_t> back(bytes.size());
+  std::size_t got = 0;
+  if (std::string failed = read(back, got); !failed.empty()) return failed;
+  if (got != bytes.size() || !std::ranges::equal(back, bytes))
+    return "the bytes read back differ from the bytes written";
+  return {};
 }
 
 std::string FolderNotFlushed(const std::string& reason) { return "the folder could not be flushed: " + reason; }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -23,10 +24,12 @@ std::string WriteFailure(const std::string& reason, std::size_t done, std::size_
 // A file whose length promised `wanted` bytes but ended after `got`.
 std::string ShortRead(std::size_t got, std::size_t wanted);
 
-// A file written in place, checked afterwards: its length, then (when it could
-// be read back) its bytes. Empty when the file holds exactly `bytes`, else why not.
-std::string CheckWrittenSize(std::int64_t size, std::span<const std::uint8_t> bytes);
-std::string CheckReadBack(std::span<const std::uint8_t> back, std::span<const std::uint8_t> bytes);
+// A file written in place, checked afterwards: its length, then, where the
+// file could be opened for reading, its bytes as `read` gives them (it fills the
+// buffer from offset 0 and returns the system's reason or an empty string).
+// Empty when the file holds exactly `bytes`, else why not.
+std::string CheckWritten(std::int64_t size, std::span<const std::uint8_t> bytes,
+                         const std::function<std::string(std::span<std::uint8_t>, std::size_t&)>& read);
 
 // A replace that reached the folder but could not make its new name durable.
 std::string FolderNotFlushed(const std::string& reason);

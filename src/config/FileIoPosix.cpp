@@ -5,10 +5,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include "config/FileIo.h"
 #include "config/FileIoCommon.h"
@@ -211,14 +211,15 @@ WriteResult WriteInPlace(const std::string& path, const std::string& target, std
 
   struct stat after {};
   if (::fstat(file.get(), &after) != 0) return Failed(path, errno);
-  if (std::string wrong = file_io::CheckWrittenSize(after.st_size, bytes); !wrong.empty()) return Failed(path, wrong);
+  std::function<std::string(std::span<std::uint8_t>, std::size_t&)> readBack;
   if (canReadBack) {
-    std::vector<std::uint8_t> back(bytes.size());
-    std::size_t got = 0;
-    if (const int err = ReadFully(file.get(), back, got); err != 0) return Failed(path, err);
-    back.resize(got);
-    if (std::string wrong = file_io::CheckReadBack(back, bytes); !wrong.empty()) return Failed(path, wrong);
+    readBack = [&](std::span<std::uint8_t> back, std::size_t& got) {
+      const int err = ReadFully(file.get(), back, got);
+      return err == 0 ? std::string() : Reason(err);
+    };
   }
+  if (std::string wrong = file_io::CheckWritten(after.st_size, bytes, readBack); !wrong.empty())
+    return Failed(path, wrong);
   if (const int err = file.Close(); err != 0) return Failed(path, err);
   return {true, {}};
 }

@@ -1,19 +1,13 @@
 // The file operations over the Win32 API (Windows). Paths arrive as UTF-8 and
 // reach the system as UTF-16 through the wide calls only, so a name in any
 // script works whatever the system's code page ("D:\相机\card 1\menu.cfg").
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "config/FileIo.h"
 #include "config/FileIoCommon.h"
@@ -237,7 +231,7 @@ ReplaceOutcome Replace(const std::string& path, const std::wstring& target, std:
     Widen(file_io::TemporaryName(), name);
     tempPath = folder + name;
     // No sharing: nobody else opens the temporary while it is written.
-    h = Open(tempPath, GENERIC_READ | GENERIC_WRITE | DELETE, 0, CREATE_NEW, attributes);
+    h = Open(tempPath, GENERIC_WRITE, 0, CREATE_NEW, attributes);
     if (h == INVALID_HANDLE_VALUE) {
       const DWORD err = ::GetLastError();
       if (err != ERROR_FILE_EXISTS && err != ERROR_ALREADY_EXISTS) break;
@@ -289,20 +283,21 @@ WriteResult WriteInPlace(const std::string& path, const std::wstring& target, st
 
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(file.get(), &size)) return Failed(path, ::GetLastError());
-  if (std::string wrong = file_io::CheckWrittenSize(size.QuadPart, bytes); !wrong.empty()) return Failed(path, wrong);
+  std::function<std::string(std::span<std::uint8_t>, std::size_t&)> readBack;
   if (canReadBack) {
-    std::vector<std::uint8_t> back(bytes.size());
-    std::size_t got = 0;
-    if (const DWORD err = ReadFully(file.get(), back, got); err != 0) return Failed(path, err);
-    back.resize(got);
-    if (std::string wrong = file_io::CheckReadBack(back, bytes); !wrong.empty()) return Failed(path, wrong);
+    readBack = [&](std::span<std::uint8_t> back, std::size_t& got) {
+      const DWORD err = ReadFully(file.get(), back, got);
+      return err == 0 ? std::string() : Reason(err);
+    };
   }
+  if (std::string wrong = file_io::CheckWritten(size.QuadPart, bytes, readBack); !wrong.empty())
+    return Failed(path, wrong);
   if (const DWORD err = file.Close(); err != 0) return Failed(path, err);
   return {true, {}};
 }
 
-// The checks both saves make before they write: nullopt-like `ok` false with
-// the refusal, or the existing file (error ERROR_FILE_NOT_FOUND: a new one).
+// The checks both saves make before they write: a refusal, or the target as it
+// is (old.error ERROR_FILE_NOT_FOUND: a new file).
 struct SaveTarget {
   WriteResult refusal;  // ok: go on
   std::wstring wide;

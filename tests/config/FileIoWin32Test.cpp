@@ -1,11 +1,5 @@
 // The configuration file on Windows: UTF-16 names, folders, read-only files,
 // hard links and files that another program holds open.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <gtest/gtest.h>
 #include <windows.h>
 
