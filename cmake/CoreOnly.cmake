@@ -74,6 +74,14 @@ if(CMAKE_CROSSCOMPILING AND CAMTUNE_WINE)
   configure_file(cmake/wine-run.sh.in "${CMAKE_BINARY_DIR}/wine-run.sh" @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_BINARY_DIR}/wine-run.sh")
+  # The prefix is made by the build, once (some seconds), so that no test and
+  # no listing of tests waits for it.
+  if(CAMTUNE_BUILD_TESTS)
+    add_custom_command(OUTPUT "${CAMTUNE_WINE_PREFIX}/system.reg"
+      COMMAND "${CMAKE_CROSSCOMPILING_EMULATOR}" cmd /c exit
+      COMMENT "Making the wine prefix for the tests: ${CAMTUNE_WINE_PREFIX}")
+    add_custom_target(wine_prefix ALL DEPENDS "${CAMTUNE_WINE_PREFIX}/system.reg")
+  endif()
 endif()
 
 add_subdirectory(src/config)

@@ -1,7 +1,9 @@
 // The few file operations the configuration file needs, written over the
 // system's own calls so that the record's library, and camtune-cli with it,
-// needs no framework. Paths are the system's own bytes (UTF-8 on Linux and
-// macOS). Every failure carries the path and the system's reason.
+// needs no framework. Paths are UTF-8: the system's own bytes on Linux and
+// macOS; on Windows they reach the system as UTF-16, and a name that is not
+// valid UTF-8 is refused. Every failure carries the path and the system's
+// reason.
 #pragma once
 
 #include <cstddef>
@@ -37,10 +39,12 @@ struct WriteResult {
 // leaves the old file byte for byte and no temporary behind.
 //
 // Where a replace is impossible (a folder the user may not write, such as a
-// shared or sticky folder) or would change the file's identity (several hard
-// links, another owner, a group that cannot be kept), the existing file is
+// shared or sticky folder, or on Windows a file another program holds open
+// without letting it be renamed) or would change the file's identity (several
+// hard links, another owner, a group that cannot be kept), the existing file is
 // written in place and read back; a short write there is reported, never
-// success for a file that does not hold exactly `bytes`.
+// success for a file that does not hold exactly `bytes`. On Windows a file
+// marked read-only is refused, not overwritten.
 WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // For many files written into one folder in one go (camtune-cli batch): each
@@ -48,10 +52,13 @@ WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8
 // over it, so a reader never sees half a file), but without waiting for the
 // device. Success means the folder names the new bytes; they are durable only
 // after SyncFolder. An existing file is always replaced, never written in place.
+// (On Windows each file's bytes are flushed as it is written, since only an
+// administrator may flush a whole volume; SyncFolder is left the names.)
 WriteResult WriteFileDeferred(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Makes everything written into `folder` durable with one flush of its file
-// system (syncfs on Linux, sync elsewhere), then flushes the folder itself.
+// system (syncfs on Linux, sync on other POSIX systems), then flushes the
+// folder itself (on Windows only the folder, see WriteFileDeferred).
 WriteResult SyncFolder(const std::string& folder);
 
 }  // namespace camtune
