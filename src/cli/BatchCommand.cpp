@@ -1,7 +1,6 @@
 #include "cli/BatchCommand.h"
 
-#include <unistd.h>
-
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "cli/CommandFiles.h"
+#include "cli/Console.h"
 #include "cli/ValueParsing.h"
 #include "config/ConfigFile.h"
 
@@ -85,8 +85,36 @@ std::optional<std::vector<Row>> ParseCsv(std::string_view text, std::string& err
 
 // A plain name inside OUTDIR: a table must not write elsewhere.
 bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-         name.find('\0') == std::string::npos;
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+      name.find('\0') != std::string::npos)
+    return false;
+#ifdef _WIN32
+  // Windows reads '\\' and ':' (a drive, a data stream) as path syntax and
+  // refuses a few more characters; it drops trailing dots and spaces, so
+  // "a.cfg." would be "a.cfg"; and a device name with any extension opens the
+  // device ("NUL.cfg" is the null device: nothing would be written).
+  if (name.find_first_of("\\:*?\"<>|") != std::string::npos || name.back() == '.' || name.back() == ' ') return false;
+  for (const char c : name)
+    if (static_cast<unsigned char>(c) < 0x20) return false;
+  std::string stem = name.substr(0, name.find('.'));
+  while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+  for (char& c : stem) c = char(std::toupper(static_cast<unsigned char>(c)));
+  const bool numbered = stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' &&
+                        stem[3] <= '9';
+  if (numbered || stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") return false;
+#endif
+  return true;
+}
+
+// Two names for one file: Windows compares file names without regard to case.
+std::string SameFileKey(const std::string& name) {
+#ifdef _WIN32
+  std::string key = name;
+  for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+#else
+  return name;
+#endif
 }
 
 struct Output {
@@ -96,7 +124,7 @@ struct Output {
 
 class Progress {
  public:
-  explicit Progress(std::size_t total) : total_(total), shown_(::isatty(STDERR_FILENO) == 1 && total >= 100) {}
+  explicit Progress(std::size_t total) : total_(total), shown_(IsTerminal(StandardStream::Error) && total >= 100) {}
   void Step(std::size_t done) {
     if (!shown_ || (done % 100 != 0 && done != total_)) return;
     std::cerr << "\rwritten " << done << " of " << total_ << " files" << (done == total_ ? "\n" : "") << std::flush;
@@ -112,7 +140,7 @@ class Progress {
 int RunBatch(const std::string& templatePath, const std::string& tablePath, const std::string& outDir) {
   const auto base = LoadForCommand(templatePath);
   if (!base) return kExitFileError;
-  std::ifstream in(tablePath, std::ios::binary);
+  std::ifstream in(PathFromUtf8(tablePath), std::ios::binary);
   if (!in) {
     std::cerr << "error: cannot open " << tablePath << "\n";
     return kExitFileError;
@@ -165,7 +193,7 @@ int RunBatch(const std::string& templatePath, const std::string& tablePath, cons
     const std::string& name = row.cells[*fileColumn].text;
     if (!IsPlainFileName(name))
       problems.push_back(where + std::string(kFileColumn) + ": \"" + name + "\" is not a plain file name");
-    else if (!names.insert(name).second)
+    else if (!names.insert(SameFileKey(name)).second)
       problems.push_back(where + std::string(kFileColumn) + ": \"" + name + "\" is named by an earlier row");
     std::vector<Setting> settings;
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
@@ -183,7 +211,7 @@ int RunBatch(const std::string& templatePath, const std::string& tablePath, cons
   }
 
   std::error_code ec;
-  std::filesystem::create_directories(outDir, ec);
+  std::filesystem::create_directories(PathFromUtf8(outDir), ec);
   if (ec) {
     std::cerr << "error: cannot make the folder " << outDir << ": " << ec.message() << "\n";
     return kExitFileError;

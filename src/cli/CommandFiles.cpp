@@ -6,6 +6,10 @@
 
 namespace camtune::cli {
 
+std::filesystem::path PathFromUtf8(const std::string& path) {
+  return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
 std::optional<CameraConfig> LoadForCommand(const std::string& path) {
   CameraConfig config;
   const LoadResult r = LoadConfigFile(path, config);

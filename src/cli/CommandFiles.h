@@ -1,6 +1,7 @@
 // Loading and saving FILE arguments the way every camtune-cli command reports them.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,11 @@ namespace camtune::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitProblems = 1;
 inline constexpr int kExitFileError = 2;
+
+// A path given as UTF-8 (every path camtune-cli takes is), for the standard
+// library's file calls; on Windows a plain std::string would be read in the
+// system's ANSI code page instead.
+std::filesystem::path PathFromUtf8(const std::string& path);
 
 // The record of FILE, or nullopt after an "error: ..." line on standard error
 // (missing, unreadable, shorter than 1792 bytes). A longer file loads with a

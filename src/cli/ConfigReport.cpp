@@ -5,6 +5,7 @@
 
 #include "catalogue/CarrierCatalogue.h"
 #include "cli/CatalogueNames.h"
+#include "cli/TextEncoding.h"
 #include "config/ValueEncodings.h"
 #include "config/rules/CodeRules.h"
 #include "config/rules/MmsRules.h"
@@ -19,23 +20,9 @@ std::string Format(const char* fmt, auto... args) {
   return buf;
 }
 
-std::string Utf8(const std::u16string& text) {
-  std::string out;
-  for (char16_t c : text) {  // every code unit of ReadTextField stands alone (no surrogates from one byte)
-    const std::uint32_t u = c;
-    if (u < 0x80) {
-      out += char(u);
-    } else if (u < 0x800) {
-      out += char(0xC0 | u >> 6);
-      out += char(0x80 | (u & 0x3F));
-    } else {
-      out += char(0xE0 | u >> 12);
-      out += char(0x80 | (u >> 6 & 0x3F));
-      out += char(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
-}
+// Every code unit ReadTextField gives stands alone (one byte makes no
+// surrogate), so the text always has a UTF-8 form.
+std::string Utf8(const std::u16string& text) { return EncodeUtf8(text).value_or(std::string()); }
 
 // A text field's bytes up to its last non-zero one, each widened as
 // ReadTextField widens it, zero bytes inside kept: storing this text with

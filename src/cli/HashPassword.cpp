@@ -1,17 +1,10 @@
 #include "cli/HashPassword.h"
 
 #include <sodium.h>
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-#else
-#include <termios.h>
-#endif
-#include <unistd.h>
 
-#include <csignal>
-#include <cstdio>
 #include <iostream>
+
+#include "cli/Console.h"
 
 namespace camtune::cli {
 namespace {
@@ -31,95 +24,34 @@ struct SecretLine {
   ~SecretLine() { sodium_memzero(text.data(), text.capacity()); }
   SecretLine(const SecretLine&) = delete;
   SecretLine& operator=(const SecretLine&) = delete;
+
+  void Take(char c) {
+    ++length;
+    if (text.size() < kLineCapacity - 1) text.push_back(c);
+  }
+  // A CR before the newline is a line ending, not part of the password.
+  void EndLine() {
+    if (!text.empty() && text.back() == '\r') {
+      text.pop_back();
+      --length;
+    }
+  }
 };
 
-// Reads one line from standard input without stdio buffering (so no copy stays
-// in a buffer); a CR before the newline is a line ending, not part of the
-// password. False at the end of input before any character.
+// One line of standard input, read without stdio buffering (so no copy stays
+// in a buffer). False at the end of input before any character.
 bool ReadLine(SecretLine& line) {
-  char c = 0;
-  ssize_t n = 0;
-  bool any = false;
-  while ((n = ::read(STDIN_FILENO, &c, 1)) == 1 && c != '\n') {
-    any = true;
-    ++line.length;
-    if (line.text.size() < kLineCapacity - 1) line.text.push_back(c);
-  }
-  c = 0;
-  if (!line.text.empty() && line.text.back() == '\r') {
-    line.text.pop_back();
-    --line.length;
-  }
-  return any || n == 1;
-}
-
-#ifdef _WIN32
-// The console's input mode while echo is off, put back by a Ctrl+C or a closed
-// window that ends the program meanwhile.
-DWORD savedConsoleMode = 0;
-volatile LONG echoIsOff = 0;
-
-BOOL WINAPI RestoreConsole(DWORD) {
-  if (echoIsOff) ::SetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), savedConsoleMode);
-  return FALSE;  // the default handler ends the program
-}
-
-bool StdinIsTerminal() {
-  DWORD mode = 0;
-  return ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
-}
-
-// Asks on the console with echo off. False when the console cannot be set.
-bool ReadHidden(const char* prompt, SecretLine& line) {
-  const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
-  if (!::GetConsoleMode(input, &savedConsoleMode)) return false;
-  ::SetConsoleCtrlHandler(RestoreConsole, TRUE);
-  if (!::SetConsoleMode(input, savedConsoleMode & ~DWORD(ENABLE_ECHO_INPUT))) return false;
-  echoIsOff = 1;
-  std::fputs(prompt, stderr);
-  std::fflush(stderr);
-  const bool read = ReadLine(line);
-  ::SetConsoleMode(input, savedConsoleMode);
-  echoIsOff = 0;
-  ::SetConsoleCtrlHandler(RestoreConsole, FALSE);
-  std::fputs("\n", stderr);
+  const bool read = ReadInputLine([&line](char c) { line.Take(c); });
+  line.EndLine();
   return read;
 }
-#else
-// The terminal's settings while echo is off, put back by a signal that ends
-// the program meanwhile.
-termios savedTerminal{};
-volatile std::sig_atomic_t echoIsOff = 0;
-
-extern "C" void RestoreTerminalAndRaise(int signal) {
-  if (echoIsOff) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
-}
-
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // Asks on the terminal with echo off. False when the terminal cannot be set.
 bool ReadHidden(const char* prompt, SecretLine& line) {
-  if (::tcgetattr(STDIN_FILENO, &savedTerminal) != 0) return false;
-  termios quiet = savedTerminal;
-  quiet.c_lflag &= ~tcflag_t(ECHO);
-  for (int s : kEndingSignals) std::signal(s, RestoreTerminalAndRaise);
-  if (::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) != 0) return false;
-  echoIsOff = 1;
-  // Echo is off before the prompt appears, so nothing typed after it shows.
-  std::fputs(prompt, stderr);
-  std::fflush(stderr);
-  const bool read = ReadLine(line);
-  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
-  echoIsOff = 0;
-  for (int s : kEndingSignals) std::signal(s, SIG_DFL);
-  std::fputs("\n", stderr);
+  const bool read = ReadHiddenLine(prompt, [&line](char c) { line.Take(c); });
+  line.EndLine();
   return read;
 }
-
-bool StdinIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
-#endif
 
 int Refuse(const std::string& why) {
   std::cerr << "error: " << why << "\n";
@@ -142,7 +74,7 @@ std::string ParamPasswordProblem(std::string_view password) {
 int RunHashPassword() {
   if (sodium_init() < 0) return Refuse("cannot start the hashing library");
   SecretLine password;
-  const bool terminal = StdinIsTerminal();
+  const bool terminal = IsTerminal(StandardStream::Input);
   if (terminal) {
     if (!ReadHidden("Parameter access password: ", password)) return Refuse("no password was read");
   } else {

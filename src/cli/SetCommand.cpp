@@ -17,7 +17,7 @@ std::optional<nlohmann::json> ReadJson(const std::string& path) {
   if (path == "-") {
     text.assign(std::istreambuf_iterator<char>(std::cin), {});
   } else {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathFromUtf8(path), std::ios::binary);
     if (!in) {
       std::cerr << "error: cannot open " << path << "\n";
       return std::nullopt;
@@ -52,7 +52,7 @@ int RunSet(const SetRequest& request) {
   std::optional<CameraConfig> config;
   if (request.fromDefaults) {
     std::error_code ignored;
-    if (!request.force && std::filesystem::exists(request.file, ignored)) {
+    if (!request.force && std::filesystem::exists(PathFromUtf8(request.file), ignored)) {
       std::cerr << "error: " << request.file << " already exists (use --force to replace it)\n";
       return kExitFileError;
     }

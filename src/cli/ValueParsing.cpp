@@ -10,6 +10,7 @@
 #include "catalogue/MailPresetTable.h"
 #include "cli/CatalogueListing.h"
 #include "cli/ConfigReport.h"
+#include "cli/TextEncoding.h"
 #include "config/ValueEncodings.h"
 #include "config/rules/ByteField.h"
 #include "config/rules/CodeRules.h"
@@ -33,37 +34,6 @@ const FieldInfo* FindField(std::string_view name) {
   for (const FieldInfo& f : kLayout)
     if (f.name == name) return &f;
   return nullptr;
-}
-
-// UTF-8 to UTF-16; nullopt for a malformed sequence.
-std::optional<std::u16string> DecodeUtf8(std::string_view text) {
-  std::u16string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = std::uint8_t(text[i]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || i + length > text.size()) return std::nullopt;
-    std::uint32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto b = std::uint8_t(text[i + k]);
-      if ((b & 0xC0) != 0x80) return std::nullopt;
-      cp = cp << 6 | (b & 0x3F);
-    }
-    constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kLeast[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-    if (cp > 0xFFFF) {
-      cp -= 0x10000;
-      out.push_back(char16_t(0xD800 + (cp >> 10)));
-      out.push_back(char16_t(0xDC00 + (cp & 0x3FF)));
-    } else {
-      out.push_back(char16_t(cp));
-    }
-    i += length;
-  }
-  return out;
 }
 
 std::string Lower(std::string_view text) {

@@ -1,16 +1,21 @@
 // camtune-cli: inspect, create and check camera configuration files from a shell.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cwchar>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "cli/BatchCommand.h"
 #include "cli/CatalogueListing.h"
 #include "cli/CommandFiles.h"
 #include "cli/ConfigReport.h"
+#include "cli/Console.h"
 #include "cli/DiffCommand.h"
 #include "cli/HashPassword.h"
 #include "cli/SetCommand.h"
+#include "cli/TextEncoding.h"
 #include "config/ConfigFile.h"
 
 namespace {
@@ -38,7 +43,7 @@ std::optional<CameraConfig> Load(const std::string& path) { return cli::LoadForC
 
 int RunNew(const std::string& path, bool force) {
   std::error_code ignored;
-  if (!force && std::filesystem::exists(path, ignored)) {
+  if (!force && std::filesystem::exists(cli::PathFromUtf8(path), ignored)) {
     std::cerr << "error: " << path << " already exists (use --force to replace it)\n";
     return kExitFileError;
   }
@@ -99,9 +104,7 @@ int RunPresets(bool json) {
   return kExitOk;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app{"camtune-cli: inspect, create and check trail-camera configuration files (1792 bytes)."};
   app.footer(kExitStatuses);
   app.require_subcommand(1);
@@ -187,3 +190,38 @@ int main(int argc, char** argv) {
   if (*cmdHashPassword) return cli::RunHashPassword();
   return kExitFileError;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows hands a program its arguments as UTF-16. They become UTF-8, the
+// encoding every command and the file layer take, so that a file name in any
+// script ("D:\相机\menu.cfg") reaches the file as typed. A lone surrogate
+// has no UTF-8 form: such an argument is refused like any wrong command line.
+int wmain(int argc, wchar_t** argv) {
+  cli::ConsoleSession console;
+  std::vector<std::string> words;
+  for (int i = 0; i < argc; ++i) {
+    const std::u16string word(argv[i], argv[i] + std::wcslen(argv[i]));
+    std::size_t bad = 0;
+    auto utf8 = cli::EncodeUtf8(word, &bad);
+    if (!utf8) {
+      char unit[8];
+      std::snprintf(unit, sizeof unit, "%04X", unsigned(word[bad]));
+      std::cerr << "error: argument " << i << " is not valid text: its character " << bad + 1 << " is U+" << unit
+                << ", half of a UTF-16 surrogate pair without the other half\n";
+      return kExitFileError;
+    }
+    words.push_back(std::move(*utf8));
+  }
+  std::vector<char*> pointers;
+  for (std::string& word : words) pointers.push_back(word.data());
+  pointers.push_back(nullptr);
+  return Run(argc, pointers.data());
+}
+#else
+int main(int argc, char** argv) {
+  cli::ConsoleSession console;
+  return Run(argc, argv);
+}
+#endif

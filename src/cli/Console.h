@@ -1,0 +1,47 @@
+// What camtune-cli needs of the terminal and the standard streams beyond
+// reading and writing bytes. A Linux terminal and a Windows console differ
+// here; the commands see only these calls.
+#pragma once
+
+#include <functional>
+
+namespace camtune::cli {
+
+enum class StandardStream { Input, Error };
+
+// Whether the stream is a person's terminal (a console window on Windows)
+// rather than a file, a pipe or a device such as NUL.
+bool IsTerminal(StandardStream stream);
+
+// Held by main for the program's whole run. Standard output and standard error
+// carry UTF-8 bytes exactly as written, so a file or pipe gets the same bytes
+// on every system, and standard input is read as bytes. On Windows the
+// console's output code page becomes UTF-8 (Chinese messages print as text)
+// and the old one is put back at the end, Ctrl+C included; output to a
+// console keeps the console's own line ends.
+class ConsoleSession {
+ public:
+  ConsoleSession();
+  ~ConsoleSession();
+  ConsoleSession(const ConsoleSession&) = delete;
+  ConsoleSession& operator=(const ConsoleSession&) = delete;
+};
+
+// One byte of standard input, read without any buffering, so that a password
+// leaves no copy in a stream buffer: 1 when `c` holds it, 0 at the end of the
+// input, below 0 on an error.
+int ReadInputByte(char& c);
+
+// Reads standard input byte by byte (ReadInputByte) up to a line end or the end
+// of the input, handing each byte before the line end to `take`. False when the
+// input ended before a byte or a line end.
+bool ReadInputLine(const std::function<void(char)>& take);
+
+// Shows `prompt` on standard error and reads one line from the terminal with
+// echo off, handing its characters (UTF-8 bytes) to `take` one by one; the line
+// end is not handed over. Echo comes back before it returns, and also when the
+// program is ended meanwhile. False when the terminal cannot be set or the
+// input ended before a character or a line end.
+bool ReadHiddenLine(const char* prompt, const std::function<void(char)>& take);
+
+}  // namespace camtune::cli

@@ -1,0 +1,119 @@
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <iterator>
+
+#include "cli/Console.h"
+#include "cli/TextEncoding.h"
+
+namespace camtune::cli {
+namespace {
+
+// What the program changed on the console, put back at the end and by a
+// Ctrl+C or a closed window meanwhile: the code page belongs to the console,
+// which the shell that started the program keeps using.
+UINT savedOutputCodePage = 0;  // 0: unchanged
+HANDLE hiddenInput = nullptr;  // the console input while echo is off
+DWORD savedInputMode = 0;
+
+BOOL WINAPI RestoreConsole(DWORD) {
+  if (hiddenInput != nullptr) ::SetConsoleMode(hiddenInput, savedInputMode);
+  if (savedOutputCodePage != 0) ::SetConsoleOutputCP(savedOutputCodePage);
+  return FALSE;  // the system's own handler then ends the program
+}
+
+bool IsConsole(DWORD which) {
+  DWORD mode = 0;
+  return ::GetConsoleMode(::GetStdHandle(which), &mode) != 0;
+}
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+void TakeCodePoint(char32_t cp, const std::function<void(char)>& take) {
+  char bytes[4];
+  const std::size_t n = EncodeCodePoint(cp, bytes);
+  for (std::size_t i = 0; i < n; ++i) take(bytes[i]);
+  ::SecureZeroMemory(bytes, sizeof bytes);
+}
+
+}  // namespace
+
+bool IsTerminal(StandardStream stream) {
+  return IsConsole(stream == StandardStream::Input ? STD_INPUT_HANDLE : STD_ERROR_HANDLE);
+}
+
+ConsoleSession::ConsoleSession() {
+  const UINT codePage = ::GetConsoleOutputCP();  // 0 without a console
+  if (codePage != 0 && codePage != CP_UTF8 && ::SetConsoleOutputCP(CP_UTF8)) savedOutputCodePage = codePage;
+  ::SetConsoleCtrlHandler(RestoreConsole, TRUE);
+  // A file or pipe gets the bytes as on Linux ("\n", not "\r\n"); a console
+  // keeps text mode, where the C runtime ends its lines as consoles expect.
+  if (!IsConsole(STD_OUTPUT_HANDLE)) ::_setmode(::_fileno(stdout), _O_BINARY);
+  if (!IsConsole(STD_ERROR_HANDLE)) ::_setmode(::_fileno(stderr), _O_BINARY);
+  // Input as bytes: a CR stays for the readers to drop, and Ctrl+Z (0x1A) is
+  // a byte, not the end of the input.
+  ::_setmode(::_fileno(stdin), _O_BINARY);
+}
+
+ConsoleSession::~ConsoleSession() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  if (savedOutputCodePage != 0) ::SetConsoleOutputCP(savedOutputCodePage);
+  savedOutputCodePage = 0;
+  ::SetConsoleCtrlHandler(RestoreConsole, FALSE);
+}
+
+int ReadInputByte(char& c) { return ::_read(0, &c, 1); }
+
+bool ReadHiddenLine(const char* prompt, const std::function<void(char)>& take) {
+  const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+  DWORD mode = 0;
+  if (::GetConsoleMode(input, &mode) == 0) return false;
+  savedInputMode = mode;
+  hiddenInput = input;
+  if (::SetConsoleMode(input, (mode & ~DWORD(ENABLE_ECHO_INPUT)) | ENABLE_LINE_INPUT | ENABLE_PROCESSED_INPUT) == 0) {
+    hiddenInput = nullptr;
+    return false;
+  }
+  // Echo is off before the prompt appears, so nothing typed after it shows.
+  std::fputs(prompt, stderr);
+  std::fflush(stderr);
+
+  // The console hands over UTF-16; a character outside the BMP comes as a
+  // surrogate pair, possibly split between two reads.
+  wchar_t buffer[256];
+  char32_t high = 0;
+  bool any = false, ended = false;
+  DWORD got = 0;
+  while (!ended && ::ReadConsoleW(input, buffer, DWORD(std::size(buffer)), &got, nullptr) != 0 && got > 0) {
+    for (DWORD i = 0; i < got; ++i) {
+      const char32_t unit = buffer[i];
+      if (unit == U'\n') {
+        ended = true;
+        break;
+      }
+      any = true;
+      const bool isHigh = unit >= 0xD800 && unit <= 0xDBFF, isLow = unit >= 0xDC00 && unit <= 0xDFFF;
+      if (high != 0) {
+        TakeCodePoint(isLow ? 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00) : kReplacement, take);
+        high = 0;
+        if (isLow) continue;
+      }
+      if (isHigh)
+        high = unit;
+      else
+        TakeCodePoint(isLow ? kReplacement : unit, take);
+    }
+  }
+  if (high != 0) TakeCodePoint(kReplacement, take);
+  high = 0;
+  ::SecureZeroMemory(buffer, sizeof buffer);
+  ::SetConsoleMode(input, savedInputMode);
+  hiddenInput = nullptr;
+  std::fputs("\n", stderr);
+  return any || ended;
+}
+
+}  // namespace camtune::cli
