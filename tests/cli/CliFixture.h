@@ -2,8 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdint>
@@ -23,16 +21,23 @@ namespace fs = std::filesystem;
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("camtune-cli-" + std::to_string(::getpid()) + "-" +
+    dir_ = fs::temp_directory_path() / ("camtune-cli-" + std::to_string(ProcessId()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Runs camtune-cli with `args` (shell words), in folder `cwd` when given.
+  // Runs camtune-cli with `args`, in folder `cwd` when given. The words are
+  // written as both a shell and a Windows command line read them: "..." quotes.
   CliRun Cli(const std::string& args, const fs::path& cwd = {}) {
+#ifdef _WIN32
+    // CAMTUNE_CLI is the build's path (/work/...): on the test's own drive.
+    static const std::string program = Utf8(fs::absolute(CAMTUNE_CLI).make_preferred());
+    return RunCommandLine("\"" + program + "\" " + args, dir_ / "stderr.txt", cwd);
+#else
     const std::string cd = cwd.empty() ? "" : "cd '" + cwd.string() + "' && ";
     return RunCommand(cd + std::string(CAMTUNE_CLI) + " " + args, dir_ / "stderr.txt");
+#endif
   }
 
   // Writes a file from a record image given in clear; the file holds each byte negated.

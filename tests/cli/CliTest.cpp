@@ -1,8 +1,10 @@
 // camtune-cli run as a process, the way scripts use it.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <cstdio>
@@ -13,8 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
 #include "CliFixture.h"
+#ifndef _WIN32
+#include "ChildProcess.h"
+#endif
 
 namespace {
 
@@ -55,6 +59,7 @@ TEST_F(CliTest, NewDoesNotReplaceAFileUnlessForced) {
   EXPECT_EQ(Slurp(file).size(), 1792u);
 }
 
+#ifndef _WIN32
 // `new --force` saves through the same code as the desktop program. As an
 // ordinary user, in a folder that user cannot write: a file the user may write
 // is overwritten in place; one the user may not write is refused with its name
@@ -98,6 +103,7 @@ TEST_F(CliTest, NewForceAsAnOrdinaryUserOverwritesInPlaceOrNamesTheCause) {
     EXPECT_EQ(after.st_uid, 0u) << "the owner stays";
   }
 }
+#endif
 
 TEST_F(CliTest, ShowInWordsAndAsJson) {
   auto record = SoundRecord();
