@@ -25,13 +25,14 @@ mkdir -p "$work/host" "$work/windows"
 
 failures=0
 # run NAME ARGS...: both programs, each in its own folder with its own copy of
-# the files, with stdout, stderr and the exit status kept under NAME.
+# the files, with stdout, stderr and the exit status kept under NAME and
+# compared (only those named in $kinds when it is set).
 run() {
   local name=$1
   shift
   (cd "$work/host" && "$host" "$@" >"$name.out" 2>"$name.err"; echo $? >"$name.status")
   (cd "$work/windows" && "${emulator[@]}" "$windows" "$@" >"$name.out" 2>"$name.err"; echo $? >"$name.status")
-  for kind in out err status; do same "$name.$kind"; done
+  for kind in ${kinds:-out err status}; do same "$name.$kind"; done
 }
 # same FILE: the two folders' FILE hold the same bytes.
 same() {
@@ -79,7 +80,14 @@ done
 run diff diff menu.cfg bad.cfg
 run set-refused set set.cfg SerialNumber=12345 "OrgName=   " Timer1Start=256:00
 same set.cfg
-run missing show missing.cfg
+# The system's own reason ends the message, in the system's own words.
+kinds="out status" run missing show missing.cfg
+for side in host windows; do
+  [[ $(cat "$work/$side/missing.err") == "error: cannot open missing.cfg: "* ]] || {
+    echo "$side: show of a missing file did not name it: $(cat "$work/$side/missing.err")"
+    failures=$((failures + 1))
+  }
+done
 run carriers carriers --json
 
 # What was compared must hold what it is meant to: Chinese text, a JSON
