@@ -3,7 +3,11 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <iostream>
 #include <iterator>
+#include <memory>
+#include <streambuf>
+#include <string>
 
 #include "cli/Console.h"
 #include "cli/TextEncoding.h"
@@ -31,6 +35,77 @@ bool IsConsole(DWORD which) {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+// What the commands print, on its way to a console window: as UTF-16 through
+// WriteConsoleW, which the console shows whatever its code page, with its
+// line ends as consoles take them. A character is never split between two
+// writes: the bytes of one that has not fully arrived wait for the rest.
+class ConsoleBuffer : public std::streambuf {
+ public:
+  explicit ConsoleBuffer(HANDLE console) : console_(console) {}
+  ~ConsoleBuffer() override { Write(pending_.size()); }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    pending_.push_back(traits_type::to_char_type(c));
+    if (c == '\n' || pending_.size() >= kFlushAt) sync();
+    return c;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    pending_.append(s, std::size_t(n));
+    if (pending_.find('\n') != std::string::npos || pending_.size() >= kFlushAt) sync();
+    return n;
+  }
+  int sync() override {
+    Write(CompletePart());
+    return 0;
+  }
+
+ private:
+  static constexpr std::size_t kFlushAt = 4096;
+
+  // The length of pending_ without a last character whose bytes have not all come.
+  std::size_t CompletePart() const {
+    const std::size_t size = pending_.size();
+    for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
+      const auto b = static_cast<unsigned char>(pending_[size - back]);
+      if ((b & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+      const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+      return length > back ? size - back : size;
+    }
+    return size;
+  }
+
+  void Write(std::size_t bytes) {
+    if (bytes == 0) return;
+    // Bytes that are no UTF-8 become U+FFFD.
+    const int units = ::MultiByteToWideChar(CP_UTF8, 0, pending_.data(), int(bytes), nullptr, 0);
+    std::wstring converted(std::size_t(units), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, pending_.data(), int(bytes), converted.data(), units);
+    pending_.erase(0, bytes);
+    std::wstring text;
+    for (const wchar_t c : converted) {
+      if (c == L'\n') text.push_back(L'\r');
+      text.push_back(c);
+    }
+    for (std::size_t done = 0; done < text.size();) {
+      DWORD written = 0;
+      if (::WriteConsoleW(console_, text.data() + done, DWORD(text.size() - done), &written, nullptr) == 0 ||
+          written == 0)
+        return;
+      done += written;
+    }
+  }
+
+  HANDLE console_;
+  std::string pending_;
+};
+
+// The streams' own buffers while a console takes their text.
+std::unique_ptr<ConsoleBuffer> outputBuffer, errorBuffer;
+std::streambuf* savedOutput = nullptr;
+std::streambuf* savedError = nullptr;
+
 void TakeCodePoint(char32_t cp, const std::function<void(char)>& take) {
   char bytes[4];
   const std::size_t n = EncodeCodePoint(cp, bytes);
@@ -48,16 +123,33 @@ ConsoleSession::ConsoleSession() {
   const UINT codePage = ::GetConsoleOutputCP();  // 0 without a console
   if (codePage != 0 && codePage != CP_UTF8 && ::SetConsoleOutputCP(CP_UTF8)) savedOutputCodePage = codePage;
   ::SetConsoleCtrlHandler(RestoreConsole, TRUE);
-  // A file or pipe gets the bytes as on Linux ("\n", not "\r\n"); a console
-  // keeps text mode, where the C runtime ends its lines as consoles expect.
-  if (!IsConsole(STD_OUTPUT_HANDLE)) ::_setmode(::_fileno(stdout), _O_BINARY);
-  if (!IsConsole(STD_ERROR_HANDLE)) ::_setmode(::_fileno(stderr), _O_BINARY);
+  // A file or pipe gets the bytes as on Linux ("\n", not "\r\n"). A console
+  // gets the streams' text as UTF-16; C stdio's few prompts keep text mode,
+  // where the C runtime ends lines as consoles expect.
+  if (IsConsole(STD_OUTPUT_HANDLE)) {
+    outputBuffer = std::make_unique<ConsoleBuffer>(::GetStdHandle(STD_OUTPUT_HANDLE));
+    savedOutput = std::cout.rdbuf(outputBuffer.get());
+  } else {
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+  }
+  if (IsConsole(STD_ERROR_HANDLE)) {
+    errorBuffer = std::make_unique<ConsoleBuffer>(::GetStdHandle(STD_ERROR_HANDLE));
+    savedError = std::cerr.rdbuf(errorBuffer.get());
+  } else {
+    ::_setmode(::_fileno(stderr), _O_BINARY);
+  }
   // Input as bytes: a CR stays for the readers to drop, and Ctrl+Z (0x1A) is
   // a byte, not the end of the input.
   ::_setmode(::_fileno(stdin), _O_BINARY);
 }
 
 ConsoleSession::~ConsoleSession() {
+  std::cout.flush();
+  std::cerr.flush();
+  if (outputBuffer) std::cout.rdbuf(savedOutput);
+  if (errorBuffer) std::cerr.rdbuf(savedError);
+  outputBuffer.reset();
+  errorBuffer.reset();
   std::fflush(stdout);
   std::fflush(stderr);
   if (savedOutputCodePage != 0) ::SetConsoleOutputCP(savedOutputCodePage);
