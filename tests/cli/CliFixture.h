@@ -31,14 +31,17 @@ class CliTest : public ::testing::Test {
   // written as both a shell and a Windows command line read them: "..." quotes.
   CliRun Cli(const std::string& args, const fs::path& cwd = {}) {
 #ifdef _WIN32
-    // CAMTUNE_CLI is the build's path (/work/...): on the test's own drive.
-    static const std::string program = Utf8(fs::absolute(CAMTUNE_CLI).make_preferred());
-    return RunCommandLine("\"" + program + "\" " + args, dir_ / "stderr.txt", cwd);
+    return RunCommandLine("\"" + Utf8(CliProgram()) + "\" " + args, dir_ / "stderr.txt", cwd);
 #else
     const std::string cd = cwd.empty() ? "" : "cd '" + cwd.string() + "' && ";
     return RunCommand(cd + std::string(CAMTUNE_CLI) + " " + args, dir_ / "stderr.txt");
 #endif
   }
+
+#ifdef _WIN32
+  // CAMTUNE_CLI is the build's path (/work/...): a folder on the test's own drive.
+  static fs::path CliProgram() { return fs::absolute(CAMTUNE_CLI).make_preferred(); }
+#endif
 
   // Writes a file from a record image given in clear; the file holds each byte negated.
   fs::path WriteRecord(const std::string& name, std::vector<std::uint8_t> record) {

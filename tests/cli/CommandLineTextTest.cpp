@@ -56,7 +56,7 @@ TEST_F(CliTest, FileNamesOutsideAsciiReachTheFileAsTyped) {
 // Windows keeps the command line in UTF-16, where a surrogate may stand alone;
 // such a word has no UTF-8 form and is refused as a wrong command line.
 TEST_F(CliTest, AWordWithALoneSurrogateIsAWrongCommandLine) {
-  const std::wstring program = fs::absolute(CAMTUNE_CLI).make_preferred().wstring();
+  const std::wstring program = CliProgram().wstring();
   const struct {
     std::wstring args;
     std::string err;
@@ -99,7 +99,7 @@ TEST_F(CliTest, HashPasswordReadsStandardInputAsBytes) {
        "spaces\n"},
   };
   const fs::path input = dir_ / "stdin.txt";
-  const std::string program = Utf8(fs::absolute(CAMTUNE_CLI).make_preferred());
+  const std::string program = Utf8(CliProgram());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     std::ofstream(input, std::ios::binary | std::ios::trunc) << c.input;
