@@ -427,4 +427,49 @@ TEST_F(FleetTest, BatchReportsEveryBadRowByLineAndWritesNothing) {
   }
 }
 
+#ifdef _WIN32
+// Windows reads more in a name than a file name: a drive, a parent folder
+// behind '\\', a data stream, a device (NUL.cfg is the null device); it drops
+// trailing dots and spaces and ignores case, so two rows could name one file.
+TEST_F(FleetTest, BatchRefusesNamesWindowsReadsAsPathsDevicesOrAnEarlierFile) {
+  const fs::path templ = NewFile("template.cfg");
+  std::ofstream(dir_ / "T", std::ios::binary) << "File,SerialNumber\n"
+                                                 "..\\up.cfg,0002\n"
+                                                 "C:x.cfg,0003\n"
+                                                 "a.cfg:hidden,0004\n"
+                                                 "NUL.cfg,0005\n"
+                                                 "com1,0006\n"
+                                                 "con .txt,0007\n"
+                                                 "trail.cfg.,0008\n"
+                                                 "q?.cfg,0009\n"
+                                                 "North.cfg,0010\n"
+                                                 "NORTH.CFG,0011\n"
+                                                 "CONSOLE.cfg,0012\n";
+  const CliRun r = Cli("batch " + templ.string() + " T " + (dir_ / "out").string(), dir_);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "error: T:2: File: \"..\\up.cfg\" is not a plain file name\n"
+            "error: T:3: File: \"C:x.cfg\" is not a plain file name\n"
+            "error: T:4: File: \"a.cfg:hidden\" is not a plain file name\n"
+            "error: T:5: File: \"NUL.cfg\" is not a plain file name\n"
+            "error: T:6: File: \"com1\" is not a plain file name\n"
+            "error: T:7: File: \"con .txt\" is not a plain file name\n"
+            "error: T:8: File: \"trail.cfg.\" is not a plain file name\n"
+            "error: T:9: File: \"q?.cfg\" is not a plain file name\n"
+            "error: T:11: File: \"NORTH.CFG\" is named by an earlier row\n"
+            "nothing was written\n");
+  EXPECT_FALSE(fs::exists(dir_ / "out"));
+  EXPECT_FALSE(fs::exists(dir_ / "up.cfg"));
+
+  // Names that only look like those are written, outside ASCII too.
+  std::ofstream(dir_ / "T", std::ios::binary | std::ios::trunc) << "File,SerialNumber\n"
+                                                                   "CONSOLE.cfg,0012\n"
+                                                                   "\xE7\x9B\xB8\xE6\x9C\xBA.cfg,0013\n";
+  const CliRun written = Cli("batch " + templ.string() + " T " + (dir_ / "out").string(), dir_);
+  EXPECT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(RecordOf(dir_ / "out" / "CONSOLE.cfg")[0x473], 2);
+  EXPECT_EQ(RecordOf(dir_ / "out" / fs::path(u8"相机.cfg"))[0x473], 3);
+}
+#endif
+
 }  // namespace
