@@ -29,13 +29,17 @@ class CliTest : public ::testing::Test {
 
   // Runs camtune-cli with `args`, in folder `cwd` when given. The words are
   // written as both a shell and a Windows command line read them: "..." quotes.
+  // A run that ended without an exit status (it did not start, or it was
+  // killed) fails the test with what is known of it.
   CliRun Cli(const std::string& args, const fs::path& cwd = {}) {
 #ifdef _WIN32
-    return RunCommandLine("\"" + Utf8(CliProgram()) + "\" " + args, dir_ / "stderr.txt", cwd);
+    CliRun r = RunCommandLine("\"" + Utf8(CliProgram()) + "\" " + args, dir_ / "stderr.txt", cwd);
 #else
     const std::string cd = cwd.empty() ? "" : "cd '" + cwd.string() + "' && ";
-    return RunCommand(cd + std::string(CAMTUNE_CLI) + " " + args, dir_ / "stderr.txt");
+    CliRun r = RunCommand(cd + std::string(CAMTUNE_CLI) + " " + args, dir_ / "stderr.txt");
 #endif
+    if (r.status == -1) ADD_FAILURE() << "camtune-cli " << args << ": no exit status. " << r.err;
+    return r;
   }
 
 #ifdef _WIN32

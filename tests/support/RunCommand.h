@@ -52,18 +52,21 @@ inline int ProcessId() {
 inline CliRun RunCommandLine(std::wstring commandLine, const std::filesystem::path& errFile,
                              const std::filesystem::path& cwd = {}, const std::filesystem::path& input = {}) {
   CliRun r;
+  const auto failed = [&r](const char* what, DWORD error) {
+    r.err = std::string(what) + " failed with error " + std::to_string(error);
+    return r;
+  };
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE readOut = nullptr, writeOut = nullptr;
-  if (!::CreatePipe(&readOut, &writeOut, &inherit, 0)) {
-    r.err = "CreatePipe failed";
-    return r;
-  }
+  if (!::CreatePipe(&readOut, &writeOut, &inherit, 0)) return failed("CreatePipe", ::GetLastError());
   ::SetHandleInformation(readOut, HANDLE_FLAG_INHERIT, 0);
   const HANDLE err = ::CreateFileW(errFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const DWORD errError = ::GetLastError();
   const HANDLE in =
       ::CreateFileW(input.empty() ? L"NUL" : input.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const DWORD inError = ::GetLastError();
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -74,13 +77,15 @@ inline CliRun RunCommandLine(std::wstring commandLine, const std::filesystem::pa
   const bool started = err != INVALID_HANDLE_VALUE && in != INVALID_HANDLE_VALUE &&
                        ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
                                         cwd.empty() ? nullptr : cwd.c_str(), &startup, &process);
+  const DWORD startError = ::GetLastError();
   ::CloseHandle(writeOut);  // the child holds the only writing end now: the pipe ends with the child
   if (err != INVALID_HANDLE_VALUE) ::CloseHandle(err);
   if (in != INVALID_HANDLE_VALUE) ::CloseHandle(in);
   if (!started) {
     ::CloseHandle(readOut);
-    r.err = "the program could not be started (error " + std::to_string(::GetLastError()) + ")";
-    return r;
+    if (err == INVALID_HANDLE_VALUE) return failed("opening the standard error file", errError);
+    if (in == INVALID_HANDLE_VALUE) return failed("opening the standard input", inError);
+    return failed("CreateProcessW", startError);
   }
   std::array<char, 4096> buf{};
   DWORD n = 0;
@@ -88,9 +93,12 @@ inline CliRun RunCommandLine(std::wstring commandLine, const std::filesystem::pa
   ::CloseHandle(readOut);
   ::WaitForSingleObject(process.hProcess, INFINITE);
   DWORD code = 0;
-  if (::GetExitCodeProcess(process.hProcess, &code)) r.status = int(code);
+  const bool ended = ::GetExitCodeProcess(process.hProcess, &code) != 0;
+  const DWORD endError = ::GetLastError();
   ::CloseHandle(process.hThread);
   ::CloseHandle(process.hProcess);
+  if (!ended) return failed("GetExitCodeProcess", endError);
+  r.status = int(code);
   r.err = Slurp(errFile);
   return r;
 }
