@@ -3,11 +3,16 @@
 # preset "windows") and runs their tests as Windows programs under wine, in a
 # wine prefix of their own inside build-windows (made on first use), without a
 # display. The first configure also builds libsodium for Windows once
-# (scripts/windows-libsodium.sh).
+# (scripts/windows-libsodium.sh). The Linux camtune-cli is built too, for the
+# test that compares the two programs' output byte for byte.
 # Ends with ctest's summary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# The comparison test runs the Linux camtune-cli from the same sources next to
+# the Windows one: bring it up to date first (build-ci, as the test script makes it).
+cmake --preset ci >/dev/null
+cmake --build --preset ci --target camtune-cli
 cmake --preset windows
 cmake --build --preset windows
 ctest --preset windows
