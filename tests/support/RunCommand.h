@@ -74,10 +74,17 @@ inline CliRun RunCommandLine(std::wstring commandLine, const std::filesystem::pa
   startup.hStdOutput = writeOut;
   startup.hStdError = err;
   PROCESS_INFORMATION process{};
-  const bool started = err != INVALID_HANDLE_VALUE && in != INVALID_HANDLE_VALUE &&
-                       ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                                        cwd.empty() ? nullptr : cwd.c_str(), &startup, &process);
-  const DWORD startError = ::GetLastError();
+  bool started = false;
+  DWORD startError = ERROR_SUCCESS;
+  // Under wine a new process now and then dies while wine itself is starting
+  // it, and CreateProcessW answers ERROR_INTERNAL_ERROR; no program of ours has
+  // run by then, so the start is simply tried again.
+  for (int attempt = 0; attempt < 3 && err != INVALID_HANDLE_VALUE && in != INVALID_HANDLE_VALUE; ++attempt) {
+    started = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                               cwd.empty() ? nullptr : cwd.c_str(), &startup, &process) != 0;
+    startError = ::GetLastError();
+    if (started || startError != ERROR_INTERNAL_ERROR) break;
+  }
   ::CloseHandle(writeOut);  // the child holds the only writing end now: the pipe ends with the child
   if (err != INVALID_HANDLE_VALUE) ::CloseHandle(err);
   if (in != INVALID_HANDLE_VALUE) ::CloseHandle(in);
