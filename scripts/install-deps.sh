@@ -7,6 +7,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
+  # a compiler cache shared by every preset and clone (CMakeLists.txt)
+  ccache
   qt6-base-dev libgl-dev
   libcli11-dev nlohmann-json3-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
