@@ -24,8 +24,9 @@ struct Setting {
 // "NAME=VALUE", split at the first '='; nullopt without one or without a name.
 std::optional<Setting> SplitSetting(std::string_view argument);
 
-// Whether `name` is a field that set takes (any named field of the record).
-bool IsSettingName(std::string_view name);
+// The setting a user names, in any case ("phone1"), in its own spelling
+// ("Phone1"): any named field of the record, or Carrier. nullopt if none.
+std::optional<std::string_view> SettingNamed(std::string_view name);
 
 // Applies the settings in order, each value converted by the rule of the
 // dialog that edits its field (a refusal carries that dialog's message). Then
