@@ -40,12 +40,14 @@ std::optional<std::string_view> SettingNamed(std::string_view name);
 // (named as given) or per feature a dialog would refuse (named by its fields).
 CliResult<CameraConfig> ApplySettings(const CameraConfig& config, std::span<const Setting> settings);
 
-// Applies an object of show --json --reveal (any subset of its keys): the
-// stored values as that output gives them. Unknown keys, wrong types, values
-// the record's field cannot hold, list positions outside the list and hidden
-// secrets (null) are refused by name; a switched-on feature among the keys is
-// judged as its dialog judges it. The values are a file's stored state, so an
-// Off switch clears nothing here: a file's JSON rebuilds its bytes. Same
+// Applies an object of show --json --reveal (any subset of its keys, names in
+// any case): numbers and codes as stored, texts as read, each text stored the
+// way set stores it (length limit, MMS / 4G clean-up). Unknown keys, wrong
+// types, values the record's field cannot hold, list positions outside the
+// list and hidden secrets (null) are refused by name; a switched-on feature
+// among the keys is judged as its dialog judges it. The values are a file's
+// whole state, so an Off switch clears nothing here and a switched-off
+// feature's values are kept as given: a file's JSON rebuilds every setting. Same
 // result contract as ApplySettings.
 CliResult<CameraConfig> ApplyJsonSettings(const CameraConfig& config, const nlohmann::json& settings);
 
