@@ -72,7 +72,6 @@ class CMmsSetupDlg : public CDialogEx {
   MailPresetTable& presets_;
   const CarrierCatalogue catalogue_;
   KeptTexts kept_;
-  std::optional<bool> autoApplied_;  // the mode the fields are set up for; none before opening
 };
 
 }  // namespace camtune

@@ -30,6 +30,9 @@ struct CDialogEx::Control {
   QWidget* widget;
   QButtonGroup* group = nullptr;    // radio buttons: their exclusive set
   UserInputLimit* limit = nullptr;  // edits: created on the first LimitText
+  // Lists: the selection the dialog last knew of, set by its own changes and by
+  // the user's reported choices. A choice equal to it changed nothing.
+  int knownSelection = -1;
 };
 
 namespace {
@@ -174,7 +177,13 @@ void CDialogEx::CreateControls(const DialogTemplate& dialogTemplate) {
               });
     }
     if (auto* list = qobject_cast<QComboBox*>(widget))
-      connect(list, &QComboBox::activated, this, [this, id] { DispatchSelChange(id); });
+      connect(list, &QComboBox::activated, this, [this, id, c = control.get()](int index) {
+        // Qt reports the entry the user chose, also the one the list already
+        // showed (picked again in the popup): only a new selection is a change.
+        if (c->knownSelection == index) return;
+        c->knownSelection = index;  // before the handler, which may select by code itself
+        DispatchSelChange(id);
+      });
 
     if (widget->focusPolicy() & Qt::TabFocus) {
       if (!tabOrder_.empty()) QWidget::setTabOrder(tabOrder_.back(), widget);
@@ -267,6 +276,7 @@ void CDialogEx::ResetList(int id) {
   if (QComboBox* list = List(id)) {
     FollowEntries(list, this);
     list->clear();
+    Find(id)->knownSelection = -1;
   }
 }
 
@@ -279,11 +289,15 @@ int CDialogEx::AddListEntry(int id, const QString& text) {
   // Adding to an empty QComboBox selects the new entry; a classic list keeps
   // its selection (none) until one is chosen.
   if (list->currentIndex() != selected) list->setCurrentIndex(selected);
+  Find(id)->knownSelection = list->currentIndex();
   return list->count() - 1;
 }
 
 void CDialogEx::SelectListEntry(int id, int index) {
-  if (QComboBox* list = List(id)) list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+  if (QComboBox* list = List(id)) {
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+    Find(id)->knownSelection = list->currentIndex();
+  }
 }
 
 int CDialogEx::ListSelection(int id) const {
