@@ -14,6 +14,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   xvfb xauth
+  # scripts/check-atspi.sh: the accessibility bus and a screen reader's view of it
+  at-spi2-core dbus-daemon python3-pyatspi
   # bench/peak-memory.sh reads the peak memory from GNU time
   time
   # the fuzz targets: clang and its runtime libraries (libFuzzer, the sanitizers)
