@@ -169,11 +169,15 @@ void CDialogEx::CreateControls(const DialogTemplate& dialogTemplate) {
     if (auto* watch = dynamic_cast<ToggleWatch*>(widget)) {
       // A state set from outside (an assistive technology's toggle action) is
       // the user's choice too. A radio button cleared because its partner was
-      // chosen was not itself chosen.
+      // chosen was not itself chosen. The handler runs once the action's call
+      // has returned: a dialog it opens would otherwise hold the screen reader
+      // until the dialog closed (push buttons' press actions are queued by Qt).
       const bool radio = item.kind == ControlKind::RadioButton;
       connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::toggled, this,
               [this, id, watch, radio](bool checked) {
-                if (watch->TakeOutsideChange() && (checked || !radio)) DispatchClicked(id);
+                if (watch->TakeOutsideChange() && (checked || !radio))
+                  QMetaObject::invokeMethod(
+                      this, [this, id] { DispatchClicked(id); }, Qt::QueuedConnection);
               });
     }
     if (auto* list = qobject_cast<QComboBox*>(widget))
