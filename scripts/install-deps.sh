@@ -18,6 +18,8 @@ packages=(
   xvfb xauth
   # the package test: Debian's checker, the AppStream and desktop-entry validators
   lintian appstream desktop-file-utils
+  # scripts/check-atspi.sh: the accessibility bus and a screen reader's view of it
+  at-spi2-core dbus-daemon python3-pyatspi
   # bench/peak-memory.sh reads the peak memory from GNU time
   time
   # the fuzz targets: clang and its runtime libraries (libFuzzer, the sanitizers)

@@ -1,6 +1,7 @@
 #include "app/CCamPanelDlg.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <array>
@@ -126,6 +127,7 @@ bool CCamPanelDlg::OnInitDialog() {
   FillOptionLists();
   ApplyDefaults(config_);
   RefreshControls();
+  TakeBaseline();
   return true;
 }
 
@@ -159,17 +161,35 @@ void CCamPanelDlg::RefreshControls() {
 void CCamPanelDlg::CollectControls() {
   // A refused number keeps its previous value; the rest is collected in any case.
   UpdateData(true);
-  for (const ListField& list : kListFields) {
-    if (list.field) config_.Set(*list.field, std::uint32_t(ListSelection(list.listId)));  // none: all bits set
-  }
-  config_.Set(field::ShotNumber, std::uint32_t(ListSelection(IDC_LIST_SHOT_NUMBER)));
-  config_.Set(field::VideoLength, videoLengthNumber_);
-  const std::uint32_t interval = EncodeCaptureInterval(intervalNumber_, ListSelection(IDC_LIST_INTERVAL_UNIT));
-  config_.Set(field::CaptureInterval, interval);
-  for (const OnOffPair& pair : kOnOffPairs) StoreOnOff(config_, pair.offFlag, IsChecked(pair.onId));
+  StoreControls(config_);
   // The fields show what was stored, in normalised form.
-  ShowInterval(interval);
+  ShowInterval(config_.Get(field::CaptureInterval));
   UpdateData(false);
+}
+
+void CCamPanelDlg::StoreControls(CameraConfig& target) const {
+  for (const ListField& list : kListFields) {
+    if (list.field) target.Set(*list.field, std::uint32_t(ListSelection(list.listId)));  // none: all bits set
+  }
+  target.Set(field::ShotNumber, std::uint32_t(ListSelection(IDC_LIST_SHOT_NUMBER)));
+  target.Set(field::VideoLength, videoLengthNumber_);
+  target.Set(field::CaptureInterval, EncodeCaptureInterval(intervalNumber_, ListSelection(IDC_LIST_INTERVAL_UNIT)));
+  for (const OnOffPair& pair : kOnOffPairs) StoreOnOff(target, pair.offFlag, IsChecked(pair.onId));
+}
+
+// Measured as a save would store the settings, so that what the window tidies
+// by itself (a list value of another program that it shows without a
+// selection, a cleared password of a pair that is Off) counts as no edit.
+void CCamPanelDlg::TakeBaseline() {
+  CameraConfig stored = config_;
+  StoreControls(stored);
+  baseline_ = stored.Image();
+}
+
+bool CCamPanelDlg::HasUnsavedEdits() const {
+  CameraConfig stored = config_;
+  StoreControls(stored);
+  return stored.Image() != baseline_;
 }
 
 void CCamPanelDlg::ShowInterval(std::uint32_t storedInterval) {
@@ -204,21 +224,28 @@ void CCamPanelDlg::LoadConfigFile() {
   switch (result.status) {
     case LoadStatus::CannotOpen: return ShowInformation(kMsgNoConfigFile);
     case LoadStatus::TooShort: return ShowInformation(kMsgFileSizeError);
-    case LoadStatus::Ok: return RefreshControls();
+    case LoadStatus::Ok:
+      RefreshControls();
+      TakeBaseline();
+      fileName_ = *path;
+      return;
   }
 }
 
-void CCamPanelDlg::SaveConfigFile() {
+bool CCamPanelDlg::SaveConfigFile() {
   CollectControls();
   const std::optional<QString> path = ShowFileSaveDialog(ConfigFileRequest(this));
-  if (!path) return;
+  if (!path) return false;
   const SaveResult result = camtune::SaveConfigFile(LocalPath(*path), config_);
   if (!result.ok) {
     // The path and the system's reason, both in the system's own encoding.
     FrameworkMessageBox(this, kMsgSaveFailed.arg(FromLocalText(result.error)), MsgIcon::Stop);
-    return;
+    return false;
   }
+  TakeBaseline();
+  fileName_ = *path;
   ShowInformation(kMsgSaveOk);
+  return true;
 }
 
 void CCamPanelDlg::RestoreDefaults() {
@@ -227,6 +254,31 @@ void CCamPanelDlg::RestoreDefaults() {
   if (answer != IDYES) return;
   ApplyDefaults(config_);
   RefreshControls();
+  TakeBaseline();
+  fileName_.clear();  // the settings are no file's any more
+}
+
+bool CCamPanelDlg::MayClose() {
+  // The numbers are read as OK reads them: a refused one keeps the window open.
+  if (!UpdateData(true)) return false;
+  if (!HasUnsavedEdits()) return true;
+  const QString text =
+      fileName_.isEmpty() ? kMsgSaveNewSettings : kMsgSaveChangesToFile.arg(QDir::toNativeSeparators(fileName_));
+  switch (FrameworkMessageBox(this, text, MsgIcon::Question, MsgButtons::SaveDiscardCancel)) {
+    case IDSAVE: return SaveConfigFile();
+    case IDDISCARD: return true;
+    default: return false;
+  }
+}
+
+// Enter (the window has no OK button), Escape and the close box: the window
+// closes as before, once no unsaved edit is left behind unasked.
+void CCamPanelDlg::OnOK() {
+  if (MayClose()) EndDialog(IDOK);
+}
+
+void CCamPanelDlg::OnCancel() {
+  if (MayClose()) EndDialog(IDCANCEL);
 }
 
 void CCamPanelDlg::OnSysCommand(int commandId) {

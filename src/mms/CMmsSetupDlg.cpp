@@ -140,13 +140,8 @@ void CMmsSetupDlg::DoDataExchange(CDataExchange& dx) {
 // --- Mode, country and operator --------------------------------------------------
 
 void CMmsSetupDlg::OnCbnSelchangeMode() {
-  const bool toAuto = IsAutoMode();
-  // The mode the fields are already set up for, picked again: a Manual re-pick
-  // must not blank what the user typed, nor an Auto one lock the view again.
-  if (autoApplied_ == toAuto) return;
-  autoApplied_ = toAuto;
   const std::array<int, 9> parameters = ParameterIds();
-  if (toAuto) {
+  if (IsAutoMode()) {
     for (const int id : parameters) EnableItem(id, false);
     EnableItem(IDC_SHOW_PARAMETERS, true);
     SetChecked(IDC_SHOW_PARAMETERS, false);
@@ -230,10 +225,6 @@ void CMmsSetupDlg::EnableMailboxFields(bool on) {
 }
 
 void CMmsSetupDlg::EnableSmtpFields(bool on) {
-  constexpr std::array<MmsText, 4> kShown{SmtpEmail, SmtpPort, SmtpServer, SmtpPassword};
-  std::array<bool, 4> wasOn{};
-  for (std::size_t i = 0; i < kShown.size(); ++i) wasOn[i] = IsItemEnabled(FieldIdOf(kShown[i]));
-
   const bool other = ListSelection(IDC_SMTP_TYPE) == kTypeOther;
   EnableItem(IDC_SMTP_ENCRYPT, on);
   EnableItem(IDC_SMTP_EMAIL, on);
@@ -242,10 +233,8 @@ void CMmsSetupDlg::EnableSmtpFields(bool on) {
   EnableItem(IDC_SMTP_PORT, on && other);
 
   // The kept texts come back, the password too whatever the type (it is
-  // masked: a blank there would be stored unseen). A field that was on and
-  // stays on keeps what the user typed.
-  for (std::size_t i = 0; i < kShown.size(); ++i)
-    if (!(wasOn[i] && IsItemEnabled(FieldIdOf(kShown[i])))) kept_.Show(kShown[i]);
+  // masked: a blank there would be stored unseen).
+  for (const MmsText t : {SmtpEmail, SmtpPort, SmtpServer, SmtpPassword}) kept_.Show(t);
 }
 
 void CMmsSetupDlg::OnCbnSelchangeMmsOption() {

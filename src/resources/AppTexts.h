@@ -24,6 +24,11 @@ inline const QString kMsgSaveOk = QStringLiteral("Save Config File OK!");
 inline const QString kMsgRestoreDefaults = QStringLiteral("Restore default config,are you sure?");
 inline const QString kCaptionDefault = QStringLiteral("Default");
 
+// The question before the main window closes with unsaved edits: the program's
+// caption, owned by the window. %1 is the file last loaded or saved.
+inline const QString kMsgSaveChangesToFile = QStringLiteral("Save the changes to %1 before closing?");
+inline const QString kMsgSaveNewSettings = QStringLiteral("Save the new settings before closing?");
+
 // A failed save, reported as the framework reports file errors: in the
 // framework's language, naming the file and the cause (%1).
 inline const QString kMsgSaveFailed = QStringLiteral(u"无法保存文件。\n%1");

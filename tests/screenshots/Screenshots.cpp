@@ -138,6 +138,14 @@ int Run(const QDir& out) {
     main.LoadConfigFile();
     ok &= Shoot(main, out, QStringLiteral("main-damaged-file"));
 
+    // The question before the window closes over an unsaved edit, as the
+    // window asks it (unscripted here: Cancel, and the window stays).
+    main.SetItemText(IDC_EDIT_VIDEO_LENGTH, QStringLiteral("20"));
+    host.ClearRecords();
+    main.reject();
+    if (host.Messages().size() != 1) return 1;
+    ok &= Shoot(*QtModalHost::BuildMessageBox(host.Messages().front()), out, QStringLiteral("message-unsaved-edits"));
+
     // Every dialog the main window opens, as it first shows itself.
     const std::pair<const char*, FeatureDialogFactory*> features[] = {
         {"timer", &dialogs.timer},          {"password", &dialogs.password}, {"serial-number", &dialogs.serialNumber},
