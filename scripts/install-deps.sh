@@ -16,6 +16,8 @@ packages=(
   xvfb xauth
   # the package test: Debian's checker, the AppStream and desktop-entry validators
   lintian appstream desktop-file-utils
+  # camtune-cli's completion test: bash's completion package, and the other two shells
+  bash-completion zsh fish
   # bench/peak-memory.sh reads the peak memory from GNU time
   time
   # the fuzz targets: clang and its runtime libraries (libFuzzer, the sanitizers)

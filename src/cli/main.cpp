@@ -11,6 +11,7 @@
 #include "cli/CarriersCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/CommandFiles.h"
+#include "cli/CompletionCommand.h"
 #include "cli/Console.h"
 #include "cli/DiffCommand.h"
 #include "cli/HashPasswordCommand.h"
@@ -96,6 +97,16 @@ int Run(int argc, char** argv) {
   auto* cmdHashPassword = app.add_subcommand("hash-password", cli::kHashPasswordSummary);
   cmdHashPassword->footer(cli::kHashPasswordFooter);
 
+  // The shell completion scripts, made from the commands above; hidden from the
+  // help (no group), since the package installs them where the shells look.
+  std::string shell;
+  auto* cmdCompletion = app.add_subcommand("completion", "Print the shell completion script for SHELL.");
+  cmdCompletion->group("");
+  cmdCompletion->add_option("SHELL", shell, "bash, zsh or fish")
+      ->required()
+      ->check(CLI::IsMember(
+          std::vector<std::string>(std::begin(cli::kCompletionShells), std::end(cli::kCompletionShells))));
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -118,6 +129,10 @@ int Run(int argc, char** argv) {
   if (*cmdCarriers) return cli::RunCarriers(country, json);
   if (*cmdPresets) return cli::RunPresets(json);
   if (*cmdHashPassword) return cli::RunHashPassword();
+  if (*cmdCompletion) {
+    std::cout << cli::CompletionScript(app, shell);
+    return cli::kExitOk;
+  }
   return kExitFileError;
 }
 
