@@ -87,7 +87,7 @@ std::optional<std::vector<Row>> ParseCsv(std::string_view text, std::string& err
 bool IsPlainFileName(const std::string& name) {
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
       name.find('\0') != std::string::npos)
-    return false;
+    return false;  // NOLINT(readability-simplify-boolean-expr): Windows has more checks below
 #ifdef _WIN32
   // Windows reads '\\' and ':' (a drive, a data stream) as path syntax and
   // refuses a few more characters; it drops trailing dots and spaces, so
@@ -125,7 +125,7 @@ struct Output {
 class Progress {
  public:
   explicit Progress(std::size_t total) : total_(total), shown_(IsTerminal(StandardStream::Error) && total >= 100) {}
-  void Step(std::size_t done) {
+  void Step(std::size_t done) const {
     if (!shown_ || (done % 100 != 0 && done != total_)) return;
     std::cerr << "\rwritten " << done << " of " << total_ << " files" << (done == total_ ? "\n" : "") << std::flush;
   }
@@ -163,13 +163,14 @@ int RunBatch(const std::string& templatePath, const std::string& tablePath, cons
   Refusals problems;
   std::set<std::string> seen;
   const std::string headerAt = tablePath + ":" + std::to_string(header.line);
+  const std::string columnAt = headerAt + ": ";
   for (std::size_t i = 0; i < header.cells.size(); ++i) {
     const std::string& name = header.cells[i].text;
-    if (!seen.insert(name).second) problems.push_back({headerAt + ": " + name, "a second column of that name"});
+    if (!seen.insert(name).second) problems.push_back({columnAt + name, "a second column of that name"});
     if (name == kFileColumn)
       fileColumn = i;
     else if (!IsSettingName(name))
-      problems.push_back({headerAt + ": " + name, "no such setting (see camtune-cli show)"});
+      problems.push_back({columnAt + name, "no such setting (see camtune-cli show)"});
   }
   if (!fileColumn)
     problems.push_back({headerAt, "no column \"" + std::string(kFileColumn) + "\" for the output file names"});

@@ -106,6 +106,7 @@ std::string BashWord(WordKind kind) {
 std::string BashScript(const CLI::App& app, const std::vector<CommandSpec>& commands,
                        const std::vector<std::string>& settings) {
   std::vector<std::string> top;
+  top.reserve(commands.size());
   for (const CommandSpec& c : commands) top.push_back(c.name);
   for (const OptionSpec& o : OptionsOf(app)) top.insert(top.end(), o.names.begin(), o.names.end());
   const std::vector<std::string> valueOptions = ValueOptionNames(commands);

@@ -136,6 +136,19 @@ int Run(int argc, char** argv) {
   return kExitFileError;
 }
 
+// Whatever escapes a command (memory exhausted, a library's own exception)
+// ends the program with a message and status 2, never with an abort.
+int RunCaught(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "error: an unexpected failure\n";
+  }
+  return kExitFileError;
+}
+
 }  // namespace
 
 #ifdef _WIN32
@@ -162,11 +175,11 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<char*> pointers;
   for (std::string& word : words) pointers.push_back(word.data());
   pointers.push_back(nullptr);
-  return Run(argc, pointers.data());
+  return RunCaught(argc, pointers.data());
 }
 #else
 int main(int argc, char** argv) {
   cli::ConsoleSession console;
-  return Run(argc, argv);
+  return RunCaught(argc, argv);
 }
 #endif
