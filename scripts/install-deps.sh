@@ -20,6 +20,8 @@ packages=(
   lintian appstream desktop-file-utils
   # scripts/check-atspi.sh: the accessibility bus and a screen reader's view of it
   at-spi2-core dbus-daemon python3-pyatspi
+  # camtune-cli's completion test: bash's completion package, and the other two shells
+  bash-completion zsh fish
   # bench/peak-memory.sh reads the peak memory from GNU time
   time
   # the fuzz targets: clang and its runtime libraries (libFuzzer, the sanitizers)

@@ -7,11 +7,13 @@ namespace {
 
 // Grid columns: the left column (label, field, unit, hint), the middle column
 // (label, list) and the right column (label, On, Off), with a gap between them.
+// clang-format off
 enum Column : int {
   kLeftLabel = 0, kLeftField = 1, kLeftUnit = 2, kLeftHint = 3,
   kMidLabel = 5, kMidList = 6,
   kRightLabel = 8, kRightOn = 9, kRightOff = 10,
 };
+// clang-format on
 constexpr int kBottomRow = 6;
 constexpr unsigned kGroup = ControlStyle::Group;
 constexpr unsigned kHidden = ControlStyle::Hidden;

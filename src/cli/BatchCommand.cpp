@@ -91,7 +91,7 @@ std::optional<std::vector<Row>> ParseCsv(std::string_view text, std::string& err
 bool IsPlainFileName(const std::string& name) {
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
       name.find('\0') != std::string::npos)
-    return false;
+    return false;  // NOLINT(readability-simplify-boolean-expr): Windows has more checks below
 #ifdef _WIN32
   // Windows reads '\\' and ':' (a drive, a data stream) as path syntax and
   // refuses a few more characters; it drops trailing dots and spaces, so
@@ -129,7 +129,7 @@ struct Output {
 class Progress {
  public:
   explicit Progress(std::size_t total) : total_(total), shown_(IsTerminal(StandardStream::Error) && total >= 100) {}
-  void Step(std::size_t done) {
+  void Step(std::size_t done) const {
     if (!shown_ || (done % 100 != 0 && done != total_)) return;
     std::cerr << "\rwritten " << done << " of " << total_ << " files" << (done == total_ ? "\n" : "") << std::flush;
   }

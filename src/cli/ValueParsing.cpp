@@ -349,6 +349,15 @@ std::optional<std::string_view> SettingNamed(std::string_view name) {
   return f->name;
 }
 
+std::vector<std::string_view> SettingNames() {
+  std::vector<std::string_view> names{kCarrierSetting};
+  for (const FieldInfo& f : kLayout)
+    if (f.kind != FieldKind::Reserved && f.encoding != Encoding::Reserved && f.encoding != Encoding::Fixed &&
+        f.encoding != Encoding::CountryIndex && f.encoding != Encoding::CarrierIndex)
+      names.push_back(f.name);
+  return names;
+}
+
 CliResult<CameraConfig> ApplySettings(const CameraConfig& config, std::span<const Setting> settings) {
   CameraConfig result = config;
   Refusals refusals;

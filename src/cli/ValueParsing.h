@@ -28,6 +28,11 @@ std::optional<Setting> SplitSetting(std::string_view argument);
 // ("Phone1"): any named field of the record, or Carrier. nullopt if none.
 std::optional<std::string_view> SettingNamed(std::string_view name);
 
+// The names whose values set can change (Carrier, then the record's fields in
+// layout order), for the shell completion: not the reserved spans, the fixed
+// fields, nor the catalogue positions that Carrier sets.
+std::vector<std::string_view> SettingNames();
+
 // Applies the settings in order, each value converted by the rule of the
 // dialog that edits its field (a refusal carries that dialog's message). Then
 // every feature the settings name is judged as its dialog judges it on OK (a
