@@ -114,6 +114,9 @@ std::vector<MmsRefusal> StoreMmsChoices(const MmsChoices& choices, CameraConfig&
 std::vector<MmsRefusal> MmsValuesTheNextOkReplaces(const CameraConfig& config) {
   MailPresetTable presets;
   const MmsPage page = MmsPage::Open(config, presets);
+  // A list value outside its list is a format problem of its own; what the
+  // dialog then does with the texts is not worth a second word.
+  if (page.mmsOption == kNoSelection || page.dataOption == kNoSelection || page.smtpType == kNoSelection) return {};
   const CameraConfig next = NextOk(config);
   const MmsTexts before = ReadMmsTexts(config);
   const MmsTexts after = ReadMmsTexts(next);

@@ -57,7 +57,8 @@ std::vector<MmsRefusal> StoreMmsChoices(const MmsChoices& choices, CameraConfig&
 
 // The texts of the page, and its encryption, that the dialog's next OK would
 // replace, with the reason. The nine carrier parameters are left out: see
-// CarrierParameterMismatches.
+// CarrierParameterMismatches. Nothing while MMS Option, Data Option or the
+// SMTP type holds a value outside its list.
 std::vector<MmsRefusal> MmsValuesTheNextOkReplaces(const CameraConfig& config);
 
 }  // namespace camtune
