@@ -11,6 +11,8 @@ packages=(
   ccache
   qt6-base-dev libgl-dev
   libcli11-dev nlohmann-json3-dev libsodium-dev
+  # the mobile provider database and the XML library that reads it (src/providers)
+  mobile-broadband-provider-info libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   xvfb xauth
