@@ -7,6 +7,8 @@
 #include "cli/FieldText.h"
 #include "config/ValueEncodings.h"
 #include "config/rules/FeatureRules.h"
+#include "config/rules/CodeRules.h"
+#include "config/rules/MmsChoices.h"
 #include "config/rules/MmsRules.h"
 
 namespace camtune::cli {
@@ -66,16 +68,20 @@ Refusals CheckProblems(const CameraConfig& config) {
 }
 
 std::vector<std::string> CheckWarnings(const CameraConfig& config) {
+  std::vector<std::string> warnings;
   const CarrierCatalogue catalogue;
-  const std::vector<std::string_view> names = CarrierParameterMismatches(config, catalogue);
-  if (names.empty()) return {};
-  std::string line;
-  for (const std::string_view name : names) line += (line.empty() ? "" : ", ") + std::string(name);
-  const std::uint8_t country = config.Get(field::CountryIndex);
-  const std::uint8_t carrier = config.Get(field::CarrierIndex);
-  line += ": not the catalogue's values for carrier " + std::string(*catalogue.CarrierName(country, carrier)) + " (" +
-          std::string(*catalogue.CountryName(country)) + "), which OK in the MMS / 4G dialog stores in Auto mode";
-  return {line};
+  if (const std::vector<std::string_view> names = CarrierParameterMismatches(config, catalogue); !names.empty()) {
+    std::string line;
+    for (const std::string_view name : names) line += (line.empty() ? "" : ", ") + std::string(name);
+    const std::uint8_t country = config.Get(field::CountryIndex);
+    const std::uint8_t carrier = config.Get(field::CarrierIndex);
+    line += ": not the catalogue's values for carrier " + std::string(*catalogue.CarrierName(country, carrier)) + " (" +
+            std::string(*catalogue.CountryName(country)) + "), which OK in the MMS / 4G dialog stores in Auto mode";
+    warnings.push_back(line);
+  }
+  for (const MmsRefusal& r : MmsValuesTheNextOkReplaces(config))
+    warnings.push_back(std::string(r.field) + ": OK in the MMS / 4G dialog replaces it; " + r.reason);
+  return warnings;
 }
 
 int RunCheck(const std::string& path) {

@@ -20,7 +20,10 @@ Refusals CheckProblems(const CameraConfig& config);
 // One line per thing worth a look that the camera still takes (check's exit
 // status does not change for them): an Auto-mode record whose stored carrier
 // parameters are not all empty and differ from what the MMS / 4G dialog stores
-// for its carrier, as an older catalogue may have written them.
+// for its carrier, as an older catalogue may have written them; and each other
+// value of the MMS / 4G page that the dialog's next OK would replace (a phone
+// number while MMS Option is OFF, a mailbox or SMTP value while Data Option is
+// not SMTP, a custom server, port or encryption with a mail provider's type).
 std::vector<std::string> CheckWarnings(const CameraConfig& config);
 
 // What the file format allows (list and catalogue positions, Off flags, digit

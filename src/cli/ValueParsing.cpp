@@ -17,6 +17,7 @@
 #include "config/rules/CodeRules.h"
 #include "config/rules/FeatureRules.h"
 #include "config/rules/MmsRules.h"
+#include "config/rules/MmsChoices.h"
 #include "config/rules/NumberField.h"
 #include "config/rules/OnOffRules.h"
 #include "config/rules/RuleMessages.h"
@@ -113,22 +114,9 @@ std::variant<std::vector<std::uint8_t>, std::string> ParseTimeParts(std::string_
 constexpr std::string_view kCarrierSetting = "Carrier";
 static_assert(FieldNamed(kCarrierSetting) == nullptr);
 
-const MmsTextSlot* MmsSlotAt(std::size_t offset) {
-  for (const MmsTextSlot& slot : kMmsStoringOrder)
-    if (slot.field.offset == offset) return &slot;
-  return nullptr;
-}
-
-// Stores the MMS / 4G texts `changed` after the clean-up the dialog's OK
-// gives every text; the record's other texts stay as they are.
-void StoreCleanedUp(CameraConfig& config, MmsTexts texts, std::initializer_list<MmsText> changed) {
-  CleanUpMmsTexts(texts);
-  for (const MmsText t : changed) config.SetText(SlotOf(t).field, texts[t]);
-}
-
-// "COUNTRY/CARRIER" (names or positions): Auto mode with that carrier, whose
-// nine network parameters are stored as OK in the MMS / 4G dialog stores them.
-Problem ApplyCarrier(CameraConfig& config, const std::string& value) {
+// "COUNTRY/CARRIER" (names or positions): Auto mode with that carrier of the
+// catalogue, chosen on the MMS / 4G page.
+Problem ChooseCarrier(MmsChoices& page, const std::string& value) {
   const std::size_t slash = value.find('/');  // carrier names may hold a '/', country names never do
   if (slash == std::string::npos) return "give COUNTRY/CARRIER, such as \"United Kingdom/Vodafone\"";
   const std::string countryText = value.substr(0, slash);
@@ -136,33 +124,23 @@ Problem ApplyCarrier(CameraConfig& config, const std::string& value) {
   if (!country) return "no country \"" + countryText + "\" in the catalogue (see camtune-cli carriers)";
   const auto carrier = FindCarrier(*country, value.substr(slash + 1));
   const CarrierCatalogue catalogue;
-  MmsTexts texts = ReadMmsTexts(config);
-  if (!carrier || !SetCarrierParameters(catalogue, CatalogueIndex(*country), CatalogueIndex(*carrier), texts))
+  if (!carrier || !catalogue.Profile(CatalogueIndex(*country), CatalogueIndex(*carrier)))
     return "no carrier \"" + value.substr(slash + 1) + "\" of " +
            std::string(*catalogue.CountryName(CatalogueIndex(*country))) +
            " in the catalogue (see camtune-cli carriers " + std::to_string(*country) + ")";
-  config.Set(field::ApnMode, std::uint8_t(0));  // Auto
-  config.Set(field::CountryIndex, std::uint8_t(*country));
-  config.Set(field::CarrierIndex, std::uint8_t(*carrier));
-  CleanUpMmsTexts(texts);
-  for (const MmsText t : kCarrierParameters) config.SetText(SlotOf(t).field, texts[t]);
+  page.carrier = {int(*country), int(*carrier)};
   return std::nullopt;
 }
 
-// A mail-provider preset brings its encryption, server and port, as choosing
-// it in the MMS / 4G dialog does; "Other" keeps the record's own.
-Problem ApplyMailPreset(CameraConfig& config, const std::string& value) {
-  const auto index = FindMailPreset(value);
-  if (!index) return "no mail-provider preset \"" + value + "\" (see camtune-cli presets)";
-  config.Set(field::SmtpType, std::uint8_t(*index));
-  if (*index == MailPresetTable::kOtherIndex) return std::nullopt;
-  const MailPreset preset = *MailPresetTable().Entry(CatalogueIndex(*index));
-  config.Set(field::SmtpEncrypt, std::uint8_t(preset.encryption));
-  MmsTexts texts = ReadMmsTexts(config);
-  texts[MmsText::SmtpServer] = preset.server;
-  texts[MmsText::SmtpPort] = preset.port;
-  StoreCleanedUp(config, std::move(texts), {MmsText::SmtpServer, MmsText::SmtpPort});
-  return std::nullopt;
+// A text as typed into its edit field: one byte per character, within the
+// field's limit.
+std::variant<std::u16string, std::string> TypedText(const FieldInfo& f, std::string_view value) {
+  const auto text = DecodeUtf8(value);
+  if (!text) return std::string("not valid UTF-8");
+  for (const char16_t c : *text)
+    if (c > 0xFF) return Format("U+%04X does not fit the field's one byte per character", unsigned(c));
+  if (text->size() > f.width) return msg::OverLength(f.width);
+  return *text;
 }
 
 // Whether a text's own check runs as it is stored: a value set gives is
@@ -170,9 +148,8 @@ Problem ApplyMailPreset(CameraConfig& config, const std::string& value) {
 // is judged with its feature, while that is switched on.
 enum class TextCheck { Now, WithFeature };
 
-// A text: one byte per character, the edit field's length limit, then the
-// rule of the dialog that edits it (the organization name's check, the MMS /
-// 4G clean-up).
+// A text outside the MMS / 4G page: the edit field's length limit, then the
+// rule of the dialog that edits it (the organization name's check).
 Problem StoreText(CameraConfig& config, const FieldInfo& f, const std::u16string& text, TextCheck check) {
   if (text.size() > f.width) return msg::OverLength(f.width);
   const TextField handle{f.offset, f.width};
@@ -181,10 +158,6 @@ Problem StoreText(CameraConfig& config, const FieldInfo& f, const std::u16string
     const auto checked = feature->judgeText(text);
     if (!checked) return checked.message().text;
     config.SetText(handle, *checked);
-  } else if (const MmsTextSlot* slot = MmsSlotAt(f.offset)) {
-    MmsTexts texts = ReadMmsTexts(config);
-    texts[slot->text] = text;
-    StoreCleanedUp(config, std::move(texts), {slot->text});
   } else {
     config.SetText(handle, text);
   }
@@ -193,11 +166,42 @@ Problem StoreText(CameraConfig& config, const FieldInfo& f, const std::u16string
 
 // A text as set takes it: UTF-8, one byte per character.
 Problem StoreTypedText(CameraConfig& config, const FieldInfo& f, std::string_view value) {
-  const auto text = DecodeUtf8(value);
-  if (!text) return "not valid UTF-8";
-  for (const char16_t c : *text)
-    if (c > 0xFF) return Format("U+%04X does not fit the field's one byte per character", unsigned(c));
-  return StoreText(config, f, *text, TextCheck::Now);
+  const auto typed = TypedText(f, value);
+  if (const auto* refusal = std::get_if<std::string>(&typed)) return *refusal;
+  return StoreText(config, f, std::get<std::u16string>(typed), TextCheck::Now);
+}
+
+bool OnMmsPage(const FieldInfo& f) {
+  MmsChoices probe;
+  return probe.ListAt(f.offset) != nullptr || probe.TextAt(f.offset) != nullptr;
+}
+
+// A value of the MMS / 4G page becomes a choice on the page; the page is
+// stored whole once every setting is known, as the dialog's OK stores it.
+Problem ChooseOnPage(MmsChoices& page, const FieldInfo& f, const std::string& value) {
+  if (std::optional<int>* list = page.ListAt(f.offset)) {
+    if (f.encoding == Encoding::MailPresetIndex) {
+      const auto index = FindMailPreset(value);
+      if (!index) return "no mail-provider preset \"" + value + "\" (see camtune-cli presets)";
+      *list = int(*index);
+      return std::nullopt;
+    }
+    const auto entry = ParseListEntry(f.options, value);
+    if (const auto* refusal = std::get_if<std::string>(&entry)) return *refusal;
+    *list = int(std::get<std::uint32_t>(entry));
+    return std::nullopt;
+  }
+  const auto typed = TypedText(f, value);
+  if (const auto* refusal = std::get_if<std::string>(&typed)) return *refusal;
+  *page.TextAt(f.offset) = std::get<std::u16string>(typed);
+  return std::nullopt;
+}
+
+// Stores the page's choices as the dialog's OK would; each value that would
+// not last is refused by its field's name.
+void StorePage(const MmsChoices& page, CameraConfig& config, Refusals& refusals) {
+  if (page.Empty()) return;
+  for (const MmsRefusal& r : StoreMmsChoices(page, config)) refusals.push_back({std::string(r.field), r.reason});
 }
 
 Problem ApplyOne(CameraConfig& config, const FieldInfo& f, const std::string& value) {
@@ -207,7 +211,7 @@ Problem ApplyOne(CameraConfig& config, const FieldInfo& f, const std::string& va
     case Encoding::Fixed: return "set by the factory defaults; it cannot be changed";
     case Encoding::CountryIndex:
     case Encoding::CarrierIndex: return "chosen with Carrier=COUNTRY/CARRIER";
-    case Encoding::MailPresetIndex: return ApplyMailPreset(config, value);
+    case Encoding::MailPresetIndex: return "chosen on the MMS / 4G page";  // ChooseOnPage takes it
     case Encoding::List: {
       const auto entry = ParseListEntry(f.options, value);
       if (const auto* refusal = std::get_if<std::string>(&entry)) return *refusal;
@@ -299,17 +303,44 @@ CliResult<CameraConfig> Finish(const CameraConfig& result, Refusals refusals) {
   return refusals;
 }
 
+// A text of show --json's output.
+std::variant<std::u16string, std::string> JsonText(const FieldInfo& f, const nlohmann::json& value) {
+  if (!value.is_string()) return std::string("expected a text");
+  const auto text = DecodeUtf8(value.get_ref<const std::string&>());
+  if (!text) return std::string("not valid UTF-8");
+  // show prints a stored byte of 0x80..0xFF as the code unit of its signed value.
+  for (const char16_t c : *text)
+    if (c > 0xFF && c < 0xFF80) return Format("U+%04X is no byte the field can hold", unsigned(c));
+  if (text->size() > f.width) return msg::OverLength(f.width);
+  return *text;
+}
+
+// A value of the MMS / 4G page in show --json's output: a choice on the page.
+Problem ChooseOnPageFromJson(MmsChoices& page, const FieldInfo& f, const nlohmann::json& value) {
+  if (value.is_null()) return f.secret ? "hidden (the JSON was made without --reveal)" : "null is not a value";
+  if (std::optional<int>* list = page.ListAt(f.offset)) {
+    const std::size_t entries =
+        f.encoding == Encoding::MailPresetIndex ? MailPresetTable::kEntryCount : f.options.size();
+    if (!value.is_number_unsigned()) return "expected a number";
+    if (value.get<std::uint64_t>() >= entries)
+      return Format("%llu is not an entry of its list (0..%zu)", (unsigned long long)value.get<std::uint64_t>(),
+                    entries - 1);
+    *list = int(value.get<std::uint64_t>());
+    return std::nullopt;
+  }
+  const auto text = JsonText(f, value);
+  if (const auto* refusal = std::get_if<std::string>(&text)) return *refusal;
+  *page.TextAt(f.offset) = std::get<std::u16string>(text);
+  return std::nullopt;
+}
+
 // One stored value of show --json's output.
 Problem ApplyJsonValue(CameraConfig& config, const FieldInfo& f, const nlohmann::json& value) {
   if (value.is_null()) return f.secret ? "hidden (the JSON was made without --reveal)" : "null is not a value";
   if (f.kind == FieldKind::Text) {
-    if (!value.is_string()) return "expected a text";
-    const auto text = DecodeUtf8(value.get_ref<const std::string&>());
-    if (!text) return "not valid UTF-8";
-    // show prints a stored byte of 0x80..0xFF as the code unit of its signed value.
-    for (const char16_t c : *text)
-      if (c > 0xFF && c < 0xFF80) return Format("U+%04X is no byte the field can hold", unsigned(c));
-    return StoreText(config, f, *text, TextCheck::WithFeature);
+    const auto text = JsonText(f, value);
+    if (const auto* refusal = std::get_if<std::string>(&text)) return *refusal;
+    return StoreText(config, f, std::get<std::u16string>(text), TextCheck::WithFeature);
   }
   if (f.kind == FieldKind::Digits) {
     if (!value.is_array() || value.size() != 4) return "expected four digits, such as [0, 0, 4, 2]";
@@ -362,28 +393,23 @@ CliResult<CameraConfig> ApplySettings(const CameraConfig& config, std::span<cons
   CameraConfig result = config;
   Refusals refusals;
   Named named;
+  MmsChoices page;
   for (const Setting& s : settings) {
     // A reserved span is found too, to be refused with the reason.
     const FieldInfo* f = FieldNamed(s.name);
-    if (!f && !SameNameIgnoringCase(s.name, kCarrierSetting)) {
-      refusals.push_back({s.name, "no such setting (see camtune-cli show)"});
-      continue;
-    }
-    const Problem refusal = f ? ApplyOne(result, *f, s.value) : ApplyCarrier(result, s.value);
+    const bool carrier = !f && SameNameIgnoringCase(s.name, kCarrierSetting);
+    const Problem refusal = carrier       ? ChooseCarrier(page, s.value)
+                            : !f          ? Problem("no such setting (see camtune-cli show)")
+                            : OnMmsPage(*f) ? ChooseOnPage(page, *f, s.value)
+                                            : ApplyOne(result, *f, s.value);
     if (refusal)
-      refusals.push_back({std::string(f ? f->name : kCarrierSetting), *refusal});
+      refusals.push_back({f ? std::string(f->name) : carrier ? std::string(kCarrierSetting) : s.name, *refusal});
     else if (f)
       named.insert(f);
   }
+  if (refusals.empty()) StorePage(page, result, refusals);
   if (refusals.empty()) ClearSwitchedOffValues(result, named);
   if (refusals.empty()) AddFeatureRefusals(result, named, /*valuesGiven=*/true, refusals);
-  // In Auto mode the MMS / 4G dialog's OK stores the carrier's own parameters,
-  // so a value given for one of them would not last.
-  if (refusals.empty()) {
-    for (const std::string_view name : CarrierParameterMismatches(result, CarrierCatalogue()))
-      if (named.count(FieldNamed(name)) > 0)
-        refusals.push_back({std::string(name), "Auto mode stores the carrier's value (give ApnMode=Manual to set it)"});
-  }
   return Finish(result, std::move(refusals));
 }
 
@@ -392,16 +418,23 @@ CliResult<CameraConfig> ApplyJsonSettings(const CameraConfig& config, const nloh
   CameraConfig result = config;
   Refusals refusals;
   Named named;
+  MmsChoices page;
   for (const auto& [key, value] : settings.items()) {
     const FieldInfo* f = FieldNamed(key);
-    if (!f || f->kind == FieldKind::Reserved) {
-      refusals.push_back({key, "no such setting (see camtune-cli show --json)"});
-    } else if (const Problem refusal = ApplyJsonValue(result, *f, value)) {
-      refusals.push_back({std::string(f->name), *refusal});
-    } else {
+    Problem refusal;
+    if (!f || f->kind == FieldKind::Reserved)
+      refusal = "no such setting (see camtune-cli show --json)";
+    else if (OnMmsPage(*f))
+      refusal = ChooseOnPageFromJson(page, *f, value);
+    else
+      refusal = ApplyJsonValue(result, *f, value);
+    if (refusal)
+      refusals.push_back({f && f->kind != FieldKind::Reserved ? std::string(f->name) : key, *refusal});
+    else
       named.insert(f);
-    }
   }
+  // The country and carrier are stored first: the page opens on them.
+  if (refusals.empty()) StorePage(page, result, refusals);
   if (!refusals.empty()) return refusals;
   refusals = FormatProblems(result, [&](const FieldInfo& f) { return named.count(&f) > 0; });
   if (refusals.empty()) AddFeatureRefusals(result, named, /*valuesGiven=*/false, refusals);

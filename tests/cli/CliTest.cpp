@@ -266,9 +266,10 @@ TEST_F(CliTest, CheckRefusesWhatTheDialogsRefuseWithTheirMessages) {
 }
 
 // An Auto-mode file whose carrier parameters are not what the MMS / 4G dialog
-// stores for its carrier (an older catalogue may have written them) gets a
-// warning on standard error; the camera takes it, so the status stays 0.
-TEST_F(CliTest, CheckWarnsAboutAutoParametersThatAreNotTheCarriers) {
+// stores for its carrier (an older catalogue may have written them), and a
+// value of the page that the dialog's next OK replaces, get a warning on
+// standard error; the camera takes them, so the status stays 0.
+TEST_F(CliTest, CheckWarnsAboutValuesTheMmsDialogReplaces) {
   using B = std::vector<std::uint8_t>;
   const auto text = [](std::string_view t) { return B(t.begin(), t.end()); };
   const struct {
@@ -293,6 +294,26 @@ TEST_F(CliTest, CheckWarnsAboutAutoParametersThatAreNotTheCarriers) {
        "warning: MmsApn, MmsProxy: not the catalogue's values for carrier AT&T (America), which OK in the "
        "MMS / 4G dialog stores in Auto mode\n"},
       {"Manual mode", {{0x679, {1}}, {0x47C, text("own.apn")}}, ""},
+      {"a phone while MMS is OFF",
+       {{0x138, {2}}, {0x599, text("222")}},
+       "warning: Phone2: OK in the MMS / 4G dialog replaces it; MMS Option OFF stores no phone number (give "
+       "MmsOption=VGA or QVGA to set it)\n"},
+      {"a mailbox while Data is FTP",
+       {{0x140, {1}}, {0x5D9, text("a@b.org")}},
+       "warning: Mailbox2: OK in the MMS / 4G dialog replaces it; only Data Option SMTP stores the recipient "
+       "mailboxes (give DataOption=SMTP to set it)\n"},
+      {"a server of its own with Gmail",
+       {{0x522, {1}}, {0x523, {1}}, {0x524, text("mail.example.org")}, {0x544, text("465")}},
+       "warning: SmtpServer: OK in the MMS / 4G dialog replaces it; a mail provider's SMTP type stores the "
+       "provider's server and port (give SmtpType=Other to set it)\n"},
+      {"Gmail with StartTLS",
+       {{0x522, {1}}, {0x523, {2}}, {0x524, text("smtp.gmail.com")}, {0x544, text("465")}},
+       "warning: SmtpEncrypt: OK in the MMS / 4G dialog replaces it; a mail provider's SMTP type brings back the "
+       "provider's encryption when the MMS / 4G dialog next opens (give SmtpType=Other to set it)\n"},
+      {"a mailbox as typed, before its clean-up",
+       {{0x5B9, text("a@b.org;")}},
+       "warning: Mailbox1: OK in the MMS / 4G dialog replaces it; its clean-up removes spaces (and in mailboxes "
+       "\";\" and \",\")\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
