@@ -114,9 +114,10 @@ class StagedFolder {
   StagedFolder(const StagedFolder&) = delete;
   StagedFolder& operator=(const StagedFolder&) = delete;
 
-  // Empty when `name` fits the file system of `folder` (or, for a folder not
-  // made yet, of its nearest existing parent), else why not.
-  static std::string NameRefusal(const std::string& folder, const std::string& name);
+  // A check of names for `folder`: empty when a name fits its file system
+  // (or, for a folder not made yet, its nearest existing parent's), and on
+  // Windows the length of a path, else why not.
+  static std::function<std::string(const std::string&)> NameCheck(const std::string& folder);
 
   // Opens the existing `folder` for the batch.
   WriteResult Open(const std::string& folder);

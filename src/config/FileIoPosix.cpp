@@ -593,7 +593,7 @@ WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8
   return WriteInPlace(path, target, bytes);
 }
 
-std::string StagedFolder::NameRefusal(const std::string& folder, const std::string& name) {
+std::function<std::string(const std::string&)> StagedFolder::NameCheck(const std::string& folder) {
   // The folder may not be made yet: its nearest existing parent has its file system.
   std::string existing = folder.empty() ? "." : folder;
   struct stat st {};
@@ -606,10 +606,11 @@ std::string StagedFolder::NameRefusal(const std::string& folder, const std::stri
     existing = slash == 0 ? "/" : existing.substr(0, slash);
   }
   const long longest = ::pathconf(existing.c_str(), _PC_NAME_MAX);
-  if (longest > 0 && name.size() > std::size_t(longest))
+  return [longest](const std::string& name) -> std::string {
+    if (longest <= 0 || name.size() <= std::size_t(longest)) return {};
     return "the name is " + std::to_string(name.size()) + " bytes long; the folder's file system takes at most " +
            std::to_string(longest);
-  return {};
+  };
 }
 
 struct StagedFolder::State {
@@ -617,7 +618,7 @@ struct StagedFolder::State {
   std::unique_ptr<Descriptor> folder, marker;
   std::uint32_t series = 0;
   std::uint32_t staged = 0, named = 0;
-  std::vector<bool> inPlace;
+  std::vector<bool> inPlace, existed;
   std::unique_ptr<TemporaryGuard> guard;
 
   std::string Temporary(std::uint32_t index) const {
@@ -693,6 +694,7 @@ WriteResult StagedFolder::Stage(const std::string& name, std::span<const std::ui
     if (!inPlace && ::fchmod(temp.get(), old.st_mode & 07777) != 0) return Failed(path, errno);
   }
   s.inPlace.push_back(inPlace);
+  s.existed.push_back(exists);
   std::size_t done = 0;
   if (const int err = WriteFully(temp.get(), bytes, done); err != 0)
     return Failed(path, WriteFailure(err, done, bytes.size()));
@@ -715,6 +717,8 @@ WriteResult StagedFolder::Commit(const std::function<std::string()>& nextName) {
     const std::string name = nextName();
     const std::string path = s.path + "/" + name;
     const std::string temporary = s.Temporary(s.named);
+    // An existing file waits for a read-modify-write under way (set) to end.
+    const FileLock lock = s.existed[s.named] ? FileLock::Acquire(path) : FileLock();
     if (s.inPlace[s.named]) {
       std::vector<std::uint8_t> bytes;
       const Descriptor staged(OpenAt(folder, temporary, O_RDONLY));

@@ -115,15 +115,14 @@ TEST_F(ConfigFileTest, SaveRemovesTheTemporariesOfKilledWritersAndNothingElse) {
     bool removed;
   };
   const Left left[] = {
-      {".camtune-0123456789abcdef.tmp", false, 3600, true},    // no marker, old
-      {".camtune-00000000fffffffe.tmp", false, 10, false},     // no marker, young
-      {".camtune-11111111ffffffff.tmp", false, 10, true},      // a killed writer's marker
-      {".camtune-1111111100000003.tmp", false, 10, true},      // and its file
-      {".camtune-22222222ffffffff.tmp", false, 3600, false},   // a live writer's marker (locked below)
-      {".camtune-2222222200000000.tmp", false, 3600, false},   // and its file
-      {".camtune-fedcba9876543210.tmp", true, 3600, false},    // another user's
-      {".camtune-notours.tmp", false, 3600, false},
-      {"notes.tmp", false, 3600, false},
+      {".camtune-0123456789abcdef.tmp", false, 3600, true},   // no marker, old
+      {".camtune-00000000fffffffe.tmp", false, 10, false},    // no marker, young
+      {".camtune-11111111ffffffff.tmp", false, 10, true},     // a killed writer's marker
+      {".camtune-1111111100000003.tmp", false, 10, true},     // and its file
+      {".camtune-22222222ffffffff.tmp", false, 3600, false},  // a live writer's marker (locked below)
+      {".camtune-2222222200000000.tmp", false, 3600, false},  // and its file
+      {".camtune-fedcba9876543210.tmp", true, 3600, false},   // another user's
+      {".camtune-notours.tmp", false, 3600, false},          {"notes.tmp", false, 3600, false},
   };
   std::set<std::string> after{"menu.cfg"};
   for (const Left& l : left) {

@@ -60,8 +60,8 @@ TEST_F(ConfigFileTest, StagedFilesAreNamedOnlyAtCommitAndKeepTheirIdentity) {
   }
   ::umask(umaskBefore);
 
-  EXPECT_EQ(Names(dir_.path()), (std::set<std::string>{"new.cfg", "own.cfg", "linked.cfg", "other-name.cfg",
-                                                        "theirs.cfg"}));
+  EXPECT_EQ(Names(dir_.path()),
+            (std::set<std::string>{"new.cfg", "own.cfg", "linked.cfg", "other-name.cfg", "theirs.cfg"}));
   for (const std::string& n : names) EXPECT_EQ(Contents(ReadAll(Path(n))), "the new file") << n;
   EXPECT_EQ(Stat(Path("new.cfg")).st_mode & 07777, 0600u);
   EXPECT_EQ(Stat(Path("own.cfg")).st_mode & 07777, 0640u);
@@ -138,10 +138,10 @@ TEST_F(ConfigFileTest, NamesAreCheckedAgainstTheFolderFileSystem) {
   const std::string fits(std::size_t(longest), 'a');
   const std::string tooLong(std::size_t(longest) + 1, 'a');
   for (const std::string& folder : {dir_.path(), Path("not/made/yet")}) {
-    EXPECT_EQ(StagedFolder::NameRefusal(folder, fits), "");
-    EXPECT_EQ(StagedFolder::NameRefusal(folder, tooLong),
-              "the name is " + std::to_string(longest + 1) + " bytes long; the folder's file system takes at most " +
-                  std::to_string(longest));
+    const auto check = StagedFolder::NameCheck(folder);
+    EXPECT_EQ(check(fits), "");
+    EXPECT_EQ(check(tooLong), "the name is " + std::to_string(longest + 1) +
+                                  " bytes long; the folder's file system takes at most " + std::to_string(longest));
   }
 }
 
