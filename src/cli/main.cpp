@@ -129,6 +129,7 @@ int Run(int argc, char** argv) {
 // script ("D:\相机\menu.cfg") reaches the file as typed. A lone surrogate
 // has no UTF-8 form: such an argument is refused like any wrong command line.
 int wmain(int argc, wchar_t** argv) {
+  cli::ProtectSecretsInMemory();
   cli::ConsoleSession console;
   std::vector<std::string> words;
   for (int i = 0; i < argc; ++i) {
@@ -147,11 +148,12 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<char*> pointers;
   for (std::string& word : words) pointers.push_back(word.data());
   pointers.push_back(nullptr);
-  return Run(argc, pointers.data());
+  return cli::FinishOutput(Run(argc, pointers.data()));
 }
 #else
 int main(int argc, char** argv) {
+  cli::ProtectSecretsInMemory();
   cli::ConsoleSession console;
-  return Run(argc, argv);
+  return cli::FinishOutput(Run(argc, argv));
 }
 #endif
