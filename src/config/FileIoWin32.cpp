@@ -462,7 +462,7 @@ WriteResult StagedFolder::Stage(const std::string& name, std::span<const std::ui
   const DWORD attributes =
       t.exists() && (t.old.attributes & kKeptAttributes) ? (t.old.attributes & kKeptAttributes) : FILE_ATTRIBUTE_NORMAL;
   const std::wstring temporary = s.Temporary(s.staged);
-  Handle temp(Open(temporary, GENERIC_WRITE, 0, CREATE_NEW, attributes));
+  Handle temp(camtune::Open(temporary, GENERIC_WRITE, 0, CREATE_NEW, attributes));
   if (!temp.valid()) return Failed(path, ::GetLastError());
   ++s.staged;
   s.inPlace.push_back(inPlace);
@@ -486,7 +486,7 @@ WriteResult StagedFolder::Commit(const std::function<std::string()>& nextName) {
       std::vector<std::uint8_t> bytes(kStagedLimit);
       std::size_t got = 0;
       {
-        const Handle staged(Open(temporary, GENERIC_READ, kShareAll, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
+        const Handle staged(camtune::Open(temporary, GENERIC_READ, kShareAll, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
         if (!staged.valid()) return Failed(path, ::GetLastError());
         if (const DWORD err = ReadFully(staged.get(), bytes, got); err != 0) return Failed(path, err);
       }
