@@ -22,8 +22,11 @@ void AddFormatProblems(const CameraConfig& config, const FieldFilter& only, Refu
     if (only && !only(f)) continue;
     if (f.kind == FieldKind::Digits) {
       const DigitCode d = config.Get(DigitField{f.offset});
+      // A secret's bytes are its value: only where the fault is.
       for (std::size_t i = 0; i < d.size(); ++i)
-        if (d[i] > 9) add(f, Format("byte %zu holds %u, not a digit 0..9", i, d[i]));
+        if (d[i] > 9)
+          add(f, f.secret ? Format("byte %zu is not a digit 0..9", i)
+                          : Format("byte %zu holds %u, not a digit 0..9", i, d[i]));
       continue;
     }
     const std::uint32_t v = config.Number(f);

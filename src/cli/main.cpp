@@ -182,6 +182,7 @@ int RunCaught(int argc, char** argv) {
 // script ("D:\相机\menu.cfg") reaches the file as typed. A lone surrogate
 // has no UTF-8 form: such an argument is refused like any wrong command line.
 int wmain(int argc, wchar_t** argv) {
+  cli::ProtectSecretsInMemory();
   cli::ConsoleSession console;
   std::vector<std::string> words;
   for (int i = 0; i < argc; ++i) {
@@ -200,11 +201,12 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<char*> pointers;
   for (std::string& word : words) pointers.push_back(word.data());
   pointers.push_back(nullptr);
-  return RunCaught(argc, pointers.data());
+  return cli::FinishOutput(RunCaught(argc, pointers.data()));
 }
 #else
 int main(int argc, char** argv) {
+  cli::ProtectSecretsInMemory();
   cli::ConsoleSession console;
-  return RunCaught(argc, argv);
+  return cli::FinishOutput(RunCaught(argc, argv));
 }
 #endif

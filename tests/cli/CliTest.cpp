@@ -211,6 +211,9 @@ TEST_F(CliTest, CheckRefusesWhatTheDialogsRefuseWithTheirMessages) {
        {{0x120, on}, {0x470, {9, 9, 9, 255}}},
        "SerialNumber: byte 3 holds 255, not a digit 0..9\n"
        "SerialNumber: 输入的字符请不要多于 4 个。\n"},
+      {"camera password (off) with a byte that is no digit: its value is not shown",
+       {{0x46C, {1, 2, 3, 200}}},
+       "CameraPassword: byte 3 is not a digit 0..9\n"},
       {"organization name on, empty", {{0x12C, on}}, "OrgName: Empty name!\n"},
       {"the file format; switched-off times are not checked",
        {{0x004, {4, 0, 0, 0}},   // ImageSize: 4 entries
