@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 
 #include "MainWindowFixture.h"
+#include "config/rules/RuleMessages.h"
+#include "dialogs/RuleFeedback.h"
 #include "resources/Translations.h"
 
 namespace camtune::test {
@@ -16,20 +18,25 @@ struct LanguageCase {
   const char* firstMode;      // the Mode list's first entry, "Picture"
   const char* numberRefused;  // the framework's "请输入一个正整数。"
   const char* saveOk;         // "Save Config File OK!"
+  const char* overLength;     // a rule's "输入的字符请不要多于 4 个。", looked up by its template
   const char* qtYes;          // Qt's own Yes button of its message boxes
 };
 
 const LanguageCase kLanguages[] = {
-    {"C", false, "Load Config File", "Picture", "请输入一个正整数。", "Save Config File OK!", "&Yes"},
-    {"pt_BR", false, "Load Config File", "Picture", "请输入一个正整数。", "Save Config File OK!", "&Yes"},
-    {"en_US", true, "Load Config File", "Picture", "Enter a positive whole number.", "Save Config File OK!", "&Yes"},
-    {"zh_CN", true, "载入配置文件", "照片", "请输入一个正整数。", "配置文件已保存！", "是(&Y)"},
+    {"C", false, "Load Config File", "Picture", "请输入一个正整数。", "Save Config File OK!",
+     "输入的字符请不要多于 4 个。", "&Yes"},
+    {"pt_BR", false, "Load Config File", "Picture", "请输入一个正整数。", "Save Config File OK!",
+     "输入的字符请不要多于 4 个。", "&Yes"},
+    {"en_US", true, "Load Config File", "Picture", "Enter a positive whole number.", "Save Config File OK!",
+     "Enter no more than 4 characters.", "&Yes"},
+    {"zh_CN", true, "载入配置文件", "照片", "请输入一个正整数。", "配置文件已保存！", "输入的字符请不要多于 4 个。",
+     "是(&Y)"},
     {"de_DE", true, "Konfiguration laden", "Foto", "Bitte geben Sie eine positive ganze Zahl ein.",
-     "Konfigurationsdatei gespeichert!", "&Ja"},
+     "Konfigurationsdatei gespeichert!", "Bitte geben Sie höchstens 4 Zeichen ein.", "&Ja"},
     {"fr_FR", true, "Charger la configuration", "Photo", "Veuillez saisir un entier positif.",
-     "Fichier de configuration enregistré !", "&Oui"},
+     "Fichier de configuration enregistré !", "Veuillez saisir au plus 4 caractères.", "&Oui"},
     {"es_ES", true, "Cargar configuración", "Foto", "Introduzca un número entero positivo.",
-     "¡Archivo de configuración guardado!", "&Sí"},
+     "¡Archivo de configuración guardado!", "Introduzca como máximo 4 caracteres.", "&Sí"},
 };
 
 class LanguageTest : public ::testing::TestWithParam<LanguageCase> {
@@ -59,6 +66,10 @@ TEST_P(LanguageTest, KeyTextsInTheUsersLanguage) {
   ASSERT_EQ(host.Messages().size(), 2u);
   EXPECT_EQ(host.Messages()[0].text, QString::fromUtf8(c.numberRefused));
   EXPECT_EQ(host.Messages()[1].text, QString::fromUtf8(c.saveOk));
+
+  ShowRuleMessage(dlg, RuleMessage{msg::OverLength(4), MessageOwner::Framework});
+  ASSERT_EQ(host.Messages().size(), 3u);
+  EXPECT_EQ(host.Messages()[2].text, QString::fromUtf8(c.overLength));
 
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(c.qtYes));
 }
