@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Auto</source>
-        <translation>Automatisch</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -444,6 +444,158 @@
     <message>
         <source>Please Input Password</source>
         <translation>Bitte Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>URL (MMSC)</source>
+        <translation>URL (MMSC)</translation>
+    </message>
+    <message>
+        <source>FTP Directory name</source>
+        <translation>FTP-Ordnername</translation>
+    </message>
+    <message>
+        <source>Must Existed</source>
+        <translation>Muss existieren</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation>Wurzel</translation>
+    </message>
+    <message>
+        <source>Specified</source>
+        <translation>Angegeben</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Einrichtung</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Netzbetreiber</translation>
+    </message>
+    <message>
+        <source>MMS Option</source>
+        <translation>MMS-Option</translation>
+    </message>
+    <message>
+        <source>Data Option</source>
+        <translation>Datenoption</translation>
+    </message>
+    <message>
+        <source>Show 4G Parameters</source>
+        <translation>4G-Parameter anzeigen</translation>
+    </message>
+    <message>
+        <source>MMS APN</source>
+        <translation>MMS-APN</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source> Password</source>
+        <translation> Passwort</translation>
+    </message>
+    <message>
+        <source>MMS Server</source>
+        <translation>MMS-Server</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>(MMSC)</source>
+        <translation>(MMSC)</translation>
+    </message>
+    <message>
+        <source>Proxy (IP)</source>
+        <translation>Proxy (IP)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Data APN</source>
+        <translation>Daten-APN</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummern</translation>
+    </message>
+    <message>
+        <source>Phone 1</source>
+        <translation>Telefon 1</translation>
+    </message>
+    <message>
+        <source>Phone 2</source>
+        <translation>Telefon 2</translation>
+    </message>
+    <message>
+        <source>Phone 3</source>
+        <translation>Telefon 3</translation>
+    </message>
+    <message>
+        <source>SMTP Server</source>
+        <translation>SMTP-Server</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>FTP Server</source>
+        <translation>FTP-Server</translation>
+    </message>
+    <message>
+        <source>FTP Directory</source>
+        <translation>FTP-Ordner</translation>
+    </message>
+    <message>
+        <source>Recipient Email</source>
+        <translation>Empfänger-E-Mail</translation>
+    </message>
+    <message>
+        <source>MailBox 1</source>
+        <translation>Postfach 1</translation>
+    </message>
+    <message>
+        <source>MailBox 2</source>
+        <translation>Postfach 2</translation>
+    </message>
+    <message>
+        <source>MailBox 3</source>
+        <translation>Postfach 3</translation>
+    </message>
+    <message>
+        <source>MMS / 4G Setup</source>
+        <translation>MMS / 4G einrichten</translation>
     </message>
 </context>
 </TS>

@@ -445,5 +445,157 @@
         <source>Please Input Password</source>
         <translation>Please Input Password</translation>
     </message>
+    <message>
+        <source>URL (MMSC)</source>
+        <translation>URL (MMSC)</translation>
+    </message>
+    <message>
+        <source>FTP Directory name</source>
+        <translation>FTP Directory name</translation>
+    </message>
+    <message>
+        <source>Must Existed</source>
+        <translation>Must Existed</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <source>Specified</source>
+        <translation>Specified</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>MMS Option</source>
+        <translation>MMS Option</translation>
+    </message>
+    <message>
+        <source>Data Option</source>
+        <translation>Data Option</translation>
+    </message>
+    <message>
+        <source>Show 4G Parameters</source>
+        <translation>Show 4G Parameters</translation>
+    </message>
+    <message>
+        <source>MMS APN</source>
+        <translation>MMS APN</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source> Password</source>
+        <translation> Password</translation>
+    </message>
+    <message>
+        <source>MMS Server</source>
+        <translation>MMS Server</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>(MMSC)</source>
+        <translation>(MMSC)</translation>
+    </message>
+    <message>
+        <source>Proxy (IP)</source>
+        <translation>Proxy (IP)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Data APN</source>
+        <translation>Data APN</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Phone Number</translation>
+    </message>
+    <message>
+        <source>Phone 1</source>
+        <translation>Phone 1</translation>
+    </message>
+    <message>
+        <source>Phone 2</source>
+        <translation>Phone 2</translation>
+    </message>
+    <message>
+        <source>Phone 3</source>
+        <translation>Phone 3</translation>
+    </message>
+    <message>
+        <source>SMTP Server</source>
+        <translation>SMTP Server</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Encrypt</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>FTP Server</source>
+        <translation>FTP Server</translation>
+    </message>
+    <message>
+        <source>FTP Directory</source>
+        <translation>FTP Directory</translation>
+    </message>
+    <message>
+        <source>Recipient Email</source>
+        <translation>Recipient Email</translation>
+    </message>
+    <message>
+        <source>MailBox 1</source>
+        <translation>MailBox 1</translation>
+    </message>
+    <message>
+        <source>MailBox 2</source>
+        <translation>MailBox 2</translation>
+    </message>
+    <message>
+        <source>MailBox 3</source>
+        <translation>MailBox 3</translation>
+    </message>
+    <message>
+        <source>MMS / 4G Setup</source>
+        <translation>MMS / 4G Setup</translation>
+    </message>
 </context>
 </TS>

@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Auto</source>
-        <translation>Automático</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -444,6 +444,158 @@
     <message>
         <source>Please Input Password</source>
         <translation>Introduzca la contraseña</translation>
+    </message>
+    <message>
+        <source>URL (MMSC)</source>
+        <translation>URL (MMSC)</translation>
+    </message>
+    <message>
+        <source>FTP Directory name</source>
+        <translation>Nombre de la carpeta FTP</translation>
+    </message>
+    <message>
+        <source>Must Existed</source>
+        <translation>Debe existir</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation>Raíz</translation>
+    </message>
+    <message>
+        <source>Specified</source>
+        <translation>Indicada</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>MMS Option</source>
+        <translation>Opción MMS</translation>
+    </message>
+    <message>
+        <source>Data Option</source>
+        <translation>Opción de datos</translation>
+    </message>
+    <message>
+        <source>Show 4G Parameters</source>
+        <translation>Mostrar parámetros 4G</translation>
+    </message>
+    <message>
+        <source>MMS APN</source>
+        <translation>APN MMS</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source> Password</source>
+        <translation> Contraseña</translation>
+    </message>
+    <message>
+        <source>MMS Server</source>
+        <translation>Servidor MMS</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>(MMSC)</source>
+        <translation>(MMSC)</translation>
+    </message>
+    <message>
+        <source>Proxy (IP)</source>
+        <translation>Proxy (IP)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Data APN</source>
+        <translation>APN de datos</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Números de teléfono</translation>
+    </message>
+    <message>
+        <source>Phone 1</source>
+        <translation>Teléfono 1</translation>
+    </message>
+    <message>
+        <source>Phone 2</source>
+        <translation>Teléfono 2</translation>
+    </message>
+    <message>
+        <source>Phone 3</source>
+        <translation>Teléfono 3</translation>
+    </message>
+    <message>
+        <source>SMTP Server</source>
+        <translation>Servidor SMTP</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrado</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>FTP Server</source>
+        <translation>Servidor FTP</translation>
+    </message>
+    <message>
+        <source>FTP Directory</source>
+        <translation>Carpeta FTP</translation>
+    </message>
+    <message>
+        <source>Recipient Email</source>
+        <translation>Correo de destinatarios</translation>
+    </message>
+    <message>
+        <source>MailBox 1</source>
+        <translation>Buzón 1</translation>
+    </message>
+    <message>
+        <source>MailBox 2</source>
+        <translation>Buzón 2</translation>
+    </message>
+    <message>
+        <source>MailBox 3</source>
+        <translation>Buzón 3</translation>
+    </message>
+    <message>
+        <source>MMS / 4G Setup</source>
+        <translation>Configuración MMS / 4G</translation>
     </message>
 </context>
 </TS>

@@ -445,5 +445,157 @@
         <source>Please Input Password</source>
         <translation>Veuillez saisir le mot de passe</translation>
     </message>
+    <message>
+        <source>URL (MMSC)</source>
+        <translation>URL (MMSC)</translation>
+    </message>
+    <message>
+        <source>FTP Directory name</source>
+        <translation>Nom du dossier FTP</translation>
+    </message>
+    <message>
+        <source>Must Existed</source>
+        <translation>Doit exister</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation>Racine</translation>
+    </message>
+    <message>
+        <source>Specified</source>
+        <translation>Spécifié</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <source>MMS Option</source>
+        <translation>Option MMS</translation>
+    </message>
+    <message>
+        <source>Data Option</source>
+        <translation>Option données</translation>
+    </message>
+    <message>
+        <source>Show 4G Parameters</source>
+        <translation>Afficher les paramètres 4G</translation>
+    </message>
+    <message>
+        <source>MMS APN</source>
+        <translation>APN MMS</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source> Password</source>
+        <translation> Mot de passe</translation>
+    </message>
+    <message>
+        <source>MMS Server</source>
+        <translation>Serveur MMS</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>(MMSC)</source>
+        <translation>(MMSC)</translation>
+    </message>
+    <message>
+        <source>Proxy (IP)</source>
+        <translation>Proxy (IP)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Data APN</source>
+        <translation>APN données</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Numéros de téléphone</translation>
+    </message>
+    <message>
+        <source>Phone 1</source>
+        <translation>Téléphone 1</translation>
+    </message>
+    <message>
+        <source>Phone 2</source>
+        <translation>Téléphone 2</translation>
+    </message>
+    <message>
+        <source>Phone 3</source>
+        <translation>Téléphone 3</translation>
+    </message>
+    <message>
+        <source>SMTP Server</source>
+        <translation>Serveur SMTP</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrement</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>FTP Server</source>
+        <translation>Serveur FTP</translation>
+    </message>
+    <message>
+        <source>FTP Directory</source>
+        <translation>Dossier FTP</translation>
+    </message>
+    <message>
+        <source>Recipient Email</source>
+        <translation>E-mail des destinataires</translation>
+    </message>
+    <message>
+        <source>MailBox 1</source>
+        <translation>Boîte mail 1</translation>
+    </message>
+    <message>
+        <source>MailBox 2</source>
+        <translation>Boîte mail 2</translation>
+    </message>
+    <message>
+        <source>MailBox 3</source>
+        <translation>Boîte mail 3</translation>
+    </message>
+    <message>
+        <source>MMS / 4G Setup</source>
+        <translation>Configuration MMS / 4G</translation>
+    </message>
 </context>
 </TS>

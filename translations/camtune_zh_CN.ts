@@ -445,5 +445,157 @@
         <source>Please Input Password</source>
         <translation>请输入密码</translation>
     </message>
+    <message>
+        <source>URL (MMSC)</source>
+        <translation>URL (MMSC)</translation>
+    </message>
+    <message>
+        <source>FTP Directory name</source>
+        <translation>FTP 目录名</translation>
+    </message>
+    <message>
+        <source>Must Existed</source>
+        <translation>必须已存在</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation>根目录</translation>
+    </message>
+    <message>
+        <source>Specified</source>
+        <translation>指定目录</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国家/地区</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>运营商</translation>
+    </message>
+    <message>
+        <source>MMS Option</source>
+        <translation>彩信选项</translation>
+    </message>
+    <message>
+        <source>Data Option</source>
+        <translation>数据选项</translation>
+    </message>
+    <message>
+        <source>Show 4G Parameters</source>
+        <translation>显示 4G 参数</translation>
+    </message>
+    <message>
+        <source>MMS APN</source>
+        <translation>彩信 APN</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source> Password</source>
+        <translation> 密码</translation>
+    </message>
+    <message>
+        <source>MMS Server</source>
+        <translation>彩信服务器</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>(MMSC)</source>
+        <translation>(MMSC)</translation>
+    </message>
+    <message>
+        <source>Proxy (IP)</source>
+        <translation>代理 (IP)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Data APN</source>
+        <translation>数据 APN</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Phone 1</source>
+        <translation>电话 1</translation>
+    </message>
+    <message>
+        <source>Phone 2</source>
+        <translation>电话 2</translation>
+    </message>
+    <message>
+        <source>Phone 3</source>
+        <translation>电话 3</translation>
+    </message>
+    <message>
+        <source>SMTP Server</source>
+        <translation>SMTP 服务器</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>服务器</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>FTP Server</source>
+        <translation>FTP 服务器</translation>
+    </message>
+    <message>
+        <source>FTP Directory</source>
+        <translation>FTP 目录</translation>
+    </message>
+    <message>
+        <source>Recipient Email</source>
+        <translation>收件邮箱</translation>
+    </message>
+    <message>
+        <source>MailBox 1</source>
+        <translation>邮箱 1</translation>
+    </message>
+    <message>
+        <source>MailBox 2</source>
+        <translation>邮箱 2</translation>
+    </message>
+    <message>
+        <source>MailBox 3</source>
+        <translation>邮箱 3</translation>
+    </message>
+    <message>
+        <source>MMS / 4G Setup</source>
+        <translation>彩信 / 4G 设置</translation>
+    </message>
 </context>
 </TS>
