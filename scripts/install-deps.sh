@@ -14,6 +14,8 @@ packages=(
   # translations of its buttons and file dialogs (built into the program)
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libcli11-dev nlohmann-json3-dev libsodium-dev
+  # the mobile provider database and the XML library that reads it (src/providers)
+  mobile-broadband-provider-info libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   xvfb xauth

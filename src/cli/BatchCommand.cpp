@@ -14,6 +14,10 @@
 #include "config/ConfigFile.h"
 
 namespace camtune::cli {
+// Header names are read without regard to case; the file column's name must
+// then name no setting.
+static_assert(FieldNamed(kFileColumn) == nullptr);
+
 namespace {
 
 struct Cell {
@@ -163,12 +167,17 @@ int RunBatch(const std::string& templatePath, const std::string& tablePath, cons
   Refusals problems;
   std::set<std::string> seen;
   const std::string headerAt = tablePath + ":" + std::to_string(header.line);
+  std::vector<std::string> columns;  // each column's name in its own spelling
   for (std::size_t i = 0; i < header.cells.size(); ++i) {
-    const std::string& name = header.cells[i].text;
+    const std::string& given = header.cells[i].text;
+    const auto setting = SettingNamed(given);
+    const bool isFile = SameNameIgnoringCase(given, kFileColumn);
+    const std::string name = isFile ? std::string(kFileColumn) : setting ? std::string(*setting) : given;
+    columns.push_back(name);
     if (!seen.insert(name).second) problems.push_back({headerAt + ": " + name, "a second column of that name"});
-    if (name == kFileColumn)
+    if (isFile)
       fileColumn = i;
-    else if (!IsSettingName(name))
+    else if (!setting)
       problems.push_back({headerAt + ": " + name, "no such setting (see camtune-cli show)"});
   }
   if (!fileColumn)
@@ -198,7 +207,7 @@ int RunBatch(const std::string& templatePath, const std::string& tablePath, cons
     std::vector<Setting> settings;
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
       if (i == *fileColumn || (row.cells[i].text.empty() && !row.cells[i].quoted)) continue;
-      settings.push_back({header.cells[i].text, row.cells[i].text});
+      settings.push_back({columns[i], row.cells[i].text});
     }
     const auto config = ApplySettings(*base, settings);
     if (!config) {

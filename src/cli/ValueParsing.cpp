@@ -15,6 +15,7 @@
 #include "config/ValueEncodings.h"
 #include "config/rules/ByteField.h"
 #include "config/rules/CodeRules.h"
+#include "config/rules/FeatureRules.h"
 #include "config/rules/MmsRules.h"
 #include "config/rules/NumberField.h"
 #include "config/rules/OnOffRules.h"
@@ -24,12 +25,6 @@ namespace camtune::cli {
 namespace {
 
 using Problem = std::optional<std::string>;  // why one value is refused, without the field's name
-
-const FieldInfo* FindField(std::string_view name) {
-  for (const FieldInfo& f : kLayout)
-    if (f.name == name) return &f;
-  return nullptr;
-}
 
 std::string Lower(std::string_view text) {
   std::string out;
@@ -113,8 +108,10 @@ std::variant<std::vector<std::uint8_t>, std::string> ParseTimeParts(std::string_
   return values;
 }
 
-// The name of the setting that chooses a carrier in Auto mode.
+// The name of the setting that chooses a carrier in Auto mode; no field is
+// named so, in any case.
 constexpr std::string_view kCarrierSetting = "Carrier";
+static_assert(FieldNamed(kCarrierSetting) == nullptr);
 
 const MmsTextSlot* MmsSlotAt(std::size_t offset) {
   for (const MmsTextSlot& slot : kMmsStoringOrder)
@@ -168,28 +165,39 @@ Problem ApplyMailPreset(CameraConfig& config, const std::string& value) {
   return std::nullopt;
 }
 
+// Whether a text's own check runs as it is stored: a value set gives is
+// checked as its dialog checks it on OK; a file's stored state (show --json)
+// is judged with its feature, while that is switched on.
+enum class TextCheck { Now, WithFeature };
+
 // A text: one byte per character, the edit field's length limit, then the
 // rule of the dialog that edits it (the organization name's check, the MMS /
 // 4G clean-up).
-Problem StoreText(CameraConfig& config, const FieldInfo& f, std::string_view value) {
-  const auto text = DecodeUtf8(value);
-  if (!text) return "not valid UTF-8";
-  for (const char16_t c : *text)
-    if (c > 0xFF) return Format("U+%04X does not fit the field's one byte per character", unsigned(c));
-  if (text->size() > f.width) return msg::OverLength(f.width);
+Problem StoreText(CameraConfig& config, const FieldInfo& f, const std::u16string& text, TextCheck check) {
+  if (text.size() > f.width) return msg::OverLength(f.width);
   const TextField handle{f.offset, f.width};
-  if (f.name == "OrgName") {
-    const auto checked = CheckOrgName(*text);
+  if (const FeatureRule* feature = FeatureEditing(f);
+      check == TextCheck::Now && feature != nullptr && feature->judgeText != nullptr) {
+    const auto checked = feature->judgeText(text);
     if (!checked) return checked.message().text;
     config.SetText(handle, *checked);
   } else if (const MmsTextSlot* slot = MmsSlotAt(f.offset)) {
     MmsTexts texts = ReadMmsTexts(config);
-    texts[slot->text] = *text;
+    texts[slot->text] = text;
     StoreCleanedUp(config, std::move(texts), {slot->text});
   } else {
-    config.SetText(handle, *text);
+    config.SetText(handle, text);
   }
   return std::nullopt;
+}
+
+// A text as set takes it: UTF-8, one byte per character.
+Problem StoreTypedText(CameraConfig& config, const FieldInfo& f, std::string_view value) {
+  const auto text = DecodeUtf8(value);
+  if (!text) return "not valid UTF-8";
+  for (const char16_t c : *text)
+    if (c > 0xFF) return Format("U+%04X does not fit the field's one byte per character", unsigned(c));
+  return StoreText(config, f, *text, TextCheck::Now);
 }
 
 Problem ApplyOne(CameraConfig& config, const FieldInfo& f, const std::string& value) {
@@ -248,57 +256,40 @@ Problem ApplyOne(CameraConfig& config, const FieldInfo& f, const std::string& va
     case Encoding::Digits: {
       const auto text = DecodeUtf8(value);
       if (!text) return "not valid UTF-8";
-      const auto kind = f.name == "SerialNumber" ? DigitCodeKind::SerialNumber : DigitCodeKind::Password;
-      const auto code = ParseDigitCode(*text, kind);
+      const auto code = ParseDigitCode(*text, *FeatureEditing(f)->digitKind);
       if (!code) return code.message().text;
       config.Set(DigitField{f.offset}, *code);
       return std::nullopt;
     }
-    case Encoding::Text: return StoreText(config, f, value);
+    case Encoding::Text: return StoreTypedText(config, f, value);
   }
   return "cannot be set";
 }
 
-std::string_view FieldNameAt(std::size_t offset) {
-  for (const FieldInfo& f : kLayout)
-    if (f.offset == offset) return f.name;
-  return {};
-}
-
-bool NamesField(std::string_view list, std::string_view name) {
-  for (std::size_t start = 0; start <= list.size();) {
-    const std::size_t comma = list.find(", ", start);
-    if (list.substr(start, comma == std::string_view::npos ? comma : comma - start) == name) return true;
-    if (comma == std::string_view::npos) break;
-    start = comma + 2;
-  }
-  return false;
-}
+// The fields the settings gave.
+using Named = std::set<const FieldInfo*>;
 
 // The dialogs' judgement of each feature that `named` touches: while it is
 // switched on, or (valuesGiven) when one of its values was given.
-void AddFeatureRefusals(const CameraConfig& config, const std::set<std::string, std::less<>>& named, bool valuesGiven,
-                        Refusals& refusals) {
+void AddFeatureRefusals(const CameraConfig& config, const Named& named, bool valuesGiven, Refusals& refusals) {
   for (const FeatureRule& rule : FeatureRules()) {
-    const bool value =
-        std::any_of(named.begin(), named.end(), [&](const std::string& n) { return NamesField(rule.fields, n); });
-    const bool flag = named.count(FieldNameAt(rule.off.offset)) > 0;
+    const bool value = std::any_of(named.begin(), named.end(), [&](const FieldInfo* f) { return rule.Edits(*f); });
+    const bool flag = named.count(&InfoOf(rule.off)) > 0;
     if (!value && !flag) continue;
     if (config.Get(rule.off) != 0 && !(value && valuesGiven)) continue;
-    if (const auto refusal = rule.refusal(config)) refusals.push_back({std::string(rule.fields), refusal->text});
+    if (const auto refusal = rule.judgeStored(config)) refusals.push_back({rule.FieldNames(), refusal->text});
   }
 }
 
 // A switch the settings turn Off clears the value it leaves behind, as the main
 // window's save does, unless the same settings give that value: what the user
 // typed is stored.
-void ClearSwitchedOffValues(CameraConfig& config, const std::set<std::string, std::less<>>& named) {
-  for (const std::string& name : named) {
-    const FieldInfo* f = FindField(name);
-    if (f == nullptr || f->encoding != Encoding::OffFlag) continue;
+void ClearSwitchedOffValues(CameraConfig& config, const Named& named) {
+  for (const FieldInfo* f : named) {
+    if (f->encoding != Encoding::OffFlag) continue;
     const U32Field flag{f->offset};
     const FieldInfo* cleared = FieldClearedWhenOff(flag);
-    if (cleared != nullptr && config.Get(flag) != 0 && named.count(cleared->name) == 0)
+    if (cleared != nullptr && config.Get(flag) != 0 && named.count(cleared) == 0)
       StoreOnOff(config, flag, /*on=*/false);
   }
 }
@@ -318,9 +309,7 @@ Problem ApplyJsonValue(CameraConfig& config, const FieldInfo& f, const nlohmann:
     // show prints a stored byte of 0x80..0xFF as the code unit of its signed value.
     for (const char16_t c : *text)
       if (c > 0xFF && c < 0xFF80) return Format("U+%04X is no byte the field can hold", unsigned(c));
-    if (text->size() > f.width) return msg::OverLength(f.width);
-    config.SetText(TextField{f.offset, f.width}, *text);
-    return std::nullopt;
+    return StoreText(config, f, *text, TextCheck::WithFeature);
   }
   if (f.kind == FieldKind::Digits) {
     if (!value.is_array() || value.size() != 4) return "expected four digits, such as [0, 0, 4, 2]";
@@ -353,24 +342,29 @@ std::optional<Setting> SplitSetting(std::string_view argument) {
   return Setting{std::string(argument.substr(0, eq)), std::string(argument.substr(eq + 1))};
 }
 
-bool IsSettingName(std::string_view name) {
-  const FieldInfo* f = FindField(name);
-  return name == kCarrierSetting || (f != nullptr && f->kind != FieldKind::Reserved);
+std::optional<std::string_view> SettingNamed(std::string_view name) {
+  if (SameNameIgnoringCase(name, kCarrierSetting)) return kCarrierSetting;
+  const FieldInfo* f = FieldNamed(name);
+  if (f == nullptr || f->kind == FieldKind::Reserved) return std::nullopt;
+  return f->name;
 }
 
 CliResult<CameraConfig> ApplySettings(const CameraConfig& config, std::span<const Setting> settings) {
   CameraConfig result = config;
   Refusals refusals;
-  std::set<std::string, std::less<>> named;
+  Named named;
   for (const Setting& s : settings) {
-    const FieldInfo* f = FindField(s.name);
-    const Problem refusal = s.name == kCarrierSetting ? ApplyCarrier(result, s.value)
-                            : f                       ? ApplyOne(result, *f, s.value)
-                                                      : Problem("no such setting (see camtune-cli show)");
+    // A reserved span is found too, to be refused with the reason.
+    const FieldInfo* f = FieldNamed(s.name);
+    if (!f && !SameNameIgnoringCase(s.name, kCarrierSetting)) {
+      refusals.push_back({s.name, "no such setting (see camtune-cli show)"});
+      continue;
+    }
+    const Problem refusal = f ? ApplyOne(result, *f, s.value) : ApplyCarrier(result, s.value);
     if (refusal)
-      refusals.push_back({s.name, *refusal});
-    else
-      named.insert(s.name);
+      refusals.push_back({std::string(f ? f->name : kCarrierSetting), *refusal});
+    else if (f)
+      named.insert(f);
   }
   if (refusals.empty()) ClearSwitchedOffValues(result, named);
   if (refusals.empty()) AddFeatureRefusals(result, named, /*valuesGiven=*/true, refusals);
@@ -378,7 +372,7 @@ CliResult<CameraConfig> ApplySettings(const CameraConfig& config, std::span<cons
   // so a value given for one of them would not last.
   if (refusals.empty()) {
     for (const std::string_view name : CarrierParameterMismatches(result, CarrierCatalogue()))
-      if (named.count(name) > 0)
+      if (named.count(FieldNamed(name)) > 0)
         refusals.push_back({std::string(name), "Auto mode stores the carrier's value (give ApnMode=Manual to set it)"});
   }
   return Finish(result, std::move(refusals));
@@ -388,21 +382,19 @@ CliResult<CameraConfig> ApplyJsonSettings(const CameraConfig& config, const nloh
   if (!settings.is_object()) return Refusal{"", "the settings must be one JSON object keyed by field name"};
   CameraConfig result = config;
   Refusals refusals;
-  std::set<std::string, std::less<>> named;
+  Named named;
   for (const auto& [key, value] : settings.items()) {
-    const FieldInfo* f = FindField(key);
-    Problem refusal;
-    if (!f || f->kind == FieldKind::Reserved)
-      refusal = "no such setting (see camtune-cli show --json)";
-    else
-      refusal = ApplyJsonValue(result, *f, value);
-    if (refusal)
-      refusals.push_back({key, *refusal});
-    else
-      named.insert(key);
+    const FieldInfo* f = FieldNamed(key);
+    if (!f || f->kind == FieldKind::Reserved) {
+      refusals.push_back({key, "no such setting (see camtune-cli show --json)"});
+    } else if (const Problem refusal = ApplyJsonValue(result, *f, value)) {
+      refusals.push_back({std::string(f->name), *refusal});
+    } else {
+      named.insert(f);
+    }
   }
   if (!refusals.empty()) return refusals;
-  refusals = FormatProblems(result, [&](std::string_view name) { return named.count(name) > 0; });
+  refusals = FormatProblems(result, [&](const FieldInfo& f) { return named.count(&f) > 0; });
   if (refusals.empty()) AddFeatureRefusals(result, named, /*valuesGiven=*/false, refusals);
   return Finish(result, std::move(refusals));
 }

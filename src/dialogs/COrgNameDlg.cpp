@@ -1,6 +1,6 @@
 #include "dialogs/COrgNameDlg.h"
 
-#include "config/rules/CodeRules.h"
+#include "config/rules/FeatureRules.h"
 #include "dialogs/FeatureDialogIds.h"
 #include "dialogs/FeatureTemplate.h"
 #include "dialogs/RuleFeedback.h"
@@ -28,13 +28,13 @@ COrgNameDlg::COrgNameDlg(CameraConfig& config, QWidget* parent)
     : CLightDlg(OrgNameTemplate(), parent), config_(config) {
   HandleClicked(IDOK, [this] {
     ConfirmChecked(
-        *this, [this] { return CheckOrgName(name_.toStdU16String()); },
-        [this](const auto& value) { config_.SetText(field::OrgName, value); });
+        *this, [this] { return feature::OrgName.Judge(name_.toStdU16String()); },
+        [this](const auto& value) { config_.SetText(feature::OrgName.name, value); });
   });
 }
 
 bool COrgNameDlg::OnInitDialog() {
-  name_ = QString::fromStdU16String(config_.Text(field::OrgName));
+  name_ = QString::fromStdU16String(feature::OrgName.Open(config_));
   return CLightDlg::OnInitDialog();
 }
 

@@ -24,7 +24,7 @@ const DialogTemplate& PasswordTemplate() {
 }  // namespace
 
 CPasswordDlg::CPasswordDlg(CameraConfig& config, QWidget* parent)
-    : CDigitCodeDlg(PasswordTemplate(), IDC_PASSWORD, field::CameraPassword, DigitCodeKind::Password, config, parent) {
+    : CDigitCodeDlg(PasswordTemplate(), IDC_PASSWORD, feature::CameraPassword, config, parent) {
   HandleClicked(IDC_SHOW_PASSWORD, [this] { OnShowPasswordClicked(); });
 }
 

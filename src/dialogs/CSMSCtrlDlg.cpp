@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "config/rules/TimeRules.h"
+#include "config/rules/FeatureRules.h"
 #include "dialogs/FeatureDialogIds.h"
 #include "dialogs/FeatureTemplate.h"
 #include "dialogs/RuleFeedback.h"
@@ -46,8 +46,8 @@ CSMSCtrlDlg::CSMSCtrlDlg(CameraConfig& config, QWidget* parent)
     : CDialogEx(SmsCtrlTemplate(), parent), config_(config) {
   HandleClicked(IDOK, [this] {
     ConfirmChecked(
-        *this, [this] { return CheckSmsInterval(interval_); },
-        [this](const auto& value) { config_.Set(field::SmsCtrlInterval, value); });
+        *this, [this] { return feature::SmsCtrl.Judge(interval_); },
+        [this](const auto& value) { config_.Set(feature::SmsCtrl.interval, value); });
   });
   Label(IDC_SMS_INTERVAL_LABEL)->setBuddy(Item(IDC_SMS_HOURS));
   Item(IDC_SMS_HOURS)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Interval hours")));
@@ -55,7 +55,7 @@ CSMSCtrlDlg::CSMSCtrlDlg(CameraConfig& config, QWidget* parent)
 }
 
 bool CSMSCtrlDlg::OnInitDialog() {
-  interval_ = SmsIntervalShown(config_.Get(field::SmsCtrlInterval));
+  interval_ = feature::SmsCtrl.Open(config_);
   return CDialogEx::OnInitDialog();
 }
 

@@ -23,7 +23,6 @@ const DialogTemplate& SerialNoTemplate() {
 }  // namespace
 
 CSerialNoDlg::CSerialNoDlg(CameraConfig& config, QWidget* parent)
-    : CDigitCodeDlg(SerialNoTemplate(), IDC_SERIAL_NO, field::SerialNumber, DigitCodeKind::SerialNumber, config,
-                    parent) {}
+    : CDigitCodeDlg(SerialNoTemplate(), IDC_SERIAL_NO, feature::SerialNumber, config, parent) {}
 
 }  // namespace camtune

@@ -1,6 +1,6 @@
 #include "dialogs/CTimeLapseDlg.h"
 
-#include "config/rules/TimeRules.h"
+#include "config/rules/FeatureRules.h"
 #include "dialogs/FeatureDialogIds.h"
 #include "dialogs/FeatureTemplate.h"
 #include "dialogs/RuleFeedback.h"
@@ -51,8 +51,8 @@ CTimeLapseDlg::CTimeLapseDlg(CameraConfig& config, QWidget* parent)
     : CLightDlg(TimeLapseTemplate(), parent), config_(config) {
   HandleClicked(IDOK, [this] {
     ConfirmChecked(
-        *this, [this] { return CheckTimeLapse(period_); },
-        [this](const auto& value) { config_.Set(field::TimeLapseTime, value); });
+        *this, [this] { return feature::TimeLapse.Judge(period_); },
+        [this](const auto& value) { config_.Set(feature::TimeLapse.period, value); });
   });
   Item(IDC_TIMELAPSE_HOURS)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Time-lapse hours")));
   Item(IDC_TIMELAPSE_MINUTES)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Time-lapse minutes")));
@@ -60,7 +60,7 @@ CTimeLapseDlg::CTimeLapseDlg(CameraConfig& config, QWidget* parent)
 }
 
 bool CTimeLapseDlg::OnInitDialog() {
-  period_ = UnpackHourMinuteSecond(config_.Get(field::TimeLapseTime));
+  period_ = feature::TimeLapse.Open(config_);
   return CLightDlg::OnInitDialog();
 }
 

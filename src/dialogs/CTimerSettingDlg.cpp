@@ -1,7 +1,7 @@
 #include "dialogs/CTimerSettingDlg.h"
 
 #include "config/ValueEncodings.h"
-#include "config/rules/TimeRules.h"
+#include "config/rules/FeatureRules.h"
 #include "dialogs/FeatureDialogIds.h"
 #include "dialogs/FeatureTemplate.h"
 #include "dialogs/RuleFeedback.h"
@@ -17,7 +17,7 @@ struct TimerSlot {
   const char* title;
   int box, on, startLabel, stopLabel;
   std::array<int, 4> fields;  // by Part
-  U32Field start, stop, off;
+  const TimerFeature& timer;
   bool hidden;
 };
 
@@ -26,13 +26,13 @@ struct TimerSlot {
 const std::array<TimerSlot, 3> kTimers{{
     {QT_TRANSLATE_NOOP("camtune", "Timer-1"), IDC_TIMER1_BOX, IDC_TIMER1_ON, IDC_TIMER1_START_LABEL, IDC_TIMER1_STOP_LABEL,
      {IDC_TIMER1_START_HOUR, IDC_TIMER1_START_MINUTE, IDC_TIMER1_STOP_HOUR, IDC_TIMER1_STOP_MINUTE},
-     field::Timer1Start, field::Timer1Stop, field::Timer1Off, false},
+     feature::Timer1, false},
     {QT_TRANSLATE_NOOP("camtune", "Timer-2"), IDC_TIMER2_BOX, IDC_TIMER2_ON, IDC_TIMER2_START_LABEL, IDC_TIMER2_STOP_LABEL,
      {IDC_TIMER2_START_HOUR, IDC_TIMER2_START_MINUTE, IDC_TIMER2_STOP_HOUR, IDC_TIMER2_STOP_MINUTE},
-     field::Timer2Start, field::Timer2Stop, field::Timer2Off, false},
+     feature::Timer2, false},
     {QT_TRANSLATE_NOOP("camtune", "Timer-3"), IDC_TIMER3_BOX, IDC_TIMER3_ON, IDC_TIMER3_START_LABEL, IDC_TIMER3_STOP_LABEL,
      {IDC_TIMER3_START_HOUR, IDC_TIMER3_START_MINUTE, IDC_TIMER3_STOP_HOUR, IDC_TIMER3_STOP_MINUTE},
-     field::Timer3Start, field::Timer3Stop, field::Timer3Off, true},
+     feature::Timer3, true},
 }};
 // clang-format on
 
@@ -100,10 +100,11 @@ CTimerSettingDlg::CTimerSettingDlg(CameraConfig& config, QWidget* parent)
 
 bool CTimerSettingDlg::OnInitDialog() {
   for (std::size_t i = 0; i < kTimers.size(); ++i) {
-    const HourMinute start = UnpackHourMinute(config_.Get(kTimers[i].start));
-    const HourMinute stop = UnpackHourMinute(config_.Get(kTimers[i].stop));
+    const TimerFeature& timer = kTimers[i].timer;
+    const HourMinute start = timer.OpenStart(config_);
+    const HourMinute stop = timer.OpenStop(config_);
     times_[i] = {start.hours, start.minutes, stop.hours, stop.minutes};
-    SetChecked(kTimers[i].on, config_.Get(kTimers[i].off) == 0);
+    SetChecked(kTimers[i].on, config_.Get(timer.off) == 0);
   }
   return CLightDlg::OnInitDialog();
 }
@@ -122,7 +123,8 @@ void CTimerSettingDlg::OnOkClicked() {
   for (std::size_t i = 0; i < kTimers.size(); ++i) {
     if (!IsChecked(kTimers[i].on)) continue;
     const auto& t = times_[i];
-    const auto checked = CheckTimer({t[StartHour], t[StartMinute]}, {t[StopHour], t[StopMinute]});
+    const TimerFeature& timer = kTimers[i].timer;
+    const auto checked = timer.Judge({t[StartHour], t[StartMinute]}, {t[StopHour], t[StopMinute]});
     if (!checked) {
       // The user can neither see nor mend the hidden timer, so refusing it would
       // keep the dialog from ever closing: it stays in the record as loaded.
@@ -130,10 +132,10 @@ void CTimerSettingDlg::OnOkClicked() {
       ShowRuleMessage(*this, checked.message());
       return;
     }
-    config_.Set(kTimers[i].start, checked->start);
-    config_.Set(kTimers[i].stop, checked->stop);
+    config_.Set(timer.start, checked->start);
+    config_.Set(timer.stop, checked->stop);
   }
-  for (const TimerSlot& t : kTimers) config_.Set(t.off, IsChecked(t.on) ? 0u : 1u);
+  for (const TimerSlot& t : kTimers) config_.Set(t.timer.off, IsChecked(t.on) ? 0u : 1u);
   EndDialog(IDOK);
 }
 

@@ -121,6 +121,12 @@ TEST_F(CliTest, ShowInWordsAndAsJson) {
   const std::string secret = "s3cret";
   std::copy(secret.begin(), secret.end(), record.begin() + 0x569);  // SmtpPassword
   record[0x008] = 1;                                                // inside Reserved008
+  // Texts as a damaged file may hold them: read as the camera reads them.
+  std::fill_n(record.begin() + 0x49C, 32, ' ');        // MmsAccount: 32 spaces
+  const std::uint8_t org[] = {'A', 0, 'B', ' ', ' '};  // OrgName "A\0B  "
+  std::copy(std::begin(org), std::end(org), record.begin() + 0x474);
+  const std::uint8_t ftp[] = {0, 'p', 'i', 'c', 's'};  // FtpDirectory "\0pics"
+  std::copy(std::begin(ftp), std::end(ftp), record.begin() + 0x420);
   const fs::path file = WriteRecord("x.cfg", record);
 
   const CliRun text = Cli("show " + file.string());
@@ -144,6 +150,9 @@ TEST_F(CliTest, ShowInWordsAndAsJson) {
   EXPECT_EQ(j["CaptureInterval"], 75);
   EXPECT_EQ(j["SerialNumber"], nlohmann::ordered_json::array({1, 2, 3, 4}));
   EXPECT_EQ(j["MmsApn"], "my\"apn\xEF\xBF\xA9");
+  EXPECT_EQ(j["MmsAccount"], "");
+  EXPECT_EQ(j["OrgName"], "AB");
+  EXPECT_EQ(j["FtpDirectory"], "pics");
   EXPECT_TRUE(j["SmtpPassword"].is_null());
   EXPECT_TRUE(j["CameraPassword"].is_null());
   const auto revealed = nlohmann::json::parse(Cli("show --json --reveal " + file.string()).out);

@@ -106,6 +106,7 @@ TEST_F(FleetTest, SetStoresValuesAsTheDialogsStoreThem) {
       {"OrgName=CAM01", 0x474, {'C', 'A', 'M', '0', '1', 0, 0, 0}},
       {"\"OrgName= X  \"", 0x474, {' ', 'X', 0, 0, 0, 0, 0, 0}},
       {"Phone1=+4412345", 0x589, {'+', '4', '4', '1', '2', '3', '4', '5', 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"imagesize=1", 0x004, {1, 0, 0, 0}},  // names in any case
   };
   const fs::path defaults = NewFile("defaults.cfg");
   for (const auto& c : cases) {
@@ -137,6 +138,7 @@ TEST_F(FleetTest, SetRefusesWhatTheDialogsRefuseAndChangesNothing) {
       {"TimeLapseOff=On", "error: TimeLapseTime: Invalid time-lapse!\n"},
       {"SmsCtrlInterval=0:05", "error: SmsCtrlInterval: Interval must be 10 mins at least!\n"},
       {"SmsCtrlInterval=0:0", "error: SmsCtrlInterval: Invalid interval!\n"},
+      {"smsctrlinterval=0:0", "error: SmsCtrlInterval: Invalid interval!\n"},  // the name as show prints it
       {"CameraPassword=0000", "error: CameraPassword: Null password!\n"},
       {"SerialNumber=-123", "error: SerialNumber: Null serial number!\n"},
       {"SerialNumber=12345", "error: SerialNumber: 输入的字符请不要多于 4 个。\n"},
@@ -292,38 +294,59 @@ TEST_F(FleetTest, SetNewStartsFromTheDefaultsAndKeepsAnExistingFileUnlessForced)
   EXPECT_EQ(RecordOf(file), expected);
 }
 
-// show --json --reveal A, applied to the factory defaults, gives A's named
-// fields byte for byte; the reserved spans stay the target's.
-TEST_F(FleetTest, JsonOfAFileRebuildsItsNamedFieldsOnTheDefaults) {
-  auto a = SoundRecord();
-  PutU32(a, 0x004, 1);
-  PutU32(a, 0x110, 0);                                 // Timer1 on
-  PutU32(a, 0x454, 6 * 256);                           // 6:00
-  PutU32(a, 0x460, 18 * 256 + 30);                     // 18:30
-  PutU32(a, 0x44C, 0x00010203);                        // time-lapse (off) 1:02:03
-  Poke(a, 0x46C, {1, 2, 3, 4});                        // CameraPassword
-  Poke(a, 0x47C, {'a', 'p', 'n', ' ', ' ', 0, 'x'});   // MmsApn: inner zero, spaces
-  Poke(a, 0x4BC, {0xE9, 'p'});                         // MmsPassword: a byte above 0x7F
-  Poke(a, 0x524, std::vector<std::uint8_t>(32, ' '));  // SmtpServer: the defaults' spaces
-  a[0x67A] = 36;                                       // CountryIndex: United Kingdom
-  a[0x67B] = 7;                                        // CarrierIndex: Vodafone
-  a[0x522] = 1;                                        // SmtpType: Gmail
-  a[0x523] = 1;
-  Poke(a, 0x008, {7, 7});  // reserved: not carried
-  const fs::path fileA = WriteRecord("a.cfg", a);
+// show --json --reveal A, applied to the factory defaults, gives a file with
+// every setting of A: show prints the same for both, and diff finds no
+// setting that differs, only stored bytes that read the same (texts with
+// zero bytes, trailing spaces) and the reserved spans, which stay the target's.
+TEST_F(FleetTest, JsonOfADamagedFileRebuildsEverySetting) {
+  auto sound = SoundRecord();
+  PutU32(sound, 0x004, 1);
+  PutU32(sound, 0x110, 0);              // Timer1 on
+  PutU32(sound, 0x454, 6 * 256);        // 6:00
+  PutU32(sound, 0x460, 18 * 256 + 30);  // 18:30
+  PutU32(sound, 0x44C, 0x00010203);     // time-lapse (off) 1:02:03
+  Poke(sound, 0x46C, {1, 2, 3, 4});     // CameraPassword
+  sound[0x67A] = 36;                    // CountryIndex: United Kingdom
+  sound[0x67B] = 7;                     // CarrierIndex: Vodafone
+  sound[0x522] = 1;                     // SmtpType: Gmail
+  sound[0x523] = 1;
+  const Bytes spaces(32, ' ');
+  const struct {
+    const char* what;
+    std::size_t offset;
+    Bytes bytes;
+    const char* sameText;  // diff's line for the field: the bytes differ, the text reads the same
+  } cases[] = {
+      {"an inner zero byte and spaces",
+       0x47C,
+       {'a', 'p', 'n', ' ', ' ', 0, 'x'},
+       "MmsApn           2 bytes differ, the same text\n"},
+      {"a byte above 0x7F", 0x4BC, {0xE9, 'p'}, ""},
+      {"the factory's spaces", 0x524, spaces, "SmtpServer       32 bytes differ, the same text\n"},
+      {"a leading zero byte", 0x420, {0, 'p', 'i', 'c', 's'}, "FtpDirectory     5 bytes differ, the same text\n"},
+      {"an organization name with a zero byte and trailing spaces",
+       0x474,
+       {'A', 0, 'B', ' ', ' '},
+       "OrgName          4 bytes differ, the same text\n"},
+      {"a reserved span", 0x008, {7, 7}, "Reserved008      2 bytes differ\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes a = sound;
+    Poke(a, c.offset, c.bytes);
+    const fs::path fileA = WriteRecord("a.cfg", a);
+    const CliRun json = Cli("show --json --reveal " + fileA.string());
+    ASSERT_EQ(json.status, 0);
+    std::ofstream(dir_ / "a.json", std::ios::trunc) << json.out;
+    const fs::path fileB = dir_ / "b.cfg";
+    const CliRun set = Cli("set --new --force " + fileB.string() + " --from-json " + (dir_ / "a.json").string());
+    ASSERT_EQ(set.status, 0) << set.err;
 
-  const CliRun json = Cli("show --json --reveal " + fileA.string());
-  ASSERT_EQ(json.status, 0);
-  std::ofstream(dir_ / "a.json") << json.out;
-  const fs::path fileB = dir_ / "b.cfg";
-  const CliRun set = Cli("set --new " + fileB.string() + " --from-json " + (dir_ / "a.json").string());
-  ASSERT_EQ(set.status, 0) << set.err;
-
-  Bytes expected = a;
-  Poke(expected, 0x008, {0, 0});
-  EXPECT_EQ(RecordOf(fileB), expected);
-  const CliRun diff = Cli("diff " + fileA.string() + " " + fileB.string());
-  EXPECT_EQ(diff.out, "Reserved008      2 bytes differ\n");
+    const std::string shownA = Cli("show --reveal " + fileA.string()).out;
+    const std::string shownB = Cli("show --reveal " + fileB.string()).out;
+    EXPECT_EQ(shownA.substr(0, shownA.rfind("Reserved spans")), shownB.substr(0, shownB.rfind("Reserved spans")));
+    EXPECT_EQ(Cli("diff " + fileA.string() + " " + fileB.string()).out, c.sameText);
+  }
 }
 
 TEST_F(FleetTest, JsonRefusesUnknownKeysWrongTypesAndHiddenSecretsByName) {
@@ -366,10 +389,11 @@ TEST_F(FleetTest, JsonRefusesUnknownKeysWrongTypesAndHiddenSecretsByName) {
 TEST_F(FleetTest, BatchWritesOneFilePerRowFromTheTemplate) {
   const fs::path templ = NewFile("template.cfg");
   ASSERT_EQ(Cli("set " + templ.string() + " OrgNameOff=On OrgName=FARM SmtpServer=smtp.example.org").status, 0);
-  std::ofstream(dir_ / "table.csv", std::ios::binary) << "\xEF\xBB\xBF"
-                                                      << "File,SerialNumber,OrgName,SmtpServer\r\n"
-                                                      << "north.cfg,0001,NORTH,\r\n"
-                                                      << "\"south.cfg\",0002,\"S,1\",\"\"\r\n";
+  std::ofstream(dir_ / "table.csv", std::ios::binary)
+      << "\xEF\xBB\xBF"
+      << "file,serialNumber,OrgName,SMTPSERVER\r\n"  // names in any case
+      << "north.cfg,0001,NORTH,\r\n"
+      << "\"south.cfg\",0002,\"S,1\",\"\"\r\n";
   const fs::path out = dir_ / "out";
   const CliRun r = Cli("batch " + templ.string() + " " + (dir_ / "table.csv").string() + " " + out.string());
   ASSERT_EQ(r.status, 0) << r.err;
@@ -411,6 +435,7 @@ TEST_F(FleetTest, BatchReportsEveryBadRowByLineAndWritesNothing) {
        "error: T:6: File: \"a.cfg\" is named by an earlier row\n"
        "error: T:7: 2 cells, the header has 3\n"
        "nothing was written\n"},
+      {"FILE,imagesize,ImageSize\na.cfg,1,1\n", "error: T:1: ImageSize: a second column of that name\n"},
       {"Name,Colour,ImageSize,ImageSize\na.cfg,red,1,1\n",
        "error: T:1: Name: no such setting (see camtune-cli show)\n"
        "error: T:1: Colour: no such setting (see camtune-cli show)\n"

@@ -52,6 +52,8 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for lib in libqt6widgets6 qt6-qpa-plugins libsodium23 libc6; do
   [[ "$depends" == *"$lib"* ]] || { echo "Depends lacks $lib: $depends"; fail=1; }
 done
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+[[ "$recommends" == *mobile-broadband-provider-info* ]] || { echo "Recommends lacks the provider database: $recommends"; fail=1; }
 
 expect "camtune-cli --version from the unpacked package" "camtune-cli $version" \
   "$("$work/root/usr/bin/camtune-cli" --version 2>&1)"
