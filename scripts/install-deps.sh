@@ -10,6 +10,9 @@ packages=(
   # a compiler cache shared by every preset and clone (CMakeLists.txt)
   ccache
   qt6-base-dev libgl-dev
+  # the translations: lupdate/lrelease with their CMake package, and Qt's own
+  # translations of its buttons and file dialogs (built into the program)
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libcli11-dev nlohmann-json3-dev libsodium-dev
   # the mobile provider database and the XML library that reads it (src/providers)
   mobile-broadband-provider-info libexpat1-dev

@@ -16,6 +16,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/FrameworkMessages.h"
 #include "platform/MessageBoxEx.h"
+#include "platform/Translation.h"
 #include "resources/AppTexts.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
@@ -67,11 +68,11 @@ const std::array<ListField, 11> kListFields{{
 }};
 
 FileDialogRequest ConfigFileRequest(QWidget* owner) {
-  return {owner, kConfigFileFilter, kConfigFileExtension, kConfigFileName};
+  return {owner, Translated(kConfigFileFilter), kConfigFileExtension, kConfigFileName};
 }
 
 void ShowInformation(const QString& text) {
-  MessageBoxEx(nullptr, text, kPlainCaption, MsgIcon::Information, MsgButtons::Ok, kEnglishUs);
+  MessageBoxEx(nullptr, Translated(text), kPlainCaption, MsgIcon::Information, MsgButtons::Ok, kEnglishUs);
 }
 
 // An On/Off pair: its "On" button (the "Off" button follows it), the record's
@@ -104,7 +105,7 @@ CCamPanelDlg::CCamPanelDlg(CameraConfig& config, FeatureDialogs dialogs, QWidget
     grid->setColumnMinimumWidth(kRightGapColumn, 18);
     grid->setVerticalSpacing(8);
   }
-  List(IDC_LIST_INTERVAL_UNIT)->setAccessibleName(QStringLiteral("Interval unit"));
+  List(IDC_LIST_INTERVAL_UNIT)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Interval unit")));
 
   HandleClicked(IDC_BUTTON_LOAD, [this] { LoadConfigFile(); });
   HandleClicked(IDC_BUTTON_SAVE, [this] { SaveConfigFile(); });
@@ -139,7 +140,7 @@ void CCamPanelDlg::DoDataExchange(CDataExchange& dx) {
 void CCamPanelDlg::FillOptionLists() {
   for (const ListField& list : kListFields) {
     for (std::string_view entry : list.options)
-      AddListEntry(list.listId, QString::fromUtf8(entry.data(), qsizetype(entry.size())));
+      AddListEntry(list.listId, Translated(QString::fromUtf8(entry.data(), qsizetype(entry.size()))));
   }
 }
 
@@ -239,7 +240,7 @@ bool CCamPanelDlg::SaveConfigFile() {
   const SaveResult result = camtune::SaveConfigFile(LocalPath(*path), config_);
   if (!result.ok) {
     // The path and the system's reason, both in the system's own encoding.
-    FrameworkMessageBox(this, kMsgSaveFailed.arg(FromLocalText(result.error)), MsgIcon::Stop);
+    FrameworkMessageBox(this, Translated(kMsgSaveFailed).arg(FromLocalText(result.error)), MsgIcon::Stop);
     return false;
   }
   TakeBaseline();
@@ -249,8 +250,8 @@ bool CCamPanelDlg::SaveConfigFile() {
 }
 
 void CCamPanelDlg::RestoreDefaults() {
-  const int answer =
-      MessageBoxEx(nullptr, kMsgRestoreDefaults, kCaptionDefault, MsgIcon::Question, MsgButtons::YesNo, kEnglishUs);
+  const int answer = MessageBoxEx(nullptr, Translated(kMsgRestoreDefaults), Translated(kCaptionDefault),
+                                  MsgIcon::Question, MsgButtons::YesNo, kEnglishUs);
   if (answer != IDYES) return;
   ApplyDefaults(config_);
   RefreshControls();

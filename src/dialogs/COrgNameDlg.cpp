@@ -12,12 +12,12 @@ constexpr int kNameFieldWidth = 14;
 
 const DialogTemplate& OrgNameTemplate() {
   static const DialogTemplate t = FeatureTemplate(
-      IDD_ORG_NAME, "Organization Name Setting",
+      IDD_ORG_NAME, QT_TRANSLATE_NOOP("camtune", "Organization Name Setting"),
       {
-          {IDC_ORG_NAME_LABEL, ControlKind::Label, "Organization Name", {0, 0}},
+          {IDC_ORG_NAME_LABEL, ControlKind::Label, QT_TRANSLATE_NOOP("camtune", "Organization Name"), {0, 0}},
           {IDC_ORG_NAME, ControlKind::Edit, "", {0, 1}, ControlStyle::None, kNameFieldWidth},
-          {IDOK, ControlKind::DefaultPushButton, "OK", {1, 0}},
-          {IDCANCEL, ControlKind::PushButton, "Cancel", {1, 1}},
+          {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("camtune", "OK"), {1, 0}},
+          {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("camtune", "Cancel"), {1, 1}},
       });
   return t;
 }

@@ -21,6 +21,7 @@
 #include "platform/DialogFont.h"
 #include "platform/ModalHost.h"
 #include "platform/PasswordCharStyle.h"
+#include "platform/Translation.h"
 #include "platform/UserInputLimit.h"
 
 namespace camtune {
@@ -42,7 +43,10 @@ bool IsStaticKind(ControlKind kind) {
          kind == ControlKind::GroupBox || kind == ControlKind::Icon;
 }
 
-QWidget* MakeWidget(const ControlSpec& item, QWidget* parent, const bool& programChanging) {
+QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent, const bool& programChanging) {
+  // Captions in the user's language; an edit field's text is the user's value.
+  ControlSpec item = spec;
+  if (item.kind != ControlKind::Edit) item.text = Translated(item.text);
   switch (item.kind) {
     case ControlKind::Label: {
       auto* label = new QLabel(item.text, parent);
@@ -109,7 +113,7 @@ CDialogEx::CDialogEx(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), templateId_(dialogTemplate.id) {
   if (!dialogTemplate.fontFamily.isEmpty())
     setFont(DialogFont(dialogTemplate.fontFamily, dialogTemplate.fontPointSize));
-  SetWindowText(dialogTemplate.caption);
+  SetWindowText(Translated(dialogTemplate.caption));
   CreateControls(dialogTemplate);
 }
 
