@@ -370,7 +370,7 @@ TEST_F(FleetTest, JsonOfADamagedFileRebuildsEverySetting) {
        {'a', 'p', 'n', ' ', ' ', 0, 'x'},
        "MmsApn           2 bytes differ, the same text\n"},
       {"a byte above 0x7F", 0x4BC, {0xE9, 'p'}, ""},
-      {"the factory's spaces", 0x524, spaces, "SmtpServer       32 bytes differ, the same text\n"},
+      {"the factory's spaces", 0x49C, spaces, "MmsAccount       32 bytes differ, the same text\n"},
       {"a leading zero byte", 0x420, {0, 'p', 'i', 'c', 's'}, "FtpDirectory     5 bytes differ, the same text\n"},
       {"an organization name with a zero byte and trailing spaces",
        0x474,

@@ -155,7 +155,7 @@ TEST_F(ReliabilityTest, SecretsComeFromAFileOrStandardInput) {
   std::ofstream(dir_ / "pin.txt") << "4321\r\nignored\n";
   std::ofstream(dir_ / "input.txt") << "s3cret mail\n";
   const CliRun r = Cli("set " + f.string() + " PasswordOff=On CameraPassword=@" + (dir_ / "pin.txt").string() +
-                       " SmtpPassword=@- OrgName=@@at <" + (dir_ / "input.txt").string());
+                       " DataOption=SMTP SmtpPassword=@- OrgName=@@at <" + (dir_ / "input.txt").string());
   ASSERT_EQ(r.status, 0) << r.err;
   const CliRun shown = Cli("show --reveal " + f.string());
   EXPECT_NE(shown.out.find("CameraPassword   4321\n"), std::string::npos) << shown.out;
