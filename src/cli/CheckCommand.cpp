@@ -6,8 +6,8 @@
 #include "cli/CommandFiles.h"
 #include "cli/FieldText.h"
 #include "config/ValueEncodings.h"
-#include "config/rules/FeatureRules.h"
 #include "config/rules/CodeRules.h"
+#include "config/rules/FeatureRules.h"
 #include "config/rules/MmsChoices.h"
 #include "config/rules/MmsRules.h"
 

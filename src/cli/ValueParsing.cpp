@@ -16,8 +16,8 @@
 #include "config/rules/ByteField.h"
 #include "config/rules/CodeRules.h"
 #include "config/rules/FeatureRules.h"
-#include "config/rules/MmsRules.h"
 #include "config/rules/MmsChoices.h"
+#include "config/rules/MmsRules.h"
 #include "config/rules/NumberField.h"
 #include "config/rules/OnOffRules.h"
 #include "config/rules/RuleMessages.h"
@@ -398,8 +398,8 @@ CliResult<CameraConfig> ApplySettings(const CameraConfig& config, std::span<cons
     // A reserved span is found too, to be refused with the reason.
     const FieldInfo* f = FieldNamed(s.name);
     const bool carrier = !f && SameNameIgnoringCase(s.name, kCarrierSetting);
-    const Problem refusal = carrier       ? ChooseCarrier(page, s.value)
-                            : !f          ? Problem("no such setting (see camtune-cli show)")
+    const Problem refusal = carrier         ? ChooseCarrier(page, s.value)
+                            : !f            ? Problem("no such setting (see camtune-cli show)")
                             : OnMmsPage(*f) ? ChooseOnPage(page, *f, s.value)
                                             : ApplyOne(result, *f, s.value);
     if (refusal)

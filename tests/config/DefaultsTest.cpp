@@ -124,10 +124,10 @@ struct IntervalCase {
 TEST(CaptureInterval, EncodesAndShowsAsTheMainWindowDoes) {
   using enum IntervalUnit;
   const IntervalCase cases[] = {
-      {0, 0, 0, {0, Seconds}},      {3, 0, 3, {3, Seconds}},      {59, 0, 59, {59, Seconds}},
-      {60, 0, 61, {1, Minutes}},    {90, 0, 61, {1, Minutes}},    {3600, 0, 120, {60, Minutes}},
-      {7200, 0, 180, {120, Minutes}}, {0, 1, 60, {60, Seconds}},  {1, 1, 61, {1, Minutes}},
-      {60, 1, 120, {60, Minutes}},  {61, 1, 120, {60, Minutes}},  {5, -1, 5, {5, Seconds}},
+      {0, 0, 0, {0, Seconds}},        {3, 0, 3, {3, Seconds}},     {59, 0, 59, {59, Seconds}},
+      {60, 0, 61, {1, Minutes}},      {90, 0, 61, {1, Minutes}},   {3600, 0, 120, {60, Minutes}},
+      {7200, 0, 180, {120, Minutes}}, {0, 1, 60, {60, Seconds}},   {1, 1, 61, {1, Minutes}},
+      {60, 1, 120, {60, Minutes}},    {61, 1, 120, {60, Minutes}}, {5, -1, 5, {5, Seconds}},
   };
   for (const auto& c : cases) {
     const std::uint32_t stored = EncodeCaptureInterval(c.typed, c.unit);

@@ -21,10 +21,10 @@
 #include "mms/ParamAccess.h"
 #include "mms/ParamPwdIds.h"
 #include "platform/FrameworkMessages.h"
-#include "resources/AppTexts.h"
 #include "platform/QtModalHost.h"
-#include "platform/Translation.h"
 #include "platform/ScriptedModalHost.h"
+#include "platform/Translation.h"
+#include "resources/AppTexts.h"
 #include "resources/ResourceIds.h"
 #include "resources/Translations.h"
 
