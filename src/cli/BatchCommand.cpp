@@ -38,7 +38,7 @@ struct Row {
 };
 
 // The longest record a table may hold: far more than any row of settings.
-constexpr std::size_t kLongestRecord = 64 * 1024;
+constexpr std::size_t kLongestRecord = std::size_t{64} * 1024;
 
 // RFC 4180 records, read one at a time from the table so that a table of any
 // length needs no more memory than its longest record; a line break inside

@@ -16,7 +16,7 @@ namespace {
 // show --json --reveal prints a few kilobytes.
 constexpr std::size_t kJsonLimit = 1 << 20;
 // A secret read from a file or standard input: one line.
-constexpr std::size_t kValueLimit = 64 * 1024;
+constexpr std::size_t kValueLimit = std::size_t{64} * 1024;
 
 std::optional<nlohmann::json> ReadJson(const std::string& path) {
   const auto text = ReadSmallFile(path, kJsonLimit);

@@ -213,7 +213,7 @@ int LockMarker(int fd) {
 
 // A temporary of a series whose marker is gone and which is older than any
 // save takes is left over as well.
-constexpr time_t kStaleAfterSeconds = 10 * 60;
+constexpr time_t kStaleAfterSeconds = time_t{10} * 60;
 
 // Removes this user's temporaries of writers that were killed: a series whose
 // marker nobody holds locked (and which is not being made), or one without a

@@ -13,7 +13,7 @@ namespace camtune {
 namespace {
 
 // Far above any real database (about 360 kB today): a file this large is not one.
-constexpr std::uintmax_t kLargestDatabase = 32u * 1024 * 1024;
+constexpr std::uintmax_t kLargestDatabase = std::uintmax_t{32} * 1024 * 1024;
 
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 

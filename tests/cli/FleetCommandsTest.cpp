@@ -33,7 +33,7 @@ class FleetTest : public CliTest {
  protected:
   // A factory-default file, and its record as the test reads it back.
   fs::path NewFile(const std::string& name) {
-    const fs::path file = dir_ / name;
+    fs::path file = dir_ / name;
     EXPECT_EQ(Cli("new --force " + file.string()).status, 0);
     return file;
   }
