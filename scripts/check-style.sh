@@ -25,6 +25,14 @@ mapfile -t compiled < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/com
 root="$(pwd)"
 mapfile -t units < <(git ls-files '*.cpp' | sed "s|^|$root/|" | LC_ALL=C sort | LC_ALL=C comm -12 - <(printf '%s\n' "${compiled[@]}"))
 echo "clang-tidy: ${#units[@]} files"
-printf '%s\0' "${units[@]}" |
-  xargs -0 -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet --warnings-as-errors='*' 2>/dev/null
+# A finding is printed (standard output) and fails its file's run, so xargs and
+# the script fail. Standard error carries a count of the warnings found and
+# suppressed in headers outside the project on every file: that line alone is
+# dropped; anything else there (a file clang could not compile) is shown.
+if ! printf '%s\0' "${units[@]}" |
+  xargs -0 -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet --warnings-as-errors='*' 2>&1 >&3 |
+  sed -E '/^[0-9]+ warnings? generated\.$/d' >&2; then
+  echo "clang-tidy: findings above (checks and reasons: .clang-tidy)" >&2
+  exit 1
+fi 3>&1
 echo "style: clean"

@@ -29,6 +29,8 @@ packages=(
   time
   # the fuzz targets: clang and its runtime libraries (libFuzzer, the sanitizers)
   clang libclang-rt-14-dev
+  # scripts/check-style.sh: the house format and the static checks
+  clang-format clang-tidy
   # the Windows build (scripts/test-windows.sh): mingw-w64, wine to run its tests,
   # GoogleTest's sources, and what builds libsodium from Debian's source package
   g++-mingw-w64-x86-64-posix wine wine64 googletest
