@@ -30,7 +30,7 @@ std::set<std::string> Names(const fs::path& folder) {
 class ReliabilityTest : public CliTest {
  protected:
   fs::path NewFile(const std::string& name, const std::string& settings = "") {
-    const fs::path p = dir_ / name;
+    fs::path p = dir_ / name;
     const CliRun r = Cli("set --new " + p.string() + " " + settings);
     EXPECT_EQ(r.status, 0) << r.err;
     return p;
