@@ -601,5 +601,13 @@
         <source>MMS / 4G Setup</source>
         <translation>MMS / 4G einrichten</translation>
     </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Save the new settings before closing?</source>
+        <translation>Neue Einstellungen vor dem Schließen speichern?</translation>
+    </message>
 </context>
 </TS>

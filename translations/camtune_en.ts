@@ -601,5 +601,13 @@
         <source>MMS / 4G Setup</source>
         <translation>MMS / 4G Setup</translation>
     </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Save the changes to %1 before closing?</translation>
+    </message>
+    <message>
+        <source>Save the new settings before closing?</source>
+        <translation>Save the new settings before closing?</translation>
+    </message>
 </context>
 </TS>

@@ -601,5 +601,13 @@
         <source>MMS / 4G Setup</source>
         <translation>Configuration MMS / 4G</translation>
     </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Enregistrer les modifications de %1 avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Save the new settings before closing?</source>
+        <translation>Enregistrer les nouveaux réglages avant de fermer ?</translation>
+    </message>
 </context>
 </TS>

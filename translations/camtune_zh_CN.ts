@@ -601,5 +601,13 @@
         <source>MMS / 4G Setup</source>
         <translation>彩信 / 4G 设置</translation>
     </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>关闭前是否保存对 %1 的更改？</translation>
+    </message>
+    <message>
+        <source>Save the new settings before closing?</source>
+        <translation>关闭前是否保存新的设置？</translation>
+    </message>
 </context>
 </TS>
