@@ -494,6 +494,10 @@
         <translation>4G-Parameter anzeigen</translation>
     </message>
     <message>
+        <source>Provider database...</source>
+        <translation>Anbieterdatenbank...</translation>
+    </message>
+    <message>
         <source>MMS APN</source>
         <translation>MMS-APN</translation>
     </message>

@@ -494,6 +494,10 @@
         <translation>Show 4G Parameters</translation>
     </message>
     <message>
+        <source>Provider database...</source>
+        <translation>Provider database...</translation>
+    </message>
+    <message>
         <source>MMS APN</source>
         <translation>MMS APN</translation>
     </message>

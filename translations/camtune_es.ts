@@ -494,6 +494,10 @@
         <translation>Mostrar parámetros 4G</translation>
     </message>
     <message>
+        <source>Provider database...</source>
+        <translation>Base de operadores...</translation>
+    </message>
+    <message>
         <source>MMS APN</source>
         <translation>APN MMS</translation>
     </message>

@@ -494,6 +494,10 @@
         <translation>Afficher les paramètres 4G</translation>
     </message>
     <message>
+        <source>Provider database...</source>
+        <translation>Base des opérateurs...</translation>
+    </message>
+    <message>
         <source>MMS APN</source>
         <translation>APN MMS</translation>
     </message>

@@ -494,6 +494,10 @@
         <translation>显示 4G 参数</translation>
     </message>
     <message>
+        <source>Provider database...</source>
+        <translation>运营商数据库...</translation>
+    </message>
+    <message>
         <source>MMS APN</source>
         <translation>彩信 APN</translation>
     </message>
