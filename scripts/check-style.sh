@@ -21,7 +21,12 @@ clang-format --dry-run --Werror "${sources[@]}"
 
 build="$(cmake --preset "$preset" | sed -n 's/^-- Build files have been written to: //p')"
 cmake --build --preset "$preset"
-mapfile -t compiled < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" | LC_ALL=C sort -u)
+# The sources the build compiled: those whose object file is there. A file that
+# only a test builds, and that must not compile (tests/layering), is left out.
+mapfile -t compiled < <(
+  sed -n -e 's/^ *"command": ".* -o \([^ ]*\) .*$/\1/p' -e 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' \
+    "$build/compile_commands.json" | paste - - |
+    while IFS=$'\t' read -r object file; do [[ -e "$build/$object" ]] && printf '%s\n' "$file"; done | LC_ALL=C sort -u)
 root="$(pwd)"
 mapfile -t units < <(git ls-files '*.cpp' | sed "s|^|$root/|" | LC_ALL=C sort | LC_ALL=C comm -12 - <(printf '%s\n' "${compiled[@]}"))
 echo "clang-tidy: ${#units[@]} files"
