@@ -359,7 +359,7 @@ int RunBatch(const std::string& templatePath, const std::string& tablePath, cons
   // complete and flushed do they get their names. A failure on the way leaves
   // the folder as it was.
   StagedFolder staged;
-  if (const WriteResult opened = staged.Open(outDir); !opened.ok) {
+  if (const WriteResult opened = staged.Open(outDir, rows); !opened.ok) {
     std::cerr << "error: cannot write " << opened.error << "\n";
     return kExitFileError;
   }
