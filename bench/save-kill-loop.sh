@@ -8,7 +8,9 @@
 # random 0-8 ms. Afterwards each file must hold the whole old file or the whole
 # new one; hidden temporaries are counted right after the kill and after the
 # next save in the folder (which removes those of killed writers); a batch must
-# have written all of its files or none.
+# have written all of its files or none. The folder's file system is printed
+# first: temporaries without a name need one that has them (ext4, xfs, btrfs,
+# tmpfs; not FAT).
 #
 # Concurrency loop: COUNT times, two `set` runs change different fields of one
 # file at the same time; both changes must be in the file afterwards.
@@ -21,6 +23,7 @@ count="${2:-200}"
 dir="$(mktemp -d "${3:-${TMPDIR:-/tmp}}/camtune-kill.XXXXXX")"
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
+echo "folder $dir on $(stat -f -c %T .)"
 
 "$cli" new old.cfg
 "$cli" set --new table-template.cfg SerialNumber=0001
@@ -32,7 +35,7 @@ cp old.cfg expect/set.cfg && "$cli" set expect/set.cfg OrgName=KILLTEST SerialNu
 mkdir expect/batch && for f in b1 b2 b3; do cp old.cfg "expect/batch/$f.cfg"; done
 "$cli" batch table-template.cfg table.csv expect/batch
 
-kills=0 landed=0 torn=0 temporaries=0 after=0 mixed=0
+kills=0 landed=0 torn=0 temporaries=0 batchTemporaries=0 after=0 mixed=0
 for ((i = 0; i < count; i++)); do
   rm -rf work && mkdir work
   mode=$((RANDOM % 4))
@@ -75,12 +78,14 @@ for ((i = 0; i < count; i++)); do
   ((olds > 0 && news > 0)) && mixed=$((mixed + 1))
   left=$(find work -name '.camtune-*' | wc -l)
   temporaries=$((temporaries + left))
+  ((mode == 3)) && batchTemporaries=$((batchTemporaries + left))
   # The next save in the folder removes what a killed writer left.
   "$cli" new --force work/probe.cfg 2>/dev/null
   after=$((after + $(find work -name '.camtune-*' | wc -l)))
 done
 echo "kill loop: $count runs, $kills killed while running, $landed landed whole, $torn files torn," \
-  "$temporaries temporaries left by the kills, $after left after the next save in the folder," \
+  "$temporaries temporaries left by the kills ($batchTemporaries of them by batch)," \
+  "$after left after the next save in the folder," \
   "$mixed batches half written"
 
 lost=0

@@ -172,8 +172,9 @@ TEST_F(ReliabilityTest, SecretsComeFromAFileOrStandardInput) {
 
 // NAME=@- on a terminal: the prompt comes once echo is off, the typed line
 // never shows, and the terminal is as before afterwards. The process, which
-// holds the secret, is not dumpable: /proc gives such a process to root, while
-// an ordinary one belongs to its user (the child runs as uid 65534).
+// holds the secret, is not dumpable: /proc gives the private files of such a
+// process (its environment) to root, while an ordinary one's belong to its
+// user (the child runs as uid 65534).
 TEST_F(ReliabilityTest, SecretsTypedOnATerminalAreNotShownAndTheProcessIsNotDumpable) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run camtune-cli as uid 65534";
   const fs::path folder = dir_ / "user";
@@ -207,7 +208,7 @@ TEST_F(ReliabilityTest, SecretsTypedOnATerminalAreNotShownAndTheProcessIsNotDump
   ASSERT_EQ(::tcgetattr(terminal, &asking), 0);
   EXPECT_EQ(asking.c_lflag & ECHO, 0u) << "echo is off while the secret is typed";
   struct stat process {};
-  ASSERT_EQ(::stat(("/proc/" + std::to_string(child)).c_str(), &process), 0);
+  ASSERT_EQ(::stat(("/proc/" + std::to_string(child) + "/environ").c_str(), &process), 0);
   EXPECT_EQ(process.st_uid, 0u) << "a dumpable process would belong to uid 65534";
 
   const std::string typed = "s3cret mail\n";
