@@ -23,7 +23,7 @@ count="${2:-200}"
 dir="$(mktemp -d "${3:-${TMPDIR:-/tmp}}/camtune-kill.XXXXXX")"
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
-echo "folder $dir on $(stat -f -c %T .)"
+echo "folder $dir on $(findmnt -n -o FSTYPE -T . 2>/dev/null || stat -f -c %T .)"
 
 "$cli" new old.cfg
 "$cli" set --new table-template.cfg SerialNumber=0001
