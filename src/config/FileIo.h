@@ -123,7 +123,10 @@ class StagedFolder {
   // Windows the length of a path, else why not.
   static std::function<std::string(const std::string&)> NameCheck(const std::string& folder);
 
-  // Opens the existing `folder` for a batch of `files` files.
+  // Opens `folder` for a batch of `files` files. A folder that does not exist
+  // yet (its parent must) is made at Commit, whole: its files are gathered in
+  // a hidden folder beside it, which gets the folder's name last, so that it
+  // appears with every file or not at all.
   WriteResult Open(const std::string& folder, std::size_t files);
   // Writes the next file's bytes under its temporary name; `name` is its name
   // in the folder.

@@ -216,9 +216,27 @@ int LockMarker(int fd) {
 // save takes is left over as well.
 constexpr time_t kStaleAfterSeconds = 10 * 60;
 
-// Removes this user's temporaries of writers that were killed: a series whose
-// marker nobody holds locked (and which is not being made), or one without a
-// marker that is older than any save takes.
+// Removes a hidden folder a batch gathered its new files in, with the files.
+// Only what is in it is removed: it holds nothing but the batch's files.
+void RemoveHiddenFolder(int parent, const char* name) {
+  const int fd = OpenAt(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+  if (fd < 0) return;
+  DIR* dir = ::fdopendir(fd);
+  if (dir == nullptr) {
+    ::close(fd);
+    return;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view n(entry->d_name);
+    if (n != "." && n != "..") ::unlinkat(fd, entry->d_name, 0);
+  }
+  ::closedir(dir);
+  ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
+// Removes this user's temporaries (and a batch's hidden folder) of writers
+// that were killed: a series whose marker nobody holds locked (and which is not
+// being made), or one without a marker that is older than any save takes.
 void RemoveStaleTemporaries(int folder) {
   const int copy = ::dup(folder);
   if (copy < 0) return;
@@ -231,6 +249,7 @@ void RemoveStaleTemporaries(int folder) {
     std::string name;
     std::uint32_t series;
     time_t modified;
+    bool folder;
   };
   std::vector<Found> found;
   while (const dirent* entry = ::readdir(dir)) {
@@ -238,7 +257,8 @@ void RemoveStaleTemporaries(int folder) {
     if (!file_io::ParseTemporaryName(entry->d_name, series, index)) continue;
     struct stat st {};
     if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) found.push_back({entry->d_name, series, st.st_mtime});
+    const bool ours = S_ISREG(st.st_mode) || (S_ISDIR(st.st_mode) && index == file_io::kFolderIndex);
+    if (ours && st.st_uid == ::geteuid()) found.push_back({entry->d_name, series, st.st_mtime, S_ISDIR(st.st_mode)});
   }
   ::closedir(dir);
 
@@ -263,8 +283,12 @@ void RemoveStaleTemporaries(int folder) {
   };
   for (const Found& f : found) {
     const Writer writer = writerOf(f.series);
-    if (writer == Writer::Killed || (writer == Writer::Unknown && now - f.modified > kStaleAfterSeconds))
-      ::unlinkat(folder, f.name.c_str(), 0);
+    if (writer == Writer::Killed || (writer == Writer::Unknown && now - f.modified > kStaleAfterSeconds)) {
+      if (f.folder)
+        RemoveHiddenFolder(folder, f.name.c_str());
+      else
+        ::unlinkat(folder, f.name.c_str(), 0);
+    }
   }
 }
 
@@ -645,20 +669,32 @@ std::function<std::string(const std::string&)> StagedFolder::NameCheck(const std
   };
 }
 
-// Room for `files` more open files: the soft limit is raised as far as the
-// hard one allows. A batch keeps its unnamed files open until it names them,
-// and no more than this many, which the kernel holds in memory.
+// Room for a batch of `files` unnamed files: each is kept open until it is
+// named, and an existing file's lock is held while it is replaced. The soft
+// limit of open files is raised as far as the hard one allows; no more files
+// than this are kept, which the kernel holds in memory.
 bool RoomForOpenFiles(std::size_t files) {
   constexpr std::size_t kMostOpenFiles = 65536;
   constexpr rlim_t kSpare = 64;  // for everything else the program opens
   if (files > kMostOpenFiles) return false;
   struct rlimit limit {};
   if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
-  const rlim_t wanted = rlim_t(files) + kSpare;
+  const rlim_t wanted = 2 * rlim_t(files) + kSpare;
   if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= wanted) return true;
   if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < wanted) return false;
   limit.rlim_cur = wanted;
   return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
+// Copies a staged file into the existing file `path`, written in place.
+WriteResult WriteStagedInPlace(int staged, const std::string& path) {
+  struct stat st {};
+  if (staged < 0 || ::fstat(staged, &st) != 0) return Failed(path, errno);
+  std::vector<std::uint8_t> bytes(std::size_t(st.st_size));
+  std::size_t got = 0;
+  if (const int err = ReadFully(staged, bytes, got); err != 0) return Failed(path, err);
+  if (got != bytes.size()) return Failed(path, file_io::ShortRead(got, bytes.size()));
+  return WriteInPlace(path, path, bytes);
 }
 
 struct StagedFolder::State {
@@ -671,6 +707,10 @@ struct StagedFolder::State {
   std::vector<int> files;  // -1 once named
   std::uint32_t staged = 0, named = 0;
   std::vector<bool> inPlace, existed;
+  // A folder not made yet: `folder` is then where it goes, and the files are
+  // gathered in a hidden folder there, renamed whole to `newFolder` at last.
+  std::string newFolder;
+  bool gathering = false;  // the hidden folder exists
 
   std::string Hidden(std::uint32_t index) const {
     file_io::TemporaryNameBuffer name;
@@ -680,29 +720,90 @@ struct StagedFolder::State {
   // The marker named, so that a later save knows a hidden name of this batch
   // for that of a live writer.
   int NameMarker() { return marker->unnamed() ? marker->NameHidden() : 0; }
-  // Gives the unnamed file `index` its name. 0 or the cause.
-  int NameStaged(std::uint32_t index, const std::string& name);
+  // A hidden name for the unnamed file `index`. 0 or the cause.
+  int LinkHidden(std::uint32_t index);
+  WriteResult NameUnnamed(const std::function<std::string()>& nextName);
+  WriteResult GatherNewFolder(const std::function<std::string()>& nextName);
 };
 
-int StagedFolder::State::NameStaged(std::uint32_t index, const std::string& name) {
-  const int fd = files[index];
+// The new folder appears with every file or not at all: the files get their
+// names in a hidden folder, which is flushed, then renamed to the folder's name.
+WriteResult StagedFolder::State::GatherNewFolder(const std::function<std::string()>& nextName) {
   const int dir = folder->get();
-  // A new name is made by a link, which cannot replace a file; an existing
-  // one (or one made meanwhile) is replaced through a hidden name.
-  if (!existed[index]) {
-    const int err = LinkUnnamed(fd, dir, name.c_str());
-    if (err != EEXIST) return err;
+  if (const int err = NameMarker(); err != 0) return Failed(path, err);
+  const std::string hidden = Hidden(file_io::kFolderIndex);
+  if (::mkdirat(dir, hidden.c_str(), 0777) != 0) return Failed(path, errno);
+  gathering = true;
+  const Descriptor gathered(OpenAt(dir, hidden, O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
+  if (!gathered.valid()) return Failed(path, errno);
+  for (; named < staged; ++named) {
+    const std::string name = nextName();
+    int err = 0;
+    if (unnamed)
+      err = LinkUnnamed(files[named], gathered.get(), name.c_str());
+    else if (::renameat(dir, Hidden(named).c_str(), gathered.get(), name.c_str()) != 0)
+      err = errno;
+    if (err == 0 && unnamed && ::close(std::exchange(files[named], -1)) != 0) err = errno;
+    if (err != 0) return Failed(path + "/" + name, err);
   }
+  if (const int err = Sync(gathered.get()); err != 0 && err != EINVAL)
+    return Failed(path, file_io::FolderNotFlushed(Reason(err)));
+  file_io::Step("batch folder gathered");
+  // Fails rather than merge with a folder someone made meanwhile and filled.
+  if (::renameat(dir, hidden.c_str(), dir, newFolder.c_str()) != 0) return Failed(path, errno);
+  gathering = false;
+  if (const int err = Sync(dir); err != 0 && err != EINVAL) return Failed(path, file_io::FolderNotFlushed(Reason(err)));
+  return {true, {}};
+}
+
+int StagedFolder::State::LinkHidden(std::uint32_t index) {
   if (const int err = NameMarker(); err != 0) return err;
-  const std::string hidden = Hidden(index);
-  marker->guard().Cover(index, 1);
-  if (const int err = LinkUnnamed(fd, dir, hidden.c_str()); err != 0) return err;
-  if (::renameat(dir, hidden.c_str(), dir, name.c_str()) != 0) {
-    const int err = errno;
-    ::unlinkat(dir, hidden.c_str(), 0);
-    return err;
+  marker->guard().Cover(0, staged);
+  return LinkUnnamed(files[index], folder->get(), Hidden(index).c_str());
+}
+
+// Everything that may wait or fail is done before the first name changes (the
+// names read, the locks taken, hidden names made for files that replace
+// others), so that the folder changes in one short run of links and renames.
+// Files written in place follow.
+WriteResult StagedFolder::State::NameUnnamed(const std::function<std::string()>& nextName) {
+  const int dir = folder->get();
+  std::vector<std::string> names(staged);
+  std::vector<FileLock> locks;
+  for (std::uint32_t i = 0; i < staged; ++i) {
+    names[i] = nextName();
+    // An existing file waits for a read-modify-write under way (set) to end.
+    if (existed[i]) locks.push_back(FileLock::Acquire(path + "/" + names[i]));
   }
-  return 0;
+  // A link cannot replace a file: a file that replaces one is renamed over it.
+  for (std::uint32_t i = 0; i < staged; ++i) {
+    if (!existed[i] || inPlace[i]) continue;
+    if (const int err = LinkHidden(i); err != 0) return Failed(path + "/" + names[i], err);
+  }
+  file_io::Step("batch ready to name");
+  for (std::uint32_t i = 0; i < staged; ++i) {
+    if (inPlace[i]) continue;
+    bool overAFile = existed[i];
+    int err = 0;
+    if (!overAFile) {
+      err = LinkUnnamed(files[i], dir, names[i].c_str());
+      // A new name someone made meanwhile is replaced, as a rename replaces it.
+      if (err == EEXIST) {
+        overAFile = true;
+        err = LinkHidden(i);
+      }
+    }
+    if (err == 0 && overAFile && ::renameat(dir, Hidden(i).c_str(), dir, names[i].c_str()) != 0) err = errno;
+    if (err != 0) return Failed(path + "/" + names[i], err);
+  }
+  for (std::uint32_t i = 0; i < staged; ++i) {
+    if (!inPlace[i]) continue;
+    if (WriteResult written = WriteStagedInPlace(files[i], path + "/" + names[i]); !written.ok) return written;
+  }
+  named = staged;
+  for (int& fd : files)
+    if (::close(std::exchange(fd, -1)) != 0) return Failed(path, errno);
+  return {true, {}};
 }
 
 StagedFolder::StagedFolder() : state_(std::make_unique<State>()) {}
@@ -711,14 +812,27 @@ StagedFolder::~StagedFolder() {
   const State& s = *state_;
   for (const int fd : s.files)
     if (fd >= 0) ::close(fd);
-  if (!s.marker || s.unnamed) return;
-  for (std::uint32_t i = s.named; i < s.staged; ++i) ::unlinkat(s.folder->get(), s.Hidden(i).c_str(), 0);
+  if (!s.marker) return;
+  // Hidden names exist only once the marker has one.
+  if (!s.marker->unnamed())
+    for (std::uint32_t i = s.named; i < s.staged; ++i) ::unlinkat(s.folder->get(), s.Hidden(i).c_str(), 0);
+  if (s.gathering) RemoveHiddenFolder(s.folder->get(), s.Hidden(file_io::kFolderIndex).c_str());
 }
 
 WriteResult StagedFolder::Open(const std::string& folder, std::size_t files) {
   State& s = *state_;
   s.path = folder;
-  s.folder = std::make_unique<Descriptor>(OpenAt(AT_FDCWD, folder, O_RDONLY | O_DIRECTORY));
+  std::string where = folder;
+  while (where.size() > 1 && where.back() == '/') where.pop_back();
+  struct stat st {};
+  if (::stat(where.c_str(), &st) != 0 && errno == ENOENT) {
+    const Place place = SplitPath(where);
+    if (!place.name.empty() && place.name != "." && place.name != "..") {
+      s.newFolder = place.name;
+      where = place.folder;
+    }
+  }
+  s.folder = std::make_unique<Descriptor>(OpenAt(AT_FDCWD, where, O_RDONLY | O_DIRECTORY));
   if (!s.folder->valid()) return Failed(folder, errno);
   RemoveStaleTemporaries(s.folder->get());
   // The files are made without names where the file system and the limit of
@@ -744,7 +858,9 @@ WriteResult StagedFolder::Stage(const std::string& name, std::span<const std::ui
   const int folder = s.folder->get();
   struct stat old {};
   bool exists = true, inPlace = false;
-  if (::fstatat(folder, name.c_str(), &old, 0) != 0) {
+  if (!s.newFolder.empty()) {
+    exists = false;
+  } else if (::fstatat(folder, name.c_str(), &old, 0) != 0) {
     if (errno != ENOENT) return Failed(path, errno);
     exists = false;
   } else {
@@ -802,6 +918,10 @@ WriteResult StagedFolder::Commit(const std::function<std::string()>& nextName) {
   ::sync();
 #endif
   file_io::Step("batch flushed");
+  if (!s.newFolder.empty()) return s.GatherNewFolder(nextName);
+  if (s.unnamed) {
+    if (WriteResult named = s.NameUnnamed(nextName); !named.ok) return named;
+  }
   for (; s.named < s.staged; ++s.named) {
     const std::uint32_t i = s.named;
     const std::string name = nextName();
@@ -809,23 +929,11 @@ WriteResult StagedFolder::Commit(const std::function<std::string()>& nextName) {
     // An existing file waits for a read-modify-write under way (set) to end.
     const FileLock lock = s.existed[i] ? FileLock::Acquire(path) : FileLock();
     if (s.inPlace[i]) {
-      const Descriptor reopened(s.unnamed ? -1 : OpenAt(folder, s.Hidden(i), O_RDONLY));
-      const int staged = s.unnamed ? s.files[i] : reopened.get();
-      struct stat st {};
-      if (staged < 0 || ::fstat(staged, &st) != 0) return Failed(path, errno);
-      std::vector<std::uint8_t> bytes(std::size_t(st.st_size));
-      std::size_t got = 0;
-      if (const int err = ReadFully(staged, bytes, got); err != 0) return Failed(path, err);
-      if (got != bytes.size()) return Failed(path, file_io::ShortRead(got, bytes.size()));
-      if (WriteResult written = WriteInPlace(path, path, bytes); !written.ok) return written;
-      if (!s.unnamed) ::unlinkat(folder, s.Hidden(i).c_str(), 0);
-    } else if (s.unnamed) {
-      if (const int err = s.NameStaged(i, name); err != 0) return Failed(path, err);
+      const Descriptor staged(OpenAt(folder, s.Hidden(i), O_RDONLY));
+      if (WriteResult written = WriteStagedInPlace(staged.get(), path); !written.ok) return written;
+      ::unlinkat(folder, s.Hidden(i).c_str(), 0);
     } else if (::renameat(folder, s.Hidden(i).c_str(), folder, name.c_str()) != 0) {
       return Failed(path, errno);
-    }
-    if (s.unnamed) {
-      if (::close(std::exchange(s.files[i], -1)) != 0) return Failed(path, errno);
     }
   }
   if (const int err = Sync(folder); err != 0 && err != EINVAL)

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -146,6 +147,64 @@ TEST_F(ConfigFileTest, ABatchThatStopsHalfWayChangesNothing) {
     ASSERT_TRUE(SaveConfigFile(dir / "b.cfg", PatternRecord()).ok);
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"b.cfg", "c.cfg"})) << "the next save removed them";
   }
+}
+
+// A folder not made yet appears with every file or not at all: the files are
+// gathered in a hidden folder beside it, renamed whole at the end. Killed just
+// before that rename, the batch leaves its hidden folder and marker, which the
+// next save there removes; a folder of that name made and filled meanwhile is
+// left as it is and the batch fails.
+TEST_F(ConfigFileTest, ANewFolderAppearsWithEveryFileOrNotAtAll) {
+  const std::vector<std::string> names = {"a.cfg", "b.cfg"};
+  const auto batch = [&](const std::string& folder, const std::function<void()>& beforeCommit) {
+    StagedFolder staged;
+    if (!staged.Open(folder, names.size()).ok) return WriteResult{false, "not opened"};
+    for (const std::string& n : names)
+      if (WriteResult r = staged.Stage(n, kNew); !r.ok) return r;
+    beforeCommit();
+    std::size_t next = 0;
+    return staged.Commit([&] { return names[next++]; });
+  };
+  for (const bool namedTemporaries : {false, true}) {
+    SCOPED_TRACE(namedTemporaries ? "hidden names" : "unnamed files");
+    ScratchDir dir;
+    ASSERT_TRUE(dir.valid());
+    file_io::Hooks().namedTemporaries = namedTemporaries;
+    const WriteResult r = batch(dir / "cards/", [&] { EXPECT_FALSE(fs::exists(dir / "cards")); });
+    file_io::Hooks().namedTemporaries = false;
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"cards"}));
+    EXPECT_EQ(Names(dir / "cards"), (std::set<std::string>{"a.cfg", "b.cfg"}));
+    for (const std::string& n : names) EXPECT_EQ(Contents(ReadAll(dir / ("cards/" + n))), "the new file") << n;
+  }
+
+  ScratchDir dir;
+  ASSERT_TRUE(dir.valid());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    stopAt = "batch folder gathered";
+    stopSignal = SIGKILL;
+    stopCount = 1;
+    file_io::Hooks().step = StopHere;
+    batch(dir / "cards", [] {});
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_EQ(Names(dir.path()).size(), 2u) << "the hidden folder and the marker";
+  EXPECT_FALSE(fs::exists(dir / "cards"));
+  ASSERT_TRUE(SaveConfigFile(dir / "menu.cfg", PatternRecord()).ok);
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"menu.cfg"})) << "the next save removed them";
+
+  const WriteResult late = batch(dir / "cards", [&] {
+    ASSERT_EQ(::mkdir((dir / "cards").c_str(), 0755), 0);
+    WriteBytes(dir / "cards/theirs.cfg", OldFile());
+  });
+  EXPECT_FALSE(late.ok);
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"menu.cfg", "cards"}));
+  EXPECT_EQ(Names(dir / "cards"), (std::set<std::string>{"theirs.cfg"}));
 }
 
 // A name longer than the folder's file system takes is found before anything
