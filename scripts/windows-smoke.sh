@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# A real window under wine: starts the Windows camtune.exe on an X server of
+# its own (Xvfb) with Qt's windows platform plugin, finds the main window by
+# its title, opens the MMS / 4G dialog by clicking its button as a user would,
+# and takes a screenshot of each window. Fails, saying why, when a window does
+# not appear.
+#
+#   scripts/windows-smoke.sh [camtune.exe [folder for the screenshots]]
+#
+# Defaults: the windows-desktop build's camtune.exe, and its smoke/ folder.
+# Uses the build folder's wine prefix (made by the build). Not part of ctest:
+# it needs an X server and clicks by position.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+program="$(realpath "${1:-build-windows-desktop/src/app/camtune.exe}")"
+shots="${2:-build-windows-desktop/smoke}"
+[[ -f "$program" ]] || { echo "windows-smoke: $program is missing: cmake --build --preset windows-desktop" >&2; exit 1; }
+for tool in Xvfb xdotool xwd xwdtopnm pnmtopng wine; do
+  command -v "$tool" >/dev/null || { echo "windows-smoke: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
+done
+mkdir -p "$shots"
+shots="$(realpath "$shots")"
+
+export WINEPREFIX="${WINEPREFIX:-$(dirname "$(dirname "$(dirname "$program")")")/wine-prefix}"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export QT_QPA_PLATFORM=windows
+
+work="$(mktemp -d)"
+xvfb_pid=
+camtune_pid=
+cleanup() {
+  [[ -n "$camtune_pid" ]] && kill "$camtune_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# An X server on the first free display number, which it reports itself.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for ((i = 0; i < 100; i++)); do
+  [[ -s "$work/display" ]] && break
+  sleep 0.1
+done
+[[ -s "$work/display" ]] || { echo "windows-smoke: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+
+wine "$program" >"$work/camtune.log" 2>&1 </dev/null &
+camtune_pid=$!
+
+# The id of the visible window with exactly this title, waiting up to a minute
+# (wine's first start in a prefix takes a while).
+window() {
+  local title="$1" id
+  for ((i = 0; i < 120; i++)); do
+    id="$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)"
+    if [[ -n "$id" ]]; then
+      echo "$id"
+      return 0
+    fi
+    kill -0 "$camtune_pid" 2>/dev/null || { echo "windows-smoke: camtune.exe ended: $(cat "$work/camtune.log")" >&2; return 1; }
+    sleep 0.5
+  done
+  echo "windows-smoke: no window titled \"$title\" appeared; the windows there: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' ',')" >&2
+  return 1
+}
+shoot() {
+  sleep 1  # the first paint
+  xwd -silent -id "$1" | xwdtopnm 2>/dev/null | pnmtopng >"$2"
+  echo "windows-smoke: $2"
+}
+
+main="$(window camtune)"
+shoot "$main" "$shots/main.png"
+
+# The MMS / 4G button: the right column's second button, as the window lays it
+# out (fractions of the window's size, so that the font's size matters little).
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove --window "$main" $((WIDTH * 86 / 100)) $((HEIGHT * 77 / 100)) click 1
+mms="$(window 'MMS / 4G Setup')"
+shoot "$mms" "$shots/mms.png"
+echo "windows-smoke: the main window and the MMS / 4G dialog were shown"
