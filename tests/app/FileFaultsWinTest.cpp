@@ -58,8 +58,9 @@ class HeldOpen {
 };
 
 bool SetReadOnly(const QString& path, bool on) {
-  const auto* wide = reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16());
-  return ::SetFileAttributesW(wide, on ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL) != 0;
+  const QString native = QDir::toNativeSeparators(path);
+  return ::SetFileAttributesW(reinterpret_cast<const wchar_t*>(native.utf16()),
+                              on ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL) != 0;
 }
 
 // A file another program holds open, and one marked read-only: the save ends
