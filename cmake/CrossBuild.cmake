@@ -33,7 +33,7 @@ endforeach()
 # outlives the build folder.
 set(CAMTUNE_TARGET_DEPS_DIR "${PROJECT_SOURCE_DIR}/.deps/mingw-w64-x86_64" CACHE PATH
   "Where libsodium for the target is built and kept (scripts/windows-libsodium.sh)")
-if(NOT EXISTS "${CAMTUNE_TARGET_DEPS_DIR}/share/licenses/libsodium/LICENSE")
+if(NOT EXISTS "${CAMTUNE_TARGET_DEPS_DIR}/lib/libsodium.a")
   message(STATUS "Building libsodium for the target into ${CAMTUNE_TARGET_DEPS_DIR} (once)")
   execute_process(COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/windows-libsodium.sh" "${CAMTUNE_TARGET_DEPS_DIR}"
     RESULT_VARIABLE status)

@@ -2,7 +2,7 @@
 # Debian package nsis) in the desktop program's cross build: both programs
 # (stripped), the icon, and the licences of the program and of what is linked
 # into it: Qt (LGPLv3, with Debian's record of its parts), libsodium and the
-# mingw-w64 runtime. src/resources/windows/camtune.nsi says what it installs.
+# mingw-w64 runtime (Debian's records of them). src/resources/windows/camtune.nsi says what it installs.
 find_program(CAMTUNE_MAKENSIS makensis)
 if(NOT CAMTUNE_MAKENSIS)
   message(FATAL_ERROR "makensis is missing, which makes the Windows installer: run scripts/install-deps.sh (package nsis)")
@@ -19,7 +19,8 @@ set(camtune_licences
   "${camtune_qt}/licenses/GPL-2.0-only.txt|Qt/GPL-2.0-only.txt"
   "${camtune_qt}/licenses/Qt-GPL-exception-1.0.txt|Qt/Qt-GPL-exception-1.0.txt"
   "${camtune_qt}/licenses/copyright|Qt/copyright.txt"
-  "${CAMTUNE_TARGET_DEPS_DIR}/share/licenses/libsodium/LICENSE|libsodium.txt"
+  # Debian's record of libsodium's copyright and licences, for the very source built
+  "/usr/share/doc/libsodium23/copyright|libsodium.txt"
   "/usr/share/doc/mingw-w64-x86-64-dev/copyright|mingw-w64-runtime.txt")
 # The program's own licence, once the project has one at its root.
 file(GLOB camtune_own_licence CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/LICENSE.txt"

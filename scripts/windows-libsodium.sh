@@ -19,7 +19,7 @@ keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 suite="${CAMTUNE_DEBIAN_SUITE:-bookworm}"
 mirror="${CAMTUNE_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
 
-installed() { [[ -f "$prefix/lib/libsodium.a" && -f "$prefix/include/sodium.h" && -f "$prefix/share/licenses/libsodium/LICENSE" ]]; }
+installed() { [[ -f "$prefix/lib/libsodium.a" && -f "$prefix/include/sodium.h" ]]; }
 
 mkdir -p "$prefix"
 exec 9>"$prefix/.lock"
@@ -71,8 +71,6 @@ echo "windows-libsodium: building $tarball_name for $host into $prefix"
   ./configure --host="$host" CC="$host-gcc-posix" --disable-shared --enable-static --prefix="$prefix" --quiet
   make -j"$(nproc)" --quiet
   make --quiet install
-  # The Windows installer carries it.
-  install -D -m 644 LICENSE "$prefix/share/licenses/libsodium/LICENSE"
 ) >"$work/build.log" 2>&1 || { tail -40 "$work/build.log" >&2; exit 1; }
 installed
 rm -rf "$work"
