@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "cli/ConfigReport.h"
+#include "cli/CheckCommand.h"
+#include "cli/ShowCommand.h"
 #include "config/CameraConfig.h"
 #include "config/ConfigFile.h"
 
@@ -34,8 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < kConfigSize; ++i)
     Require(config.Image()[i] == std::uint8_t(0x100 - data[i]), "the record holds the file's bytes negated");
 
-  for (const auto& lines : {cli::CheckProblems(config), cli::CheckWarnings(config)})
-    for (const std::string& line : lines) Require(fuzz::IsValidUtf8(line), "check prints UTF-8");
+  for (const cli::Refusal& problem : cli::CheckProblems(config))
+    Require(fuzz::IsValidUtf8(problem.Line()), "check prints UTF-8");
+  for (const std::string& line : cli::CheckWarnings(config)) Require(fuzz::IsValidUtf8(line), "check prints UTF-8");
   for (const bool reveal : {false, true}) {
     for (const std::string& line : cli::ShowLines(config, {reveal}))
       Require(fuzz::IsValidUtf8(line), "show prints UTF-8");

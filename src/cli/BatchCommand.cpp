@@ -160,22 +160,21 @@ int RunBatch(const std::string& templatePath, const std::string& tablePath, cons
   // The header: the file column once, every other column a setting.
   const Row& header = rows->front();
   std::optional<std::size_t> fileColumn;
-  std::vector<std::string> problems;
+  Refusals problems;
   std::set<std::string> seen;
+  const std::string headerAt = tablePath + ":" + std::to_string(header.line);
   for (std::size_t i = 0; i < header.cells.size(); ++i) {
     const std::string& name = header.cells[i].text;
-    const std::string where = tablePath + ":" + std::to_string(header.line) + ": ";
-    if (!seen.insert(name).second) problems.push_back(where + name + ": a second column of that name");
+    if (!seen.insert(name).second) problems.push_back({headerAt + ": " + name, "a second column of that name"});
     if (name == kFileColumn)
       fileColumn = i;
     else if (!IsSettingName(name))
-      problems.push_back(where + name + ": no such setting (see camtune-cli show)");
+      problems.push_back({headerAt + ": " + name, "no such setting (see camtune-cli show)"});
   }
   if (!fileColumn)
-    problems.push_back(tablePath + ":" + std::to_string(header.line) + ": no column \"" + std::string(kFileColumn) +
-                       "\" for the output file names");
+    problems.push_back({headerAt, "no column \"" + std::string(kFileColumn) + "\" for the output file names"});
   if (!problems.empty()) {
-    for (const std::string& p : problems) std::cerr << "error: " << p << "\n";
+    PrintRefusals(std::cerr, problems);
     return kExitProblems;
   }
 
@@ -184,28 +183,33 @@ int RunBatch(const std::string& templatePath, const std::string& tablePath, cons
   std::set<std::string> names;
   for (std::size_t r = 1; r < rows->size(); ++r) {
     const Row& row = (*rows)[r];
-    const std::string where = tablePath + ":" + std::to_string(row.line) + ": ";
+    const std::string rowAt = tablePath + ":" + std::to_string(row.line);
     if (row.cells.size() != header.cells.size()) {
-      problems.push_back(where + std::to_string(row.cells.size()) + " cells, the header has " +
-                         std::to_string(header.cells.size()));
+      problems.push_back(
+          {rowAt, std::to_string(row.cells.size()) + " cells, the header has " + std::to_string(header.cells.size())});
       continue;
     }
+    const std::string fileAt = rowAt + ": " + std::string(kFileColumn);
     const std::string& name = row.cells[*fileColumn].text;
     if (!IsPlainFileName(name))
-      problems.push_back(where + std::string(kFileColumn) + ": \"" + name + "\" is not a plain file name");
+      problems.push_back({fileAt, "\"" + name + "\" is not a plain file name"});
     else if (!names.insert(SameFileKey(name)).second)
-      problems.push_back(where + std::string(kFileColumn) + ": \"" + name + "\" is named by an earlier row");
+      problems.push_back({fileAt, "\"" + name + "\" is named by an earlier row"});
     std::vector<Setting> settings;
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
       if (i == *fileColumn || (row.cells[i].text.empty() && !row.cells[i].quoted)) continue;
       settings.push_back({header.cells[i].text, row.cells[i].text});
     }
-    CameraConfig config = *base;
-    for (const std::string& refusal : ApplySettings(config, settings)) problems.push_back(where + refusal);
-    outputs.push_back({name, config});
+    const auto config = ApplySettings(*base, settings);
+    if (!config) {
+      const Refusals refused = Located(rowAt, config.refusals());
+      problems.insert(problems.end(), refused.begin(), refused.end());
+      continue;
+    }
+    outputs.push_back({name, *config});
   }
   if (!problems.empty()) {
-    for (const std::string& p : problems) std::cerr << "error: " << p << "\n";
+    PrintRefusals(std::cerr, problems);
     std::cerr << "nothing was written\n";
     return kExitProblems;
   }

@@ -27,6 +27,13 @@ std::optional<CameraConfig> LoadForCommand(const std::string& path) {
   return std::nullopt;
 }
 
+bool RefuseExisting(const std::string& path) {
+  std::error_code ignored;
+  if (!std::filesystem::exists(PathFromUtf8(path), ignored)) return false;
+  std::cerr << "error: " << path << " already exists (use --force to replace it)\n";
+  return true;
+}
+
 bool SaveForCommand(const std::string& path, const CameraConfig& config) {
   const SaveResult r = SaveConfigFile(path, config);
   if (!r.ok) std::cerr << "error: cannot write " << r.error << "\n";

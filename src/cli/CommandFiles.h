@@ -23,6 +23,10 @@ std::filesystem::path PathFromUtf8(const std::string& path);
 // warning: the camera reads only its first 1792 bytes.
 std::optional<CameraConfig> LoadForCommand(const std::string& path);
 
+// True after "error: PATH already exists (use --force to replace it)" on
+// standard error when something is at PATH: new and set --new keep it.
+bool RefuseExisting(const std::string& path);
+
 // SaveConfigFile, with "error: cannot write ..." on standard error when it fails.
 bool SaveForCommand(const std::string& path, const CameraConfig& config);
 

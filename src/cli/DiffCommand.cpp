@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iostream>
+
+#include "cli/CommandFiles.h"
 
 namespace camtune::cli {
 namespace {
@@ -30,6 +33,15 @@ std::vector<std::string> DiffLines(const CameraConfig& a, const CameraConfig& b,
   }
   named.insert(named.end(), reserved.begin(), reserved.end());
   return named;
+}
+
+int RunDiff(const std::string& pathA, const std::string& pathB, const ShowOptions& options) {
+  const auto a = LoadForCommand(pathA);
+  const auto b = LoadForCommand(pathB);
+  if (!a || !b) return kExitFileError;
+  const auto lines = DiffLines(*a, *b, options);
+  for (const std::string& line : lines) std::cout << line << "\n";
+  return lines.empty() ? kExitOk : kExitProblems;
 }
 
 }  // namespace camtune::cli

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/ConfigReport.h"
+#include "cli/FieldText.h"
 #include "config/CameraConfig.h"
 
 namespace camtune::cli {
@@ -15,5 +15,9 @@ namespace camtune::cli {
 // A secret field that differs shows "<hidden> -> <hidden>" unless revealed.
 // Empty when the two records are byte for byte the same.
 std::vector<std::string> DiffLines(const CameraConfig& a, const CameraConfig& b, const ShowOptions& options);
+
+// Exit status: 0 the same bytes; 1 the files differ (the lines on standard
+// output); 2 a file could not be read.
+int RunDiff(const std::string& pathA, const std::string& pathB, const ShowOptions& options);
 
 }  // namespace camtune::cli

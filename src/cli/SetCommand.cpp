@@ -1,6 +1,5 @@
 #include "cli/SetCommand.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -32,11 +31,6 @@ std::optional<nlohmann::json> ReadJson(const std::string& path) {
   return json;
 }
 
-bool PrintRefusals(const std::vector<std::string>& refusals) {
-  for (const std::string& line : refusals) std::cerr << "error: " << line << "\n";
-  return refusals.empty();
-}
-
 }  // namespace
 
 int RunSet(const SetRequest& request) {
@@ -51,11 +45,7 @@ int RunSet(const SetRequest& request) {
   }
   std::optional<CameraConfig> config;
   if (request.fromDefaults) {
-    std::error_code ignored;
-    if (!request.force && std::filesystem::exists(PathFromUtf8(request.file), ignored)) {
-      std::cerr << "error: " << request.file << " already exists (use --force to replace it)\n";
-      return kExitFileError;
-    }
+    if (!request.force && RefuseExisting(request.file)) return kExitFileError;
     config = FactoryDefaultConfig();
   } else {
     config = LoadForCommand(request.file);
@@ -65,10 +55,19 @@ int RunSet(const SetRequest& request) {
   if (!request.jsonPath.empty()) {
     const auto json = ReadJson(request.jsonPath);
     if (!json) return kExitFileError;
-    if (!PrintRefusals(ApplyJsonSettings(*config, *json))) return kExitProblems;
+    const auto fromJson = ApplyJsonSettings(*config, *json);
+    if (!fromJson) {
+      PrintRefusals(std::cerr, fromJson.refusals());
+      return kExitProblems;
+    }
+    config = *fromJson;
   }
-  if (!PrintRefusals(ApplySettings(*config, settings))) return kExitProblems;
-  return SaveForCommand(request.file, *config) ? kExitOk : kExitFileError;
+  const auto result = ApplySettings(*config, settings);
+  if (!result) {
+    PrintRefusals(std::cerr, result.refusals());
+    return kExitProblems;
+  }
+  return SaveForCommand(request.file, *result) ? kExitOk : kExitFileError;
 }
 
 }  // namespace camtune::cli

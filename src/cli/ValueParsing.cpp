@@ -8,8 +8,9 @@
 
 #include "catalogue/CarrierCatalogue.h"
 #include "catalogue/MailPresetTable.h"
-#include "cli/CatalogueListing.h"
-#include "cli/ConfigReport.h"
+#include "cli/CatalogueNames.h"
+#include "cli/CheckCommand.h"
+#include "cli/FieldText.h"
 #include "cli/TextEncoding.h"
 #include "config/ValueEncodings.h"
 #include "config/rules/ByteField.h"
@@ -22,13 +23,7 @@
 namespace camtune::cli {
 namespace {
 
-using Refusal = std::optional<std::string>;  // the message, without the field's name
-
-std::string Format(const char* fmt, auto... args) {
-  char buf[160];
-  std::snprintf(buf, sizeof buf, fmt, args...);
-  return buf;
-}
+using Problem = std::optional<std::string>;  // why one value is refused, without the field's name
 
 const FieldInfo* FindField(std::string_view name) {
   for (const FieldInfo& f : kLayout)
@@ -136,7 +131,7 @@ void StoreCleanedUp(CameraConfig& config, MmsTexts texts, std::initializer_list<
 
 // "COUNTRY/CARRIER" (names or positions): Auto mode with that carrier, whose
 // nine network parameters are stored as OK in the MMS / 4G dialog stores them.
-Refusal ApplyCarrier(CameraConfig& config, const std::string& value) {
+Problem ApplyCarrier(CameraConfig& config, const std::string& value) {
   const std::size_t slash = value.find('/');  // carrier names may hold a '/', country names never do
   if (slash == std::string::npos) return "give COUNTRY/CARRIER, such as \"United Kingdom/Vodafone\"";
   const std::string countryText = value.substr(0, slash);
@@ -159,7 +154,7 @@ Refusal ApplyCarrier(CameraConfig& config, const std::string& value) {
 
 // A mail-provider preset brings its encryption, server and port, as choosing
 // it in the MMS / 4G dialog does; "Other" keeps the record's own.
-Refusal ApplyMailPreset(CameraConfig& config, const std::string& value) {
+Problem ApplyMailPreset(CameraConfig& config, const std::string& value) {
   const auto index = FindMailPreset(value);
   if (!index) return "no mail-provider preset \"" + value + "\" (see camtune-cli presets)";
   config.Set(field::SmtpType, std::uint8_t(*index));
@@ -176,7 +171,7 @@ Refusal ApplyMailPreset(CameraConfig& config, const std::string& value) {
 // A text: one byte per character, the edit field's length limit, then the
 // rule of the dialog that edits it (the organization name's check, the MMS /
 // 4G clean-up).
-Refusal StoreText(CameraConfig& config, const FieldInfo& f, std::string_view value) {
+Problem StoreText(CameraConfig& config, const FieldInfo& f, std::string_view value) {
   const auto text = DecodeUtf8(value);
   if (!text) return "not valid UTF-8";
   for (const char16_t c : *text)
@@ -197,7 +192,7 @@ Refusal StoreText(CameraConfig& config, const FieldInfo& f, std::string_view val
   return std::nullopt;
 }
 
-Refusal ApplyOne(CameraConfig& config, const FieldInfo& f, const std::string& value) {
+Problem ApplyOne(CameraConfig& config, const FieldInfo& f, const std::string& value) {
   const U32Field u32{f.offset};
   switch (f.encoding) {
     case Encoding::Reserved: return "a reserved span; it keeps what the file holds";
@@ -283,14 +278,14 @@ bool NamesField(std::string_view list, std::string_view name) {
 // The dialogs' judgement of each feature that `named` touches: while it is
 // switched on, or (valuesGiven) when one of its values was given.
 void AddFeatureRefusals(const CameraConfig& config, const std::set<std::string, std::less<>>& named, bool valuesGiven,
-                        std::vector<std::string>& refusals) {
+                        Refusals& refusals) {
   for (const FeatureRule& rule : FeatureRules()) {
     const bool value =
         std::any_of(named.begin(), named.end(), [&](const std::string& n) { return NamesField(rule.fields, n); });
     const bool flag = named.count(FieldNameAt(rule.off.offset)) > 0;
     if (!value && !flag) continue;
     if (config.Get(rule.off) != 0 && !(value && valuesGiven)) continue;
-    if (const auto refusal = rule.refusal(config)) refusals.push_back(std::string(rule.fields) + ": " + refusal->text);
+    if (const auto refusal = rule.refusal(config)) refusals.push_back({std::string(rule.fields), refusal->text});
   }
 }
 
@@ -308,13 +303,13 @@ void ClearSwitchedOffValues(CameraConfig& config, const std::set<std::string, st
   }
 }
 
-std::vector<std::string> Finish(CameraConfig& config, const CameraConfig& result, std::vector<std::string> refusals) {
-  if (refusals.empty()) config = result;
+CliResult<CameraConfig> Finish(const CameraConfig& result, Refusals refusals) {
+  if (refusals.empty()) return result;
   return refusals;
 }
 
 // One stored value of show --json's output.
-Refusal ApplyJsonValue(CameraConfig& config, const FieldInfo& f, const nlohmann::json& value) {
+Problem ApplyJsonValue(CameraConfig& config, const FieldInfo& f, const nlohmann::json& value) {
   if (value.is_null()) return f.secret ? "hidden (the JSON was made without --reveal)" : "null is not a value";
   if (f.kind == FieldKind::Text) {
     if (!value.is_string()) return "expected a text";
@@ -363,17 +358,17 @@ bool IsSettingName(std::string_view name) {
   return name == kCarrierSetting || (f != nullptr && f->kind != FieldKind::Reserved);
 }
 
-std::vector<std::string> ApplySettings(CameraConfig& config, std::span<const Setting> settings) {
+CliResult<CameraConfig> ApplySettings(const CameraConfig& config, std::span<const Setting> settings) {
   CameraConfig result = config;
-  std::vector<std::string> refusals;
+  Refusals refusals;
   std::set<std::string, std::less<>> named;
   for (const Setting& s : settings) {
     const FieldInfo* f = FindField(s.name);
-    const Refusal refusal = s.name == kCarrierSetting ? ApplyCarrier(result, s.value)
+    const Problem refusal = s.name == kCarrierSetting ? ApplyCarrier(result, s.value)
                             : f                       ? ApplyOne(result, *f, s.value)
-                                                      : Refusal("no such setting (see camtune-cli show)");
+                                                      : Problem("no such setting (see camtune-cli show)");
     if (refusal)
-      refusals.push_back(s.name + ": " + *refusal);
+      refusals.push_back({s.name, *refusal});
     else
       named.insert(s.name);
   }
@@ -384,33 +379,32 @@ std::vector<std::string> ApplySettings(CameraConfig& config, std::span<const Set
   if (refusals.empty()) {
     for (const std::string_view name : CarrierParameterMismatches(result, CarrierCatalogue()))
       if (named.count(name) > 0)
-        refusals.push_back(std::string(name) +
-                           ": Auto mode stores the carrier's value (give ApnMode=Manual to set it)");
+        refusals.push_back({std::string(name), "Auto mode stores the carrier's value (give ApnMode=Manual to set it)"});
   }
-  return Finish(config, result, std::move(refusals));
+  return Finish(result, std::move(refusals));
 }
 
-std::vector<std::string> ApplyJsonSettings(CameraConfig& config, const nlohmann::json& settings) {
-  if (!settings.is_object()) return {"the settings must be one JSON object keyed by field name"};
+CliResult<CameraConfig> ApplyJsonSettings(const CameraConfig& config, const nlohmann::json& settings) {
+  if (!settings.is_object()) return Refusal{"", "the settings must be one JSON object keyed by field name"};
   CameraConfig result = config;
-  std::vector<std::string> refusals;
+  Refusals refusals;
   std::set<std::string, std::less<>> named;
   for (const auto& [key, value] : settings.items()) {
     const FieldInfo* f = FindField(key);
-    Refusal refusal;
+    Problem refusal;
     if (!f || f->kind == FieldKind::Reserved)
       refusal = "no such setting (see camtune-cli show --json)";
     else
       refusal = ApplyJsonValue(result, *f, value);
     if (refusal)
-      refusals.push_back(key + ": " + *refusal);
+      refusals.push_back({key, *refusal});
     else
       named.insert(key);
   }
   if (!refusals.empty()) return refusals;
   refusals = FormatProblems(result, [&](std::string_view name) { return named.count(name) > 0; });
   if (refusals.empty()) AddFeatureRefusals(result, named, /*valuesGiven=*/false, refusals);
-  return Finish(config, result, std::move(refusals));
+  return Finish(result, std::move(refusals));
 }
 
 }  // namespace camtune::cli

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/Refusal.h"
 #include "config/CameraConfig.h"
 
 namespace camtune::cli {
@@ -34,9 +35,9 @@ bool IsSettingName(std::string_view name);
 // turn Off clears the value the main window clears on saving it Off (the
 // camera password, the serial number, the time-lapse period), unless the
 // settings give that value too.
-// Empty: `config` holds the result. Otherwise one line per refusal, "NAME:
-// message", and `config` is unchanged.
-std::vector<std::string> ApplySettings(CameraConfig& config, std::span<const Setting> settings);
+// The record with the settings applied, or one refusal per refused value
+// (named as given) or per feature a dialog would refuse (named by its fields).
+CliResult<CameraConfig> ApplySettings(const CameraConfig& config, std::span<const Setting> settings);
 
 // Applies an object of show --json --reveal (any subset of its keys): the
 // stored values as that output gives them. Unknown keys, wrong types, values
@@ -45,6 +46,6 @@ std::vector<std::string> ApplySettings(CameraConfig& config, std::span<const Set
 // judged as its dialog judges it. The values are a file's stored state, so an
 // Off switch clears nothing here: a file's JSON rebuilds its bytes. Same
 // result contract as ApplySettings.
-std::vector<std::string> ApplyJsonSettings(CameraConfig& config, const nlohmann::json& settings);
+CliResult<CameraConfig> ApplyJsonSettings(const CameraConfig& config, const nlohmann::json& settings);
 
 }  // namespace camtune::cli

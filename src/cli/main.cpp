@@ -8,23 +8,23 @@
 #include <vector>
 
 #include "cli/BatchCommand.h"
-#include "cli/CatalogueListing.h"
+#include "cli/CarriersCommand.h"
+#include "cli/CheckCommand.h"
 #include "cli/CommandFiles.h"
-#include "cli/ConfigReport.h"
 #include "cli/Console.h"
 #include "cli/DiffCommand.h"
-#include "cli/HashPassword.h"
+#include "cli/HashPasswordCommand.h"
+#include "cli/NewCommand.h"
+#include "cli/PresetsCommand.h"
 #include "cli/SetCommand.h"
+#include "cli/ShowCommand.h"
 #include "cli/TextEncoding.h"
-#include "config/ConfigFile.h"
 
 namespace {
 
 using namespace camtune;
 
 using cli::kExitFileError;
-using cli::kExitOk;
-using cli::kExitProblems;
 
 constexpr const char* kExitStatuses =
     "Exit status:\n"
@@ -33,76 +33,6 @@ constexpr const char* kExitStatuses =
     "     differ; set, batch: a value was refused (one line each on standard error, nothing written)\n"
     "  2  the file is missing, unreadable or shorter than 1792 bytes, it could not be written, or the\n"
     "     command line is wrong (a message on standard error)\n";
-
-void PrintLines(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) std::cout << line << "\n";
-}
-
-// Loads FILE for show, check and diff; they only ever read it.
-std::optional<CameraConfig> Load(const std::string& path) { return cli::LoadForCommand(path); }
-
-int RunNew(const std::string& path, bool force) {
-  std::error_code ignored;
-  if (!force && std::filesystem::exists(cli::PathFromUtf8(path), ignored)) {
-    std::cerr << "error: " << path << " already exists (use --force to replace it)\n";
-    return kExitFileError;
-  }
-  return cli::SaveForCommand(path, FactoryDefaultConfig()) ? kExitOk : kExitFileError;
-}
-
-int RunShow(const std::string& path, bool json, bool reveal) {
-  const auto config = Load(path);
-  if (!config) return kExitFileError;
-  const cli::ShowOptions options{reveal};
-  if (json) {
-    std::cout << cli::ShowJson(*config, options).dump(2) << "\n";
-  } else {
-    PrintLines(cli::ShowLines(*config, options));
-  }
-  return kExitOk;
-}
-
-int RunCheck(const std::string& path) {
-  const auto config = Load(path);
-  if (!config) return kExitFileError;
-  const auto problems = cli::CheckProblems(*config);
-  PrintLines(problems);
-  for (const std::string& warning : cli::CheckWarnings(*config)) std::cerr << "warning: " << warning << "\n";
-  return problems.empty() ? kExitOk : kExitProblems;
-}
-
-int RunDiff(const std::string& pathA, const std::string& pathB, bool reveal) {
-  const auto a = Load(pathA);
-  const auto b = Load(pathB);
-  if (!a || !b) return kExitFileError;
-  const auto lines = cli::DiffLines(*a, *b, cli::ShowOptions{reveal});
-  PrintLines(lines);
-  return lines.empty() ? kExitOk : kExitProblems;
-}
-
-int RunCarriers(const std::string& country, bool json) {
-  std::optional<std::size_t> only;
-  if (!country.empty()) {
-    only = cli::FindCountry(country);
-    if (!only) {
-      std::cerr << "error: no country \"" << country << "\" in the catalogue (see camtune-cli carriers)\n";
-      return kExitFileError;
-    }
-  }
-  if (json)
-    std::cout << cli::CarriersJson(only).dump(2) << "\n";
-  else
-    PrintLines(only ? cli::CarrierLines(*only) : cli::CountryLines());
-  return kExitOk;
-}
-
-int RunPresets(bool json) {
-  if (json)
-    std::cout << cli::PresetsJson().dump(2) << "\n";
-  else
-    PrintLines(cli::PresetLines());
-  return kExitOk;
-}
 
 int Run(int argc, char** argv) {
   CLI::App app{"camtune-cli: inspect, create and check trail-camera configuration files (1792 bytes)."};
@@ -179,14 +109,14 @@ int Run(int argc, char** argv) {
     return kExitFileError;
   }
 
-  if (*cmdNew) return RunNew(file, force);
-  if (*cmdShow) return RunShow(file, json, reveal);
-  if (*cmdCheck) return RunCheck(file);
+  if (*cmdNew) return cli::RunNew(file, force);
+  if (*cmdShow) return cli::RunShow(file, json, cli::ShowOptions{reveal});
+  if (*cmdCheck) return cli::RunCheck(file);
   if (*cmdBatch) return cli::RunBatch(file, table, outDir);
   if (*cmdSet) return cli::RunSet(set);
-  if (*cmdDiff) return RunDiff(file, fileB, reveal);
-  if (*cmdCarriers) return RunCarriers(country, json);
-  if (*cmdPresets) return RunPresets(json);
+  if (*cmdDiff) return cli::RunDiff(file, fileB, cli::ShowOptions{reveal});
+  if (*cmdCarriers) return cli::RunCarriers(country, json);
+  if (*cmdPresets) return cli::RunPresets(json);
   if (*cmdHashPassword) return cli::RunHashPassword();
   return kExitFileError;
 }

@@ -3,6 +3,6 @@
 // passes only on that error.
 #include <QObject>
 
-#include "cli/ConfigReport.h"
+#include "cli/CheckCommand.h"
 #include "config/ConfigFile.h"
 #include "config/rules/TimeRules.h"

@@ -7,7 +7,7 @@
 
 #include "MmsDialogFixture.h"
 #include "app/CCamPanelDlg.h"
-#include "cli/ConfigReport.h"
+#include "cli/CheckCommand.h"
 #include "resources/ResourceIds.h"
 
 namespace camtune::testing {
@@ -295,7 +295,7 @@ TEST_F(MmsDialogTest, CheckAcceptsWhatOkStores) {
     PressOk();
     EXPECT_EQ(config.Get(field::CountryIndex), country);
     EXPECT_EQ(config.Get(field::CarrierIndex), carrier);
-    EXPECT_EQ(cli::CheckProblems(config), std::vector<std::string>());
+    EXPECT_EQ(cli::CheckProblems(config), cli::Refusals());
     EXPECT_EQ(cli::CheckWarnings(config), std::vector<std::string>());
   }
 
@@ -305,7 +305,7 @@ TEST_F(MmsDialogTest, CheckAcceptsWhatOkStores) {
   Choose(IDC_DATA_OPTION, 0);
   TypeInto(IDC_MAILBOX1, "a@b.org;");
   PressOk();
-  EXPECT_EQ(cli::CheckProblems(config), std::vector<std::string>());
+  EXPECT_EQ(cli::CheckProblems(config), cli::Refusals());
   EXPECT_EQ(cli::CheckWarnings(config), std::vector<std::string>());
 }
 

@@ -1,4 +1,4 @@
-#include "cli/HashPassword.h"
+#include "cli/HashPasswordCommand.h"
 
 #include <sodium.h>
 

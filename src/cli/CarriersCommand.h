@@ -1,0 +1,19 @@
+// camtune-cli carriers: the built-in carrier catalogue, names and positions only.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace camtune::cli {
+
+std::vector<std::string> CountryLines();
+std::vector<std::string> CarrierLines(std::size_t country);
+// All countries, or just the one given: [{"index", "name", "carriers": [...]}, ...]
+nlohmann::ordered_json CarriersJson(std::optional<std::size_t> onlyCountry);
+
+// COUNTRY (index or name; empty: every country). Exit status: 0 listed; 2 no such country.
+int RunCarriers(const std::string& country, bool json);
+
+}  // namespace camtune::cli

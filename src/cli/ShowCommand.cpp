@@ -1,0 +1,88 @@
+#include "cli/ShowCommand.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "cli/CommandFiles.h"
+#include "cli/TextEncoding.h"
+
+namespace camtune::cli {
+namespace {
+
+// Every code unit ReadTextField gives stands alone (one byte makes no
+// surrogate), so the text always has a UTF-8 form.
+std::string Utf8(const std::u16string& text) { return EncodeUtf8(text).value_or(std::string()); }
+
+// A text field's bytes up to its last non-zero one, each widened as
+// ReadTextField widens it, zero bytes inside kept: storing this text with
+// WriteTextField (which zero-fills) gives the same bytes back, trailing spaces
+// of the factory defaults included.
+std::u16string StoredText(std::span<const std::uint8_t> bytes) {
+  std::size_t end = bytes.size();
+  while (end > 0 && bytes[end - 1] == 0) --end;
+  std::u16string text;
+  for (std::size_t i = 0; i < end; ++i)
+    text.push_back(static_cast<char16_t>(
+        static_cast<std::uint16_t>(static_cast<std::int16_t>(static_cast<std::int8_t>(bytes[i])))));
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> NonZeroReservedSpans(const CameraConfig& config) {
+  std::vector<std::string> names;
+  for (const FieldInfo& f : kLayout) {
+    if (f.kind != FieldKind::Reserved) continue;
+    const auto bytes = config.Bytes(f);
+    if (std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != 0; })) names.emplace_back(f.name);
+  }
+  return names;
+}
+
+std::vector<std::string> ShowLines(const CameraConfig& config, const ShowOptions& options) {
+  std::vector<std::string> lines;
+  for (const FieldInfo& f : kLayout) {
+    if (f.kind == FieldKind::Reserved) continue;
+    std::string name(f.name);
+    name.resize(std::max<std::size_t>(name.size(), 16), ' ');
+    lines.push_back(name + " " + FieldValueText(f, config, options));
+  }
+  std::string reserved = "Reserved spans with non-zero bytes: ";
+  const auto spans = NonZeroReservedSpans(config);
+  if (spans.empty()) reserved += "none";
+  for (std::size_t i = 0; i < spans.size(); ++i) reserved += (i ? ", " : "") + spans[i];
+  lines.push_back(reserved);
+  return lines;
+}
+
+nlohmann::ordered_json ShowJson(const CameraConfig& config, const ShowOptions& options) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const FieldInfo& f : kLayout) {
+    if (f.kind == FieldKind::Reserved) continue;
+    const std::string key(f.name);
+    if (f.secret && !options.reveal) {
+      out[key] = nullptr;
+    } else if (f.kind == FieldKind::Text) {
+      out[key] = Utf8(StoredText(config.Bytes(f)));
+    } else if (f.kind == FieldKind::Digits) {
+      const DigitCode d = config.Get(DigitField{f.offset});
+      out[key] = {d[0], d[1], d[2], d[3]};
+    } else {
+      out[key] = config.Number(f);
+    }
+  }
+  return out;
+}
+
+int RunShow(const std::string& path, bool json, const ShowOptions& options) {
+  const auto config = LoadForCommand(path);
+  if (!config) return kExitFileError;
+  if (json) {
+    std::cout << ShowJson(*config, options).dump(2) << "\n";
+  } else {
+    for (const std::string& line : ShowLines(*config, options)) std::cout << line << "\n";
+  }
+  return kExitOk;
+}
+
+}  // namespace camtune::cli

@@ -1,0 +1,27 @@
+// camtune-cli show: every setting of a file, in words or as JSON.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli/FieldText.h"
+#include "config/CameraConfig.h"
+
+namespace camtune::cli {
+
+// One line per named field, in layout order, then one line about the reserved spans.
+std::vector<std::string> ShowLines(const CameraConfig& config, const ShowOptions& options);
+
+// One object: the layout table's field names as keys, reserved spans excluded.
+// Numbers as stored, codes as four digits, texts exactly as stored up to their
+// last non-zero byte (so that set --from-json rebuilds the same bytes).
+nlohmann::ordered_json ShowJson(const CameraConfig& config, const ShowOptions& options);
+
+// Names of the reserved spans that hold any non-zero byte.
+std::vector<std::string> NonZeroReservedSpans(const CameraConfig& config);
+
+// Exit status: 0 printed; 2 the file could not be read.
+int RunShow(const std::string& path, bool json, const ShowOptions& options);
+
+}  // namespace camtune::cli
