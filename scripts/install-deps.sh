@@ -11,9 +11,13 @@ packages=(
   ccache
   qt6-base-dev libgl-dev
   libcli11-dev nlohmann-json3-dev libsodium-dev
+  # the mobile provider database and the XML library that reads it (src/providers)
+  mobile-broadband-provider-info libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   xvfb xauth
+  # the package test: Debian's checker, the AppStream and desktop-entry validators
+  lintian appstream desktop-file-utils
   # bench/peak-memory.sh reads the peak memory from GNU time
   time
   # the fuzz targets: clang and its runtime libraries (libFuzzer, the sanitizers)

@@ -1,6 +1,9 @@
 #include "catalogue/MailPresetTable.h"
 
+#include <string_view>
 #include <utility>
+
+#include "config/CameraConfig.h"
 
 namespace camtune {
 namespace {
@@ -8,16 +11,35 @@ namespace {
 // Hotmail accounts are Outlook.com accounts and send through the same server.
 constexpr char16_t kOutlookSmtpServer[] = u"smtp-mail.outlook.com";
 
+constexpr char16_t kGmailServer[] = u"smtp.gmail.com";
+constexpr char16_t kYahooServer[] = u"smtp.mail.yahoo.com";
+constexpr char16_t kQqServer[] = u"smtp.qq.com";
+constexpr char16_t kPlainPort[] = u"25";
+constexpr char16_t kSslPort[] = u"465";
+constexpr char16_t kStartTlsPort[] = u"587";
+
+// Every preset's server and port fit the record's SMTP fields.
+constexpr std::u16string_view kServers[] = {kGmailServer, kOutlookSmtpServer, kYahooServer, kQqServer};
+constexpr std::u16string_view kPorts[] = {kPlainPort, kSslPort, kStartTlsPort};
+constexpr bool FitsRecord() {
+  for (const std::u16string_view s : kServers)
+    if (s.size() > field::SmtpServer.width) return false;
+  for (const std::u16string_view p : kPorts)
+    if (p.size() > field::SmtpPort.width) return false;
+  return true;
+}
+static_assert(FitsRecord(), "a preset's server or port would be cut by the record");
+
 }  // namespace
 
 MailPresetTable::MailPresetTable()
     : entries_{{
-          {u"Other", kEncryptNoSsl, u"", u"25", u"", u""},
-          {u"Gmail", kEncryptSsl, u"smtp.gmail.com", u"465", u"", u""},
-          {u"Outlook", kEncryptStartTls, kOutlookSmtpServer, u"587", u"", u""},
-          {u"Hotmail", kEncryptStartTls, kOutlookSmtpServer, u"587", u"", u""},
-          {u"Yahoo", kEncryptSsl, u"smtp.mail.yahoo.com", u"465", u"", u""},
-          {u"QQ", kEncryptSsl, u"smtp.qq.com", u"465", u"", u""},
+          {u"Other", kEncryptNoSsl, u"", kPlainPort, u"", u""},
+          {u"Gmail", kEncryptSsl, kGmailServer, kSslPort, u"", u""},
+          {u"Outlook", kEncryptStartTls, kOutlookSmtpServer, kStartTlsPort, u"", u""},
+          {u"Hotmail", kEncryptStartTls, kOutlookSmtpServer, kStartTlsPort, u"", u""},
+          {u"Yahoo", kEncryptSsl, kYahooServer, kSslPort, u"", u""},
+          {u"QQ", kEncryptSsl, kQqServer, kSslPort, u"", u""},
       }} {}
 
 std::optional<MailPreset> MailPresetTable::Entry(CatalogueIndex index) const {

@@ -5,6 +5,9 @@
 #include <iterator>
 
 #include "cli/CommandFiles.h"
+#ifdef CAMTUNE_PROVIDER_DATABASE
+#include "cli/ProvidersCommand.h"
+#endif
 #include "cli/ValueParsing.h"
 #include "config/ConfigFile.h"
 
@@ -43,6 +46,17 @@ int RunSet(const SetRequest& request) {
     }
     settings.push_back(*setting);
   }
+#ifdef CAMTUNE_PROVIDER_DATABASE
+  // Provider=COUNTRY/PROVIDER[/APN] stands for the settings it gives; the
+  // database is read only when one is given.
+  ProviderDatabase database(CliProviderSearch(request.database, request.argv0));
+  auto expanded = ExpandProviderSettings(database, std::move(settings));
+  if (!expanded) {
+    PrintRefusals(std::cerr, expanded.refusals());
+    return kExitProblems;
+  }
+  settings = *expanded;
+#endif
   std::optional<CameraConfig> config;
   if (request.fromDefaults) {
     if (!request.force && RefuseExisting(request.file)) return kExitFileError;

@@ -12,6 +12,8 @@ struct SetRequest {
   bool force = false;                 // --new may replace an existing FILE
   std::string jsonPath;               // --from-json: show --json --reveal output ("-": standard input)
   std::vector<std::string> settings;  // NAME=VALUE, applied after the JSON
+  std::string database;               // --database: the mobile provider database for Provider=
+  const char* argv0 = nullptr;        // where the program was started from (a copy of the database beside it)
 };
 
 // Exit status: 0 written; 1 a value was refused (one "error: NAME: message"

@@ -16,6 +16,9 @@
 #include "cli/HashPasswordCommand.h"
 #include "cli/NewCommand.h"
 #include "cli/PresetsCommand.h"
+#ifdef CAMTUNE_PROVIDER_DATABASE
+#include "cli/ProvidersCommand.h"
+#endif
 #include "cli/SetCommand.h"
 #include "cli/ShowCommand.h"
 #include "cli/TextEncoding.h"
@@ -80,6 +83,22 @@ int Run(int argc, char** argv) {
   cmdSet->add_flag("--new", set.fromDefaults, "start from the factory defaults instead of FILE's settings");
   cmdSet->add_flag("--force", set.force, "with --new: replace FILE if it exists");
   cmdSet->add_option("--from-json", set.jsonPath, "apply what show --json --reveal printed (- reads standard input)");
+#ifdef CAMTUNE_PROVIDER_DATABASE
+  std::string database;
+  cmdSet->add_option("--database", set.database, "the mobile provider database that Provider= reads");
+  set.argv0 = argc > 0 ? argv[0] : nullptr;
+
+  std::string providerCountry, providerName;
+  auto* cmdProviders = app.add_subcommand(
+      "providers", "List the mobile provider database: countries, a country's providers, or a provider's APNs.");
+  cmdProviders->add_option("COUNTRY", providerCountry, "ISO code or name");
+  cmdProviders->add_option("PROVIDER", providerName, "provider name");
+  cmdProviders->add_flag("--json", json, "print JSON");
+  cmdProviders->add_option("--database", database,
+                           "serviceproviders.xml to read (default: $CAMTUNE_PROVIDER_DATABASE, then "
+                           "/usr/share/mobile-broadband-provider-info/serviceproviders.xml)");
+  cmdProviders->footer(kExitStatuses);
+#endif
   cmdSet->footer(kExitStatuses);
 
   std::string country;
@@ -117,6 +136,12 @@ int Run(int argc, char** argv) {
   if (*cmdDiff) return cli::RunDiff(file, fileB, cli::ShowOptions{reveal});
   if (*cmdCarriers) return cli::RunCarriers(country, json);
   if (*cmdPresets) return cli::RunPresets(json);
+#ifdef CAMTUNE_PROVIDER_DATABASE
+  if (*cmdProviders) {
+    ProviderDatabase providers(cli::CliProviderSearch(database, argc > 0 ? argv[0] : nullptr));
+    return cli::RunProviders(providers, providerCountry, providerName, json);
+  }
+#endif
   if (*cmdHashPassword) return cli::RunHashPassword();
   return kExitFileError;
 }

@@ -34,6 +34,10 @@ SaveResult SaveConfigFile(const std::string& path, const CameraConfig& config) {
   return WriteFileDurably(path, EncodeConfig(config));
 }
 
+SaveResult SaveConfigFile(const std::string& path, const CameraConfig& config, const FileLock& held) {
+  return WriteFileDurably(path, EncodeConfig(config), held);
+}
+
 SaveResult SaveConfigFileDeferred(const std::string& path, const CameraConfig& config) {
   return WriteFileDeferred(path, EncodeConfig(config));
 }

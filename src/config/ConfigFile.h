@@ -38,7 +38,10 @@ LoadResult LoadConfigFile(const std::string& path, CameraConfig& config);
 // atomically, so a failed one leaves it exactly as it was; where that is
 // impossible or would change the file's identity, the file is written in place
 // (see WriteFileDurably).
+// It takes the file's lock for the write; the second form is for a caller that
+// holds it already, for its whole read-modify-write.
 SaveResult SaveConfigFile(const std::string& path, const CameraConfig& config);
+SaveResult SaveConfigFile(const std::string& path, const CameraConfig& config, const FileLock& held);
 
 // SaveConfigFile for a batch of new files in one folder: replaced atomically
 // but not yet durable; SyncFolder (config/FileIo.h) once at the end makes them so.

@@ -31,6 +31,33 @@ struct WriteResult {
   std::string error;  // "<path>: <reason>" when ok is false
 };
 
+// An exclusive advisory lock on an existing file (flock on POSIX systems),
+// held for a whole read-modify-write so that two programs changing one file at
+// the same time cannot lose either's change: the second waits for the first.
+// Released when the object goes. On Windows nothing is locked.
+class FileLock {
+ public:
+  FileLock() = default;
+  ~FileLock();
+  FileLock(FileLock&& other) noexcept;
+  FileLock& operator=(FileLock&& other) noexcept;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  // Waits for the lock on the file `path` names (through a symbolic link). Once
+  // granted, the path must still name the locked file (a save that replaced it
+  // meanwhile gives it a new one), else the new file is locked. A path that
+  // names no regular file (a new file, which a save creates whole) or one that
+  // cannot be opened locks nothing: the read or the write then says why.
+  static FileLock Acquire(const std::string& path);
+
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  explicit FileLock(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
+
 // Makes the file at `path` hold exactly `bytes`, and reports success only once
 // they have reached the device (people pull the SD card right after saving).
 //
@@ -44,8 +71,27 @@ struct WriteResult {
 // hard links, another owner, a group that cannot be kept), the existing file is
 // written in place and read back; a short write there is reported, never
 // success for a file that does not hold exactly `bytes`. On Windows a file
-// marked read-only is refused, not overwritten.
+// marked read-only is refused, not overwritten. A file with an access control
+// list or other extended attributes is written in place too: a replace would
+// drop them. In place, a longer file is cut to the new length before the one
+// write, so that a save stopped on the way leaves the whole old record or the
+// whole new one at the start of the file.
+//
+// On Linux the new file is made without a name (O_TMPFILE) and named only when
+// complete, so a save killed half-way leaves nothing behind; where the file
+// system cannot (FAT), a hidden temporary is used, removed on SIGINT, SIGTERM
+// and SIGHUP, and a later save in the folder removes this program's own stale
+// ones. Either is created 0600: it may hold the camera's passwords. A new file
+// keeps 0600 (less the umask), a replaced one gets the old file's bits.
+//
+// In a sticky folder every user may write (such as /tmp), a symbolic link at
+// `path` owned by neither this user nor the folder's owner is refused, as the
+// kernel's protected_symlinks rule would.
+//
+// The first form takes the file's FileLock for the write; the second is for a
+// caller that already holds it for its whole read-modify-write.
 WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes);
+WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes, const FileLock& held);
 
 // For many files written into one folder in one go (camtune-cli batch): each
 // file replaced as WriteFileDurably replaces it (a new file beside it, renamed

@@ -2,19 +2,50 @@
 
 #include <algorithm>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace camtune::file_io {
 
-std::string TemporaryName() {
+namespace {
+constexpr char kHex[] = "0123456789abcdef";
+constexpr char kTemporaryStart[] = ".camtune-";
+constexpr char kTemporaryEnd[] = ".tmp";
+constexpr std::size_t kStartLength = sizeof kTemporaryStart - 1;
+}  // namespace
+
+// Plain stores only: a signal handler calls it.
+void FormatTemporaryName(TemporaryNameBuffer& out, std::uint32_t series, std::uint32_t index) {
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < kStartLength; ++i) out[at++] = kTemporaryStart[i];
+  for (const std::uint32_t word : {series, index})
+    for (int shift = 28; shift >= 0; shift -= 4) out[at++] = kHex[(word >> shift) & 0xF];
+  for (std::size_t i = 0; i < sizeof kTemporaryEnd - 1; ++i) out[at++] = kTemporaryEnd[i];
+  out[at] = '\0';
+}
+
+std::uint32_t RandomSeries() {
   std::random_device entropy;
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string name = ".camtune-";
-  for (int word = 0; word < 2; ++word) {
-    std::uint32_t bits = entropy();
-    for (int i = 0; i < 8; ++i, bits >>= 4) name += kHex[bits & 0xF];
-  }
-  return name + ".tmp";
+  return entropy();
+}
+
+std::string TemporaryName() {
+  TemporaryNameBuffer name;
+  FormatTemporaryName(name, RandomSeries(), RandomSeries());
+  return name;
+}
+
+bool IsTemporaryName(const char* name) {
+  const std::string_view text(name);
+  if (text.size() != kTemporaryNameLength || !text.starts_with(kTemporaryStart) || !text.ends_with(kTemporaryEnd))
+    return false;
+  const std::string_view digits = text.substr(kStartLength, 16);
+  return digits.find_first_not_of(kHex) == std::string_view::npos;
+}
+
+TestHooks& Hooks() {
+  static TestHooks hooks;
+  return hooks;
 }
 
 std::string WriteFailure(const std::string& reason, std::size_t done, std::size_t total) {

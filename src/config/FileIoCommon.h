@@ -14,8 +14,28 @@ namespace camtune::file_io {
 inline constexpr const char* kNotARegularFile = "not a regular file";
 
 // A hidden name nobody can guess, so that no one can place a file or link
-// there first.
+// there first: ".camtune-" and 16 hex digits, ".tmp". The digits are a batch's
+// random `series` and a file's `index` in it, so that a signal handler can name
+// every temporary of a batch again without allocating.
+inline constexpr std::size_t kTemporaryNameLength = 29;
+using TemporaryNameBuffer = char[kTemporaryNameLength + 1];
+void FormatTemporaryName(TemporaryNameBuffer& out, std::uint32_t series, std::uint32_t index);
+std::uint32_t RandomSeries();
 std::string TemporaryName();
+// A name of that form: a temporary of this program, perhaps left by a save
+// that was killed.
+bool IsTemporaryName(const char* name);
+
+// Points where a test may stop a save (by killing its own process) or look at
+// the folder. The program never sets them.
+struct TestHooks {
+  void (*step)(const char* where) = nullptr;
+  bool namedTemporaries = false;  // as on a file system without unnamed files (FAT)
+};
+TestHooks& Hooks();
+inline void Step(const char* where) {
+  if (Hooks().step != nullptr) Hooks().step(where);
+}
 
 // "<reason>", or "only <done> of <total> bytes could be written: <reason>"
 // once some bytes went out.

@@ -1,12 +1,22 @@
 // The file operations over POSIX calls (Linux and macOS).
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__linux__) || defined(__APPLE__)
+#include <sys/xattr.h>
+#endif
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -40,6 +50,7 @@ class Descriptor {
   bool valid() const { return fd_ >= 0; }
   // 0 or the cause. Not retried on EINTR: the descriptor is released either way.
   int Close() { return ::close(std::exchange(fd_, -1)) == 0 ? 0 : errno; }
+  int Release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
@@ -118,6 +129,189 @@ Place SplitPath(const std::string& path) {
   return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
+// The named temporaries of the save under way, so that a signal that ends the
+// program removes them first. Written only while no handler may read them
+// (`active` is 0), read only by the handler.
+struct PendingTemporaries {
+  volatile std::sig_atomic_t active = 0;
+  int folder = -1;
+  std::uint32_t series = 0, first = 0, count = 0;
+};
+PendingTemporaries pending;
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction previousActions[std::size(kEndingSignals)];
+bool installed[std::size(kEndingSignals)] = {};
+
+extern "C" void RemovePendingTemporaries(int signal) {
+  if (pending.active != 0) {
+    file_io::TemporaryNameBuffer name;
+    for (std::uint32_t i = 0; i < pending.count; ++i) {
+      file_io::FormatTemporaryName(name, pending.series, pending.first + i);
+      ::unlinkat(pending.folder, name, 0);
+    }
+  }
+  // The signal then does what it did before: it ends the program.
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+    if (kEndingSignals[i] == signal) ::sigaction(signal, &previousActions[i], nullptr);
+  ::raise(signal);
+}
+
+// Watches the named temporaries `series`/`first`.. while it lives. Only a signal
+// whose default action ends the program is watched: a program that handles or
+// ignores it keeps its own way.
+class TemporaryGuard {
+ public:
+  TemporaryGuard(int folder, std::uint32_t series, std::uint32_t first) {
+    pending.active = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    pending.folder = folder;
+    pending.series = series;
+    pending.first = first;
+    pending.count = 0;
+    struct sigaction action {};
+    action.sa_handler = RemovePendingTemporaries;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      struct sigaction before {};
+      ::sigaction(kEndingSignals[i], nullptr, &before);
+      if (before.sa_handler != SIG_DFL) continue;
+      installed[i] = ::sigaction(kEndingSignals[i], &action, &previousActions[i]) == 0;
+    }
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    pending.active = 1;
+  }
+  ~TemporaryGuard() {
+    pending.active = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+      if (std::exchange(installed[i], false)) ::sigaction(kEndingSignals[i], &previousActions[i], nullptr);
+  }
+  TemporaryGuard(const TemporaryGuard&) = delete;
+  TemporaryGuard& operator=(const TemporaryGuard&) = delete;
+
+  // Counts one more temporary, before it is created.
+  void Grow(std::uint32_t count) {
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    pending.count = count;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+  }
+};
+
+// A temporary left by a save that was killed is this program's, its user's, and
+// older than any save takes.
+constexpr time_t kStaleAfterSeconds = 10 * 60;
+
+void RemoveStaleTemporaries(int folder) {
+  const int copy = ::dup(folder);
+  if (copy < 0) return;
+  DIR* dir = ::fdopendir(copy);
+  if (dir == nullptr) {
+    ::close(copy);
+    return;
+  }
+  const time_t now = ::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!file_io::IsTemporaryName(entry->d_name)) continue;
+    struct stat st {};
+    if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && now - st.st_mtime > kStaleAfterSeconds)
+      ::unlinkat(folder, entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// The new file before it has its name: on Linux a file without a name
+// (O_TMPFILE), which vanishes if the program is killed; where the file system
+// has no such files, a hidden name that a signal or a later save removes.
+class Temporary {
+ public:
+  explicit Temporary(int folder) : folder_(folder) {}
+  ~Temporary() {
+    if (!named_.empty()) ::unlinkat(folder_, named_.c_str(), 0);
+  }
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+
+  // 0 or the cause. `unnamed` false: a hidden name from the start.
+  int Create(bool unnamed) {
+#ifdef O_TMPFILE
+    if (unnamed && !file_io::Hooks().namedTemporaries) {
+      const int fd = OpenAt(folder_, ".", O_TMPFILE | O_WRONLY, 0600);
+      if (fd >= 0) {
+        fd_ = std::make_unique<Descriptor>(fd);
+        return 0;
+      }
+      // A file system without unnamed files; anything else is the answer.
+      if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+    }
+#endif
+    const std::uint32_t series = file_io::RandomSeries();
+    guard_ = std::make_unique<TemporaryGuard>(folder_, series, file_io::RandomSeries());
+    for (std::uint32_t attempt = 0; attempt < 100; ++attempt) {
+      file_io::TemporaryNameBuffer name;
+      file_io::FormatTemporaryName(name, series, pending.first + attempt);
+      guard_->Grow(attempt + 1);
+      const int fd = OpenAt(folder_, name, O_WRONLY | O_CREAT | O_EXCL, 0600);
+      if (fd >= 0) {
+        fd_ = std::make_unique<Descriptor>(fd);
+        named_ = name;
+        return 0;
+      }
+      if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+  }
+
+  int fd() const { return fd_->get(); }
+  bool unnamed() const { return named_.empty(); }
+  int Close() { return fd_->Close(); }
+
+  // Gives the complete file the name `name` in the folder: by a rename over
+  // what is there, or, for a new name, by a link that fails rather than replace
+  // a file someone else made meanwhile. 0 or the cause; ENOTSUP: this unnamed
+  // file cannot be named here, a named temporary can.
+  int Publish(const std::string& name, bool isNew) {
+    if (!unnamed()) return RenameOver(name);
+    if (isNew) {
+      const int err = LinkUnnamed(name);
+      if (err != EEXIST) return err;
+    }
+    // The unnamed file gets a hidden name, then replaces the old file by a rename.
+    const std::uint32_t series = file_io::RandomSeries();
+    guard_ = std::make_unique<TemporaryGuard>(folder_, series, 0);
+    guard_->Grow(1);
+    file_io::TemporaryNameBuffer hidden;
+    file_io::FormatTemporaryName(hidden, series, 0);
+    if (const int err = LinkUnnamed(hidden); err != 0) return err;
+    named_ = hidden;
+    file_io::Step("temporary named");
+    return RenameOver(name);
+  }
+
+ private:
+  int RenameOver(const std::string& name) {
+    if (::renameat(folder_, named_.c_str(), folder_, name.c_str()) != 0) return errno;
+    named_.clear();
+    return 0;
+  }
+
+  int LinkUnnamed(const std::string& name) {
+#ifdef AT_EMPTY_PATH
+    // Allowed to root; others name the file through /proc.
+    if (::linkat(fd(), "", folder_, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    if (errno != ENOENT && errno != EPERM) return errno;
+#endif
+    const std::string self = "/proc/self/fd/" + std::to_string(fd());
+    if (::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    return errno == EEXIST ? EEXIST : ENOTSUP;
+  }
+
+  int folder_;
+  std::unique_ptr<Descriptor> fd_;
+  std::string named_;
+  std::unique_ptr<TemporaryGuard> guard_;
+};
+
 // A replace either ends the save (done or failed for good) or is impossible
 // here, and then the existing file may still be written in place.
 struct ReplaceOutcome {
@@ -129,7 +323,7 @@ struct ReplaceOutcome {
 enum class Durability { Now, Deferred };
 
 ReplaceOutcome Replace(const std::string& path, const std::string& target, std::span<const std::uint8_t> bytes,
-                       const struct stat* old, Durability durability = Durability::Now) {
+                       const struct stat* old, Durability durability = Durability::Now, bool unnamed = true) {
   const Place place = SplitPath(target);
   // The folder is opened first: without it the new name could not be made durable.
   const Descriptor folder(OpenAt(AT_FDCWD, place.folder, O_RDONLY | O_DIRECTORY));
@@ -137,51 +331,37 @@ ReplaceOutcome Replace(const std::string& path, const std::string& target, std::
     const int err = errno;
     return {Failed(path, err), DeniedByPermissions(err)};
   }
+  RemoveStaleTemporaries(folder.get());
 
-  // Permission bits as a new file gets them (0666 less the umask), or the old file's.
-  const mode_t mode = old != nullptr ? (old->st_mode & 07777) : 0666;
-  std::string tempName;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tempName = file_io::TemporaryName();
-    fd = OpenAt(folder.get(), tempName, O_WRONLY | O_CREAT | O_EXCL, mode);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) {
-    const int err = errno;
-    return {Failed(path, err), DeniedByPermissions(err)};
-  }
-  Descriptor temp(fd);
-  // From here on, every way out but success removes the temporary again.
-  const auto abandon = [&](WriteResult failure, bool impossible = false) {
-    ::unlinkat(folder.get(), tempName.c_str(), 0);
-    return ReplaceOutcome{std::move(failure), impossible};
-  };
+  // Made 0600 (less the umask): it holds the passwords. A new file keeps that.
+  Temporary temp(folder.get());
+  if (const int err = temp.Create(unnamed); err != 0) return {Failed(path, err), DeniedByPermissions(err)};
 
   if (old != nullptr) {
     // The replacement keeps the old file's group and permission bits. A group
     // the user cannot give away would change who may read the settings, so that
     // file is written in place instead.
     struct stat now {};
-    if (::fstat(temp.get(), &now) != 0) return abandon(Failed(path, errno));
-    if (now.st_gid != old->st_gid && ::fchown(temp.get(), uid_t(-1), old->st_gid) != 0) {
+    if (::fstat(temp.fd(), &now) != 0) return {Failed(path, errno)};
+    if (now.st_gid != old->st_gid && ::fchown(temp.fd(), uid_t(-1), old->st_gid) != 0) {
       const int err = errno;
-      return abandon(Failed(path, err), DeniedByPermissions(err));
+      return {Failed(path, err), DeniedByPermissions(err)};
     }
-    if (::fchmod(temp.get(), old->st_mode & 07777) != 0) return abandon(Failed(path, errno));
+    if (::fchmod(temp.fd(), old->st_mode & 07777) != 0) return {Failed(path, errno)};
   }
 
   std::size_t done = 0;
-  if (const int err = WriteFully(temp.get(), bytes, done); err != 0)
-    return abandon(Failed(path, WriteFailure(err, done, bytes.size())));
+  if (const int err = WriteFully(temp.fd(), bytes, done); err != 0)
+    return {Failed(path, WriteFailure(err, done, bytes.size()))};
   if (durability == Durability::Now) {
-    if (const int err = Sync(temp.get()); err != 0) return abandon(Failed(path, err));
+    if (const int err = Sync(temp.fd()); err != 0) return {Failed(path, err)};
   }
-  if (const int err = temp.Close(); err != 0) return abandon(Failed(path, err));
-  if (::renameat(folder.get(), tempName.c_str(), folder.get(), place.name.c_str()) != 0) {
-    const int err = errno;
-    return abandon(Failed(path, err), DeniedByPermissions(err));
+  file_io::Step("temporary written");
+  if (const int err = temp.Publish(place.name, old == nullptr); err != 0) {
+    if (err == ENOTSUP && temp.unnamed()) return Replace(path, target, bytes, old, durability, false);
+    return {Failed(path, err), DeniedByPermissions(err)};
   }
+  if (const int err = temp.Close(); err != 0) return {Failed(path, err)};
   if (durability == Durability::Deferred) return {WriteResult{true, {}}};
   // The new name reaches the device with the folder. Some file systems cannot
   // flush a folder at all (EINVAL); there the file's own flush is all there is.
@@ -193,6 +373,10 @@ ReplaceOutcome Replace(const std::string& path, const std::string& target, std::
 // Writes over the existing file: its inode, links, owner and group stay. The
 // file is opened for reading too, so that what reached it can be read back; a
 // file the user may only write is checked by its length.
+//
+// A longer file is cut to the record's length first, then the record goes out
+// in one write: a save killed on the way leaves the whole old record or the
+// whole new one in the first 1792 bytes, never the new one with the old tail.
 WriteResult WriteInPlace(const std::string& path, const std::string& target, std::span<const std::uint8_t> bytes) {
   bool canReadBack = true;
   int fd = OpenAt(AT_FDCWD, target, O_RDWR);
@@ -203,10 +387,16 @@ WriteResult WriteInPlace(const std::string& path, const std::string& target, std
   if (fd < 0) return Failed(path, errno);
   Descriptor file(fd);
 
+  struct stat before {};
+  if (::fstat(file.get(), &before) != 0) return Failed(path, errno);
+  if (before.st_size > off_t(bytes.size())) {
+    if (const int err = Truncate(file.get(), off_t(bytes.size())); err != 0) return Failed(path, err);
+    file_io::Step("in place cut");
+  }
   std::size_t done = 0;
   if (const int err = WriteFully(file.get(), bytes, done); err != 0)
     return Failed(path, WriteFailure(err, done, bytes.size()));
-  if (const int err = Truncate(file.get(), off_t(bytes.size())); err != 0) return Failed(path, err);
+  file_io::Step("in place written");
   if (const int err = Sync(file.get()); err != 0) return Failed(path, err);
 
   struct stat after {};
@@ -224,7 +414,85 @@ WriteResult WriteInPlace(const std::string& path, const std::string& target, std
   return {true, {}};
 }
 
+// An access control list or any other extended attribute, which a replace
+// would drop. The security label every file carries under SELinux is given to
+// a new file by the system itself.
+bool HasExtendedAttributes(const std::string& file) {
+#if defined(__linux__) || defined(__APPLE__)
+  const auto list = [&](char* names, std::size_t size) {
+#ifdef __APPLE__
+    return ::listxattr(file.c_str(), names, size, 0);
+#else
+    return ::listxattr(file.c_str(), names, size);
+#endif
+  };
+  const ssize_t size = list(nullptr, 0);
+  if (size <= 0) return false;
+  std::string names(std::size_t(size), '\0');
+  const ssize_t got = list(names.data(), names.size());
+  if (got < 0) return true;  // they changed meanwhile: there are some
+  for (std::size_t at = 0; at < std::size_t(got);) {
+    const std::string_view name(names.c_str() + at);
+    if (!name.empty() && name != "security.selinux") return true;
+    at += name.size() + 1;
+  }
+#else
+  (void)file;
+#endif
+  return false;
+}
+
+// The kernel's protected_symlinks rule, kept by the program so that it holds
+// where the system leaves it off: in a sticky folder every user may write, a
+// link is followed only when it belongs to this user or to the folder's owner.
+// Otherwise another user could lead a save onto any file this user may write.
+bool IsForeignLinkInSharedFolder(const std::string& path, const struct stat& link) {
+  struct stat folder {};
+  if (::stat(SplitPath(path).folder.c_str(), &folder) != 0) return false;
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
+}
+
+constexpr const char* kForeignLink =
+    "a symbolic link of another user in a shared folder; it is not followed (remove it or save elsewhere)";
+
 }  // namespace
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+FileLock FileLock::Acquire(const std::string& path) {
+  // A save that replaced the file while this one waited has given the path a
+  // new file: then that one is locked. Bounded, in case saves keep coming.
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    // O_NONBLOCK: a named pipe must not make this wait. A file the user may
+    // only write is opened for writing: flock needs no particular access.
+    int fd = OpenAt(AT_FDCWD, path, O_RDONLY | O_NONBLOCK);
+    if (fd < 0 && errno == EACCES) fd = OpenAt(AT_FDCWD, path, O_WRONLY | O_NONBLOCK);
+    if (fd < 0) return {};
+    Descriptor file(fd);
+    struct stat locked {};
+    if (::fstat(file.get(), &locked) != 0 || !S_ISREG(locked.st_mode)) return {};
+    while (::flock(file.get(), LOCK_EX) != 0) {
+      if (errno != EINTR) return {};
+    }
+    struct stat now {};
+    if (::stat(path.c_str(), &now) != 0) return {};
+    if (now.st_dev == locked.st_dev && now.st_ino == locked.st_ino) {
+      return FileLock(file.Release());
+    }
+  }
+  return {};
+}
 
 FileHead ReadFileHead(const std::string& path, std::span<std::uint8_t> buffer) {
   FileHead head;
@@ -251,6 +519,11 @@ FileHead ReadFileHead(const std::string& path, std::span<std::uint8_t> buffer) {
 }
 
 WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const FileLock lock = FileLock::Acquire(path);
+  return WriteFileDurably(path, bytes, lock);
+}
+
+WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes, const FileLock&) {
   struct stat old {};
   if (::stat(path.c_str(), &old) != 0) {
     // ENOENT: a new file, unless a folder on the way is missing, which the
@@ -267,13 +540,15 @@ WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8
   std::string target = path;
   struct stat link {};
   if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (IsForeignLinkInSharedFolder(path, link)) return Failed(path, kForeignLink);
     const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
     if (!resolved) return Failed(path, errno);
     target = resolved.get();
   }
 
-  // A rename would give the file a new inode and this user as its owner.
-  const bool keepIdentity = old.st_nlink > 1 || old.st_uid != ::geteuid();
+  // A rename would give the file a new inode and this user as its owner, and
+  // would drop its access control list and other extended attributes.
+  const bool keepIdentity = old.st_nlink > 1 || old.st_uid != ::geteuid() || HasExtendedAttributes(target);
   if (!keepIdentity) {
     ReplaceOutcome replaced = Replace(path, target, bytes, &old);
     if (!replaced.impossible) return std::move(replaced.result);

@@ -275,10 +275,17 @@ WriteResult WriteInPlace(const std::string& path, const std::wstring& target, st
   if (h == INVALID_HANDLE_VALUE) return Failed(path, ::GetLastError());
   Handle file(h);
 
+  // A longer file is cut to the record's length first: a save stopped on the
+  // way leaves the whole old record or the whole new one, never the new one
+  // with the old tail.
+  LARGE_INTEGER before{};
+  if (!::GetFileSizeEx(file.get(), &before)) return Failed(path, ::GetLastError());
+  if (before.QuadPart > LONGLONG(bytes.size())) {
+    if (const DWORD err = Truncate(file.get(), bytes.size()); err != 0) return Failed(path, err);
+  }
   std::size_t done = 0;
   if (const DWORD err = WriteFully(file.get(), bytes, done); err != 0)
     return Failed(path, WriteFailure(err, done, bytes.size()));
-  if (const DWORD err = Truncate(file.get(), bytes.size()); err != 0) return Failed(path, err);
   if (const DWORD err = Sync(file.get()); err != 0) return Failed(path, err);
 
   LARGE_INTEGER size{};
@@ -360,7 +367,21 @@ FileHead ReadFileHead(const std::string& path, std::span<std::uint8_t> buffer) {
   return head;
 }
 
+// Windows has no advisory locks; a file open in another program is met by the
+// sharing rules instead.
+FileLock::~FileLock() = default;
+FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+  fd_ = std::exchange(other.fd_, -1);
+  return *this;
+}
+FileLock FileLock::Acquire(const std::string&) { return {}; }
+
 WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes) {
+  return WriteFileDurably(path, bytes, FileLock());
+}
+
+WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes, const FileLock&) {
   const SaveTarget t = Prepare(path);
   if (!t.refusal.ok) return t.refusal;
   if (!t.exists()) return Replace(path, t.wide, bytes, nullptr).result;

@@ -2,10 +2,8 @@
 
 #include <QColor>
 #include <QWidget>
-#include <limits>
 
 #include "config/OptionLists.h"
-#include "config/rules/WhiteSpace.h"
 #include "mms/CParamPwd.h"
 #include "mms/MmsSetupIds.h"
 #include "mms/MmsSetupTemplate.h"
@@ -17,14 +15,7 @@ using enum MmsText;
 
 const QColor kMmsDialogColour{195, 210, 235};
 
-// Positions in the dialog's own lists.
-constexpr int kAuto = 0;
-constexpr int kOtherType = 0;
-constexpr int kMmsOff = 2;
-constexpr int kDataSmtp = 0;
-constexpr int kDataFtp = 1;
-constexpr int kDirectoryRoot = 0;
-constexpr int kDirectorySpecified = 1;
+using namespace mms;
 
 // The parameter fields' ids, in the order the dialog goes through them.
 std::array<int, 9> ParameterIds() {
@@ -43,11 +34,6 @@ std::vector<QString> Names(OptionList options) {
   return names;
 }
 
-// A position in the catalogue; a list without a selection (-1) names none.
-CatalogueIndex Position(int listSelection) {
-  return listSelection < 0 ? std::numeric_limits<CatalogueIndex>::max() : CatalogueIndex(listSelection);
-}
-
 }  // namespace
 
 const QString CMmsSetupDlg::kMask = QStringLiteral("*****");
@@ -61,7 +47,7 @@ CMmsSetupDlg::CMmsSetupDlg(CameraConfig& config, QWidget* parent)
     : CMmsSetupDlg(config, ProgramMailPresets(), parent) {}
 
 CMmsSetupDlg::CMmsSetupDlg(CameraConfig& config, MailPresetTable& presets, QWidget* parent)
-    : CDialogEx(MmsSetupTemplate(), parent), config_(config), presets_(presets), kept_(*this) {
+    : CDialogEx(MmsSetupTemplate(), parent), config_(config), presets_(presets), kept_(*this, page_.texts) {
   SetBackgroundColour(kMmsDialogColour);
   // The static controls (labels, boxes, the check box, disabled fields) are
   // filled with the dialog's own brush and draw black text.
@@ -87,10 +73,10 @@ CMmsSetupDlg::~CMmsSetupDlg() = default;
 
 bool CMmsSetupDlg::IsAutoMode() const { return ListSelection(IDC_APN_MODE) == kAuto; }
 
-void CMmsSetupDlg::FillList(int id, const std::vector<QString>& entries, std::uint32_t stored) {
+void CMmsSetupDlg::FillList(int id, const std::vector<QString>& entries, int position) {
   ResetList(id);
   for (const QString& e : entries) AddListEntry(id, e);
-  SelectListEntry(id, stored < entries.size() ? int(stored) : -1);
+  SelectListEntry(id, position);
 }
 
 bool CMmsSetupDlg::OnInitDialog() {
@@ -99,35 +85,27 @@ bool CMmsSetupDlg::OnInitDialog() {
   CDialogEx::OnInitDialog();
   kept_.LimitUnexchanged();
 
-  // 2. The kept texts from the record.
-  kept_.Assign(ReadMmsTexts(config_));
+  // 2, 5. The page as the record holds it: the kept texts, the lists'
+  //       positions, the FTP directory choice; "Other" becomes the record's
+  //       SMTP settings.
+  page_ = MmsPage::Open(config_, presets_);
 
   // 3. The lists. A stored position outside its list (a damaged file) leaves
   //    the list without a selection.
   std::vector<QString> types;
   for (std::size_t i = 0; i < presets_.Size(); ++i) types.push_back(QString::fromStdU16String(presets_.Entry(i)->name));
-  FillList(IDC_SMTP_TYPE, types, config_.Get(field::SmtpType));
-  FillList(IDC_SMTP_ENCRYPT, Names(kSmtpEncryptOptions), config_.Get(field::SmtpEncrypt));
-  FillList(IDC_APN_MODE, Names(kApnModeOptions), config_.Get(field::ApnMode));
-  FillList(IDC_MMS_OPTION, Names(kMmsOptionOptions), config_.Get(field::MmsOption));
-  FillList(IDC_DATA_OPTION, Names(kDataOptionOptions), config_.Get(field::DataOption));
-  FillList(IDC_FTP_DIRECTORY_CHOICE, {QStringLiteral("Root"), QStringLiteral("Specified")}, ~0u);
+  FillList(IDC_SMTP_TYPE, types, page_.smtpType);
+  FillList(IDC_SMTP_ENCRYPT, Names(kSmtpEncryptOptions), page_.smtpEncrypt);
+  FillList(IDC_APN_MODE, Names(kApnModeOptions), page_.apnMode);
+  FillList(IDC_MMS_OPTION, Names(kMmsOptionOptions), page_.mmsOption);
+  FillList(IDC_DATA_OPTION, Names(kDataOptionOptions), page_.dataOption);
+  FillList(IDC_FTP_DIRECTORY_CHOICE, {QStringLiteral("Root"), QStringLiteral("Specified")}, page_.ftpDirectory);
 
-  // 4. The FTP directory: "Specified" when the field's first byte is not zero.
-  if (config_.Bytes(field::FtpDirectory)[0] != 0) {
-    SelectListEntry(IDC_FTP_DIRECTORY_CHOICE, kDirectorySpecified);
+  // 4. The FTP directory: shown under "Specified", disabled and empty under "Root".
+  if (page_.ftpDirectory == kDirectorySpecified)
     kept_.Show(FtpDirectory);
-  } else {
-    SelectListEntry(IDC_FTP_DIRECTORY_CHOICE, kDirectoryRoot);
+  else
     EnableItem(IDC_FTP_DIRECTORY, false);
-  }
-
-  // 5. "Other" stands for the record's own SMTP settings. An encryption the
-  //    Encrypt list does not have is not copied: "Other" then means "No SSL".
-  const std::uint8_t encrypt = config_.Get(field::SmtpEncrypt);
-  presets_.SetOther(encrypt < kSmtpEncryptOptions.size() ? encrypt : kEncryptNoSsl, kept_[SmtpServer].toStdU16String(),
-                    kept_[SmtpPort].toStdU16String(), kept_[SmtpEmail].toStdU16String(),
-                    kept_[SmtpPassword].toStdU16String());
 
   // 6, 7. The mode, then the SMTP type.
   OnCbnSelchangeMode();
@@ -198,7 +176,7 @@ void CMmsSetupDlg::LoadCatalogueSelection() {
 }
 
 void CMmsSetupDlg::FillOperatorList(int country, int carrier) {
-  if (const auto entry = catalogue_.Country(Position(country))) {
+  if (const auto entry = catalogue_.Country(CataloguePosition(country))) {
     for (const CarrierProfile& p : entry->profiles)
       AddListEntry(IDC_OPERATOR, QString::fromLatin1(p.name.data(), qsizetype(p.name.size())));
   }
@@ -207,18 +185,21 @@ void CMmsSetupDlg::FillOperatorList(int country, int carrier) {
 }
 
 void CMmsSetupDlg::ApplyCarrierProfile(int country, int carrier) {
-  MmsTexts texts = kept_.ToRuleTexts();
-  if (!SetCarrierParameters(catalogue_, Position(country), Position(carrier), texts)) {
+  if (!page_.ChooseCarrier(catalogue_, country, carrier)) {
     // No such carrier: what the view shows when unlocked is what OK keeps.
     const MmsTexts stored = ReadMmsTexts(config_);
-    for (const MmsText t : kCarrierParameters) texts[t] = stored[t];
+    for (const MmsText t : kCarrierParameters) kept_[t] = stored[t];
   }
-  for (const MmsText t : kCarrierParameters) kept_[t] = QString::fromStdU16String(texts[t]);
   ShowParameters(IsChecked(IDC_SHOW_PARAMETERS));
 }
 
 void CMmsSetupDlg::ShowParameters(bool show) {
-  for (const MmsText t : kCarrierParameters) SetItemText(FieldIdOf(t), show ? kept_[t] : kMask);
+  for (const MmsText t : kCarrierParameters) {
+    if (show)
+      kept_.Show(t);
+    else
+      SetItemText(FieldIdOf(t), kMask);
+  }
 }
 
 void CMmsSetupDlg::OnCbnSelchangeCountry() {
@@ -253,7 +234,7 @@ void CMmsSetupDlg::EnableSmtpFields(bool on) {
   std::array<bool, 4> wasOn{};
   for (std::size_t i = 0; i < kShown.size(); ++i) wasOn[i] = IsItemEnabled(FieldIdOf(kShown[i]));
 
-  const bool other = ListSelection(IDC_SMTP_TYPE) == kOtherType;
+  const bool other = ListSelection(IDC_SMTP_TYPE) == kTypeOther;
   EnableItem(IDC_SMTP_ENCRYPT, on);
   EnableItem(IDC_SMTP_EMAIL, on);
   EnableItem(IDC_SMTP_PASSWORD, on);
@@ -311,16 +292,12 @@ void CMmsSetupDlg::OnCbnSelchangeSmtpType() {
   const int type = ListSelection(IDC_SMTP_TYPE);
   // No type (a damaged SmtpType) reads no preset: the record's encryption,
   // server and port stay, shown like a provider's.
-  if (const std::optional<MailPreset> preset = type < 0 ? std::nullopt : presets_.Entry(CatalogueIndex(type))) {
-    SelectListEntry(IDC_SMTP_ENCRYPT, preset->encryption);
-    kept_[SmtpServer] = QString::fromStdU16String(preset->server);
-    kept_[SmtpPort] = QString::fromStdU16String(preset->port);
-  }
+  if (page_.ChooseMailPreset(presets_, type)) SelectListEntry(IDC_SMTP_ENCRYPT, page_.smtpEncrypt);
   // The sender's own address and password never come from a preset. Where
   // the user can type them they stay as typed; a disabled field shows the
   // kept one.
   if (!IsItemEnabled(IDC_SMTP_EMAIL)) kept_.Show(SmtpEmail);
-  const bool other = type == kOtherType;
+  const bool other = type == kTypeOther;
   if (other && !IsItemEnabled(IDC_SMTP_PASSWORD)) kept_.Show(SmtpPassword);
   EnableItem(IDC_SMTP_SERVER, other);
   EnableItem(IDC_SMTP_PORT, other);
@@ -344,43 +321,22 @@ void CMmsSetupDlg::OnBnClickedOk() {
 
   // 2. The list choices. A list left without a selection by a damaged value
   //    leaves that value as the record holds it.
-  const auto store8 = [this](U8Field f, int list) {
-    if (const int s = ListSelection(list); s >= 0) config_.Set(f, std::uint8_t(s));
-  };
-  const auto store32 = [this](U32Field f, int list) {
-    if (const int s = ListSelection(list); s >= 0) config_.Set(f, std::uint32_t(s));
-  };
-  store8(field::SmtpEncrypt, IDC_SMTP_ENCRYPT);
-  store8(field::SmtpType, IDC_SMTP_TYPE);
-  store8(field::ApnMode, IDC_APN_MODE);
-  store32(field::MmsOption, IDC_MMS_OPTION);
-  store32(field::DataOption, IDC_DATA_OPTION);
+  page_.smtpEncrypt = ListSelection(IDC_SMTP_ENCRYPT);
+  page_.smtpType = ListSelection(IDC_SMTP_TYPE);
+  page_.apnMode = ListSelection(IDC_APN_MODE);
+  page_.mmsOption = ListSelection(IDC_MMS_OPTION);
+  page_.dataOption = ListSelection(IDC_DATA_OPTION);
+  page_.country = ListSelection(IDC_COUNTRY);
+  page_.carrier = ListSelection(IDC_OPERATOR);
+  page_.ftpDirectory = ListSelection(IDC_FTP_DIRECTORY_CHOICE);
 
   // 3, 4. The two fields outside the exchange.
-  kept_[SmtpPassword] = ItemText(IDC_SMTP_PASSWORD);
-  kept_[FtpDirectory] = QString::fromStdU16String(TrimWhiteSpace(ItemText(IDC_FTP_DIRECTORY).toStdU16String()));
+  kept_[SmtpPassword] = ItemText(IDC_SMTP_PASSWORD).toStdU16String();
+  kept_[FtpDirectory] = ItemText(IDC_FTP_DIRECTORY).toStdU16String();
 
-  // 5. In Auto mode the parameters are the chosen carrier's catalogue values,
-  //    never the mask the fields show. Without a carrier of the catalogue (a
-  //    damaged record nobody corrected) the record keeps its carrier and its
-  //    parameters.
-  StoreParameters parameters = StoreParameters::Yes;
-  if (IsAutoMode()) {
-    const int country = ListSelection(IDC_COUNTRY);
-    const int carrier = ListSelection(IDC_OPERATOR);
-    if (catalogue_.Profile(Position(country), Position(carrier))) {
-      config_.Set(field::CountryIndex, std::uint8_t(country));
-      config_.Set(field::CarrierIndex, std::uint8_t(carrier));
-      LoadCatalogueSelection();
-    } else {
-      parameters = StoreParameters::No;
-    }
-  }
-
-  // 6, 7. Clean-up, then storing.
-  MmsTexts texts = kept_.ToRuleTexts();
-  CleanUpMmsTexts(texts);
-  StoreMmsTexts(texts, config_, parameters);
+  // 5-7. In Auto mode the chosen carrier's catalogue values, never the mask
+  //      the fields show; then the clean-up and the storing.
+  page_.Ok(catalogue_, config_);
 
   // 8.
   EndDialog(IDOK);

@@ -14,6 +14,7 @@
 #include "catalogue/CarrierCatalogue.h"
 #include "catalogue/MailPresetTable.h"
 #include "config/CameraConfig.h"
+#include "config/rules/MmsPage.h"
 #include "mms/KeptTexts.h"
 #include "platform/CDialogEx.h"
 
@@ -66,11 +67,14 @@ class CMmsSetupDlg : public CDialogEx {
   // counts as Manual everywhere: the fields are the user's to edit and are
   // stored as they show, so neither the mask nor an unseen blank is stored.
   bool IsAutoMode() const;
-  void FillList(int id, const std::vector<QString>& entries, std::uint32_t stored);
+  void FillList(int id, const std::vector<QString>& entries, int position);
 
   CameraConfig& config_;
   MailPresetTable& presets_;
   const CarrierCatalogue catalogue_;
+  // The working copy: the page's texts are the kept texts; its list
+  // positions are read from the lists at OK.
+  MmsPage page_;
   KeptTexts kept_;
   std::optional<bool> autoApplied_;  // the mode the fields are set up for; none before opening
 };

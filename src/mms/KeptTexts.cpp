@@ -53,17 +53,7 @@ int FieldIdOf(MmsText text) {
       ->id;
 }
 
-MmsTexts KeptTexts::ToRuleTexts() const {
-  MmsTexts out;
-  for (const MmsEditField& f : kMmsEditFields) out[f.text] = (*this)[f.text].toStdU16String();
-  return out;
-}
-
-void KeptTexts::Assign(const MmsTexts& texts) {
-  for (const MmsEditField& f : kMmsEditFields) (*this)[f.text] = QString::fromStdU16String(texts[f.text]);
-}
-
-void KeptTexts::Show(MmsText text) { dialog_.SetItemText(FieldIdOf(text), (*this)[text]); }
+void KeptTexts::Show(MmsText text) { dialog_.SetItemText(FieldIdOf(text), QString::fromStdU16String(texts_[text])); }
 
 void KeptTexts::Blank(MmsText text) { dialog_.SetItemText(FieldIdOf(text), QString()); }
 
@@ -76,7 +66,7 @@ void KeptTexts::TurnOn(MmsText text) {
 
 void KeptTexts::TurnOff(MmsText text) {
   const int id = FieldIdOf(text);
-  if (dialog_.IsItemEnabled(id)) (*this)[text] = dialog_.ItemText(id);
+  if (dialog_.IsItemEnabled(id)) texts_[text] = dialog_.ItemText(id).toStdU16String();
   dialog_.EnableItem(id, false);
   Blank(text);
 }
@@ -84,8 +74,10 @@ void KeptTexts::TurnOff(MmsText text) {
 void KeptTexts::Exchange(CDataExchange& dx) {
   for (const MmsEditField& f : kMmsEditFields) {
     if (!f.exchanged) continue;
-    dx.Text(f.id, (*this)[f.text]);
-    dx.MaxChars(f.id, (*this)[f.text], InputLimit(f.text));
+    QString value = QString::fromStdU16String(texts_[f.text]);
+    dx.Text(f.id, value);
+    dx.MaxChars(f.id, value, InputLimit(f.text));
+    if (dx.SaveAndValidate()) texts_[f.text] = value.toStdU16String();
   }
 }
 

@@ -2,11 +2,11 @@
 // and the four things the dialog does with it: show it in the field, keep the
 // field's text, blank the field (the kept text stays), switch the field on or off.
 //
-// The kept texts are what OK stores; a field may show something else for a
-// while (a blank, or the mask over the carrier parameters).
+// The kept texts are the texts of the dialog's MmsPage, what OK stores; a
+// field may show something else for a while (a blank, or the mask over the
+// carrier parameters). Texts become QString only at the widgets.
 #pragma once
 
-#include <QString>
 #include <array>
 
 #include "config/rules/MmsRules.h"
@@ -30,13 +30,10 @@ int FieldIdOf(MmsText text);
 
 class KeptTexts {
  public:
-  explicit KeptTexts(CDialogEx& dialog) : dialog_(dialog) {}
+  KeptTexts(CDialogEx& dialog, MmsTexts& texts) : dialog_(dialog), texts_(texts) {}
 
-  QString& operator[](MmsText text) { return texts_[static_cast<std::size_t>(text)]; }
-  const QString& operator[](MmsText text) const { return texts_[static_cast<std::size_t>(text)]; }
-
-  MmsTexts ToRuleTexts() const;
-  void Assign(const MmsTexts& texts);
+  std::u16string& operator[](MmsText text) { return texts_[text]; }
+  const std::u16string& operator[](MmsText text) const { return texts_[text]; }
 
   // The field of `text` shows its kept text.
   void Show(MmsText text);
@@ -58,7 +55,7 @@ class KeptTexts {
 
  private:
   CDialogEx& dialog_;
-  std::array<QString, kMmsTextCount> texts_;
+  MmsTexts& texts_;
 };
 
 }  // namespace camtune

@@ -175,6 +175,8 @@ void CDialogEx::CreateControls(const DialogTemplate& dialogTemplate) {
     }
     if (auto* list = qobject_cast<QComboBox*>(widget))
       connect(list, &QComboBox::activated, this, [this, id] { DispatchSelChange(id); });
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+      connect(edit, &QLineEdit::textEdited, this, [this, id] { DispatchEditChange(id); });
 
     if (widget->focusPolicy() & Qt::TabFocus) {
       if (!tabOrder_.empty()) QWidget::setTabOrder(tabOrder_.back(), widget);
@@ -249,6 +251,14 @@ void CDialogEx::DispatchClicked(int id) {
 
 void CDialogEx::DispatchSelChange(int id) {
   if (auto it = selChangeHandlers_.find(id); it != selChangeHandlers_.end()) it->second();
+}
+
+void CDialogEx::HandleEditChange(int id, std::function<void()> handler) {
+  editChangeHandlers_[id] = std::move(handler);
+}
+
+void CDialogEx::DispatchEditChange(int id) {
+  if (auto it = editChangeHandlers_.find(id); it != editChangeHandlers_.end()) it->second();
 }
 
 // --- Controls by id ---------------------------------------------------------

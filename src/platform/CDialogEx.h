@@ -130,6 +130,9 @@ class CDialogEx : public QDialog {
   // IDOK / IDCANCEL without a handler of its own calls OnOK / OnCancel.
   void HandleClicked(int id, std::function<void()> handler);
   void HandleSelChange(int id, std::function<void()> handler);
+  // The user changed an edit field's text (typing, pasting, deleting); text
+  // set from code raises nothing.
+  void HandleEditChange(int id, std::function<void()> handler);
 
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -146,6 +149,7 @@ class CDialogEx : public QDialog {
   void CreateControls(const DialogTemplate& dialogTemplate);
   void DispatchClicked(int id);
   void DispatchSelChange(int id);
+  void DispatchEditChange(int id);
   void ApplyStaticColours();
   Control* Find(int id) const;
 
@@ -154,6 +158,7 @@ class CDialogEx : public QDialog {
   std::vector<std::unique_ptr<Control>> staticControls_;  // labels without an id
   std::map<int, std::function<void()>> clickHandlers_;
   std::map<int, std::function<void()>> selChangeHandlers_;
+  std::map<int, std::function<void()>> editChangeHandlers_;
   QColor background_;
   QColor staticBrush_;
   QColor staticText_;

@@ -79,7 +79,8 @@ TEST_F(ConfigFileTest, SaveThroughASymbolicLinkWritesTheFileItLeadsTo) {
 // A write that runs into the file-size limit (as on a full disk) is reported
 // with the file and the cause. A replace keeps the old file byte for byte; a
 // file written in place (here: one with a second hard link) cannot, as its
-// first 1000 bytes show, but the failure is never reported as success. Root
+// first 1000 bytes show (it was cut to 1792 before the write), but the failure
+// is never reported as success. Root
 // ignores permission bits, so the limit is what makes the write fail.
 TEST_F(ConfigFileTest, SaveThatHitsTheFileSizeLimitIsReportedAndLeavesNoTemporary) {
   struct Case {
@@ -87,7 +88,7 @@ TEST_F(ConfigFileTest, SaveThatHitsTheFileSizeLimitIsReportedAndLeavesNoTemporar
     bool secondLink;
     const char* contents;
   };
-  const Case cases[] = {{"replace", false, "the old file"}, {"in place", true, "something else, 3000 bytes"}};
+  const Case cases[] = {{"replace", false, "the old file"}, {"in place", true, "something else, 1792 bytes"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchDir dir;
@@ -140,8 +141,8 @@ TEST_F(ConfigFileTest, SaveAsAnOrdinaryUserKeepsTheFilesIdentityAndWritesInPlace
   const Case cases[] = {
       {"own file in own folder: replaced, mode kept",
        kUserFolder, Identity{kUser, kUser, 0604}, false, nullptr, false, {kUser, kUser, 0604}},
-      {"new file: 0666 less the umask 027",
-       kUserFolder, std::nullopt,                 false, nullptr, false, {kUser, kUser, 0640}},
+      {"new file: 0600 less the umask 027, as it may hold passwords",
+       kUserFolder, std::nullopt,                 false, nullptr, false, {kUser, kUser, 0600}},
       {"own file in a folder the user cannot write",
        kRootFolder, Identity{kUser, kUser, 0644}, false, nullptr, true,  {kUser, kUser, 0644}},
       {"another user's writable file in a sticky folder",

@@ -2,6 +2,9 @@
 # Builds the Debian package from a build folder, unpacks it into a temporary
 # root as dpkg would install it, and checks what a new user gets: every file in
 # its standard place, the dependencies, and both programs running from there.
+# Debian's own checker (lintian) must find no error and no warning in it, and
+# the AppStream metadata must be valid for software centres (where lintian and
+# appstreamcli are installed: the set-up script installs both).
 # Usage: check-package.sh BUILD_DIR EXPECTED_VERSION
 # Exit status 77 (skipped) where cpack or dpkg is missing.
 set -euo pipefail
@@ -30,6 +33,8 @@ dpkg -x "$deb" "$work/root"
 expect "installed files" "./usr/bin/camtune
 ./usr/bin/camtune-cli
 ./usr/share/applications/camtune.desktop
+./usr/share/doc/camtune/changelog.gz
+./usr/share/doc/camtune/copyright
 ./usr/share/icons/hicolor/128x128/apps/camtune.png
 ./usr/share/icons/hicolor/16x16/apps/camtune.png
 ./usr/share/icons/hicolor/24x24/apps/camtune.png
@@ -38,14 +43,17 @@ expect "installed files" "./usr/bin/camtune
 ./usr/share/icons/hicolor/48x48/apps/camtune.png
 ./usr/share/icons/hicolor/64x64/apps/camtune.png
 ./usr/share/icons/hicolor/scalable/apps/camtune.svg
-./usr/share/man/man1/camtune-cli.1
-./usr/share/man/man1/camtune.1" "$(cd "$work/root" && find . -type f | LC_ALL=C sort)"
+./usr/share/man/man1/camtune-cli.1.gz
+./usr/share/man/man1/camtune.1.gz
+./usr/share/metainfo/io.github.camtune.camtune.metainfo.xml" "$(cd "$work/root" && find . -type f | LC_ALL=C sort)"
 
 expect "package name and version" "camtune $version" "$(dpkg-deb -f "$deb" Package Version | awk -F': ' '{printf "%s%s", sep, $2; sep=" "}')"
 depends="$(dpkg-deb -f "$deb" Depends)"
 for lib in libqt6widgets6 qt6-qpa-plugins libsodium23 libc6; do
   [[ "$depends" == *"$lib"* ]] || { echo "Depends lacks $lib: $depends"; fail=1; }
 done
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+[[ "$recommends" == *mobile-broadband-provider-info* ]] || { echo "Recommends lacks the provider database: $recommends"; fail=1; }
 
 expect "camtune-cli --version from the unpacked package" "camtune-cli $version" \
   "$("$work/root/usr/bin/camtune-cli" --version 2>&1)"
@@ -55,5 +63,14 @@ expect "camtune --version from the unpacked package, without a display" "camtune
 expect "a file written by the packaged camtune-cli" "1792" "$(stat -c %s "$work/menu.cfg")"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$work/root/usr/share/applications/camtune.desktop" || fail=1
+fi
+metainfo="$work/root/usr/share/metainfo/io.github.camtune.camtune.metainfo.xml"
+expect "newest release in the AppStream metadata" "$version" \
+  "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net --pedantic "$metainfo" || fail=1
+fi
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb" || { echo "lintian finds errors or warnings in the package"; fail=1; }
 fi
 exit "$fail"

@@ -13,6 +13,7 @@
 #include "app/CCamPanelDlg.h"
 #include "mms/CMmsSetupDlg.h"
 #include "mms/CParamPwd.h"
+#include "mms/CProviderDlg.h"
 #include "mms/MmsSetupIds.h"
 #include "mms/ParamAccess.h"
 #include "mms/ParamPwdIds.h"
@@ -46,6 +47,24 @@ QString WriteDamagedFile(const QTemporaryDir& dir) {
   QFile f(path);
   if (f.open(QIODevice::WriteOnly)) f.write(file);
   return path;
+}
+
+// The provider database chooser on a small database of its own (never the
+// system's, whose contents change), open and with the view locked.
+bool ShootProviderChooser(const QDir& out) {
+  ProviderData data;
+  const ProviderApn contract{"internet", "Contract", "web", "web", {}, {}, {}};
+  const ProviderApn prepaid{"pp.vodafone.co.uk", "Prepaid", "wap", "wap", {}, {}, {}};
+  const ProviderApn mms{"wap.vodafone.co.uk", {},    "wap", "wap", "http://mms.vodafone.co.uk/servlets/mms",
+                        "212.183.137.12",     "8799"};
+  data.countries.push_back({"GB", "United Kingdom", {{"Vodafone", {contract, prepaid}, {mms}}, {"Three", {}, {}}}});
+  bool ok = true;
+  for (const bool masked : {false, true}) {
+    CProviderDlg dlg(data, masked);
+    dlg.PrepareModalRun();
+    ok &= Shoot(dlg, out, masked ? QStringLiteral("provider-chooser-locked") : QStringLiteral("provider-chooser"));
+  }
+  return ok;
 }
 
 // The MMS / 4G dialog in its modes and with each Data Option, on a record that
@@ -133,6 +152,7 @@ int Run(const QDir& out) {
     }
   }
   ok &= ShootMmsSetup(out);
+  ok &= ShootProviderChooser(out);
 
   CAboutDlg about;
   about.PrepareModalRun();

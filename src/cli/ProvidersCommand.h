@@ -1,0 +1,31 @@
+// camtune-cli providers: the desktop's mobile provider database, and the
+// Provider setting of set that fills Manual mode from it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/Refusal.h"
+#include "cli/ValueParsing.h"
+#include "providers/ProviderDatabase.h"
+
+namespace camtune::cli {
+
+// Where camtune-cli looks for the database: --database PATH when given, else
+// the environment variable, the system's copy and a copy installed beside the program.
+ProviderSearch CliProviderSearch(const std::string& databaseOption, const char* argv0);
+
+// No COUNTRY: every country; COUNTRY (code or name): its providers; COUNTRY
+// PROVIDER: the provider's access points. Exit status: 0 listed; 2 no database,
+// or no such country or provider.
+int RunProviders(ProviderDatabase& database, const std::string& country, const std::string& provider, bool json);
+
+// The setting "Provider=COUNTRY/PROVIDER[/APN]" becomes ApnMode=Manual and the
+// nine parameters the provider gives (the MMS port only where the database
+// names one), in its place among the other settings, so that they are stored
+// as every other setting is. The database is read only when such a setting is given.
+inline constexpr std::string_view kProviderSetting = "Provider";
+CliResult<std::vector<Setting>> ExpandProviderSettings(ProviderDatabase& database, std::vector<Setting> settings);
+
+}  // namespace camtune::cli

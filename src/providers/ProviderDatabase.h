@@ -1,0 +1,90 @@
+// The desktop's mobile broadband provider database (serviceproviders.xml, the
+// list that network managers use): countries, their providers and each
+// provider's data and MMS access points. Read-only, no Qt.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace camtune {
+
+// One access point of a provider. Texts are UTF-8 as the file holds them,
+// white space at both ends removed.
+struct ProviderApn {
+  std::string apn;
+  std::string label;  // the database's own name for it ("Prepaid", "Mobiland Click!"), may be empty
+  std::string username;
+  std::string password;
+  std::string mmsc;
+  std::string proxyHost;
+  std::string proxyPort;  // digits, empty when the database gives none
+};
+
+struct Provider {
+  std::string name;
+  std::vector<ProviderApn> dataApns;
+  std::vector<ProviderApn> mmsApns;
+};
+
+struct ProviderCountry {
+  std::string code;  // ISO 3166 alpha-2, upper case ("GB")
+  std::string name;  // the database's English name, else the code
+  std::vector<Provider> providers;
+};
+
+// A whole database: countries in the file's order (by code), providers in the
+// file's order. Providers without any data or MMS access point (CDMA-only
+// entries) are left out.
+struct ProviderData {
+  std::vector<ProviderCountry> countries;
+
+  // Lookups ignore case; a country is found by code or by name.
+  const ProviderCountry* FindCountry(std::string_view codeOrName) const;
+};
+const Provider* FindProvider(const ProviderCountry& country, std::string_view name);
+
+// Either the data or the message that says why there is none.
+struct ProviderLoad {
+  std::optional<ProviderData> data;
+  std::string error;           // set when data is empty
+  std::filesystem::path path;  // the file read (or tried last)
+};
+
+// Parses a database held in memory; `origin` names it in messages.
+ProviderLoad ParseProviderDatabase(std::string_view xml, const std::filesystem::path& origin);
+
+// Reads and parses one file.
+ProviderLoad LoadProviderDatabase(const std::filesystem::path& path);
+
+// Where a database is looked for, first match wins:
+//   1. `explicitPath` (a command-line option) or else the environment variable
+//      CAMTUNE_PROVIDER_DATABASE: a file the user names is used or reported
+//      missing, never replaced by another;
+//   2. the system's copy, /usr/share/mobile-broadband-provider-info/serviceproviders.xml;
+//   3. a copy installed with the program, beside or above `programDir`.
+struct ProviderSearch {
+  std::filesystem::path explicitPath;
+  std::filesystem::path programDir;  // empty: no install-relative copy
+};
+inline constexpr const char* kProviderDatabaseVariable = "CAMTUNE_PROVIDER_DATABASE";
+inline constexpr const char* kSystemProviderDatabase = "/usr/share/mobile-broadband-provider-info/serviceproviders.xml";
+std::vector<std::filesystem::path> ProviderDatabaseCandidates(const ProviderSearch& search);
+
+// The database read once, on first use, then kept: nothing is read before
+// someone asks.
+class ProviderDatabase {
+ public:
+  explicit ProviderDatabase(ProviderSearch search) : search_(std::move(search)) {}
+  const ProviderLoad& Get();
+  bool Loaded() const { return load_.has_value(); }
+
+ private:
+  ProviderSearch search_;
+  std::optional<ProviderLoad> load_;
+};
+
+}  // namespace camtune

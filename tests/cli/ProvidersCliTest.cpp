@@ -1,0 +1,120 @@
+// camtune-cli providers and set Provider=, on a small database of the tests'
+// own (never the system's, whose contents change with the distribution).
+
+#include <nlohmann/json.hpp>
+
+#include "CliFixture.h"
+
+namespace camtune::test {
+namespace {
+
+const std::string kDatabase = std::string("--database ") + CAMTUNE_PROVIDER_FIXTURE;
+
+std::vector<std::uint8_t> ReadRecord(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  for (auto& b : bytes) b = std::uint8_t(0u - b);
+  return bytes;
+}
+
+std::vector<std::uint8_t> Field(const std::vector<std::uint8_t>& record, std::size_t offset, std::size_t width) {
+  return {record.begin() + std::ptrdiff_t(offset), record.begin() + std::ptrdiff_t(offset + width)};
+}
+
+// A text field's bytes as stored: the text, then zeros up to the width.
+std::vector<std::uint8_t> Stored(std::string_view text, std::size_t width) {
+  std::vector<std::uint8_t> b(width, 0);
+  std::copy(text.begin(), text.end(), b.begin());
+  return b;
+}
+
+using ProvidersCli = CliTest;
+
+TEST_F(ProvidersCli, ListsCountriesProvidersAndAccessPoints) {
+  const CliRun countries = Cli("providers " + kDatabase);
+  EXPECT_EQ(countries.status, 0) << countries.err;
+  EXPECT_EQ(countries.out, "GB  United Kingdom  3 providers\nXK  XK  1 provider\n");
+  EXPECT_EQ(Cli("providers \"united kingdom\" " + kDatabase).out, "Vodafone\nData Only\nLong Address\n");
+  EXPECT_EQ(Cli("providers gb vodafone " + kDatabase).out,
+            "data  internet (Contract)  account web  password web\n"
+            "data  pp.vodafone.co.uk (Prepaid)  account wap  password wap\n"
+            "MMS   wap.vodafone.co.uk  account wap  password wap  MMSC http://mms.vodafone.co.uk/servlets/mms  proxy "
+            "212.183.137.12  port 8799\n");
+  EXPECT_EQ(nlohmann::json::parse(Cli("providers GB \"Data Only\" --json " + kDatabase).out), nlohmann::json::parse(R"({
+    "country": "GB", "provider": "Data Only", "mms": [],
+    "data": [{"apn": "data.only.example", "name": "", "username": "", "password": "", "mmsc": "",
+              "proxy": "", "proxyPort": ""}]})"));
+
+  struct Refused {
+    std::string args, err;
+  };
+  const Refused refused[] = {
+      {"providers Atlantis " + kDatabase,
+       "error: no country \"Atlantis\" in the provider database (see camtune-cli providers)\n"},
+      {"providers GB Nobody " + kDatabase,
+       "error: no provider \"Nobody\" of United Kingdom in the provider database (see camtune-cli providers GB)\n"},
+      {"providers --database /nonexistent/sp.xml",
+       "error: The mobile provider database /nonexistent/sp.xml cannot be read: No such file or directory.\n"},
+  };
+  for (const Refused& r : refused) {
+    const CliRun run = Cli(r.args);
+    EXPECT_EQ(run.status, 2) << r.args;
+    EXPECT_EQ(run.out, "") << r.args;
+    EXPECT_EQ(run.err, r.err) << r.args;
+  }
+}
+
+TEST_F(ProvidersCli, SetProviderSwitchesToManualAndStoresTheNineValues) {
+  const fs::path out = dir_ / "menu.cfg";
+  const CliRun run = Cli("set " + out.string() + " --new " + kDatabase + " \"Provider=GB/Vodafone/pp.vodafone.co.uk\"");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto record = ReadRecord(out);
+  ASSERT_EQ(record.size(), 1792u);
+  EXPECT_EQ(record[0x679], 1) << "ApnMode Manual";
+  struct Expected {
+    std::size_t offset, width;
+    const char* text;
+  };
+  const Expected expected[] = {
+      {0x47C, 32, "wap.vodafone.co.uk"},
+      {0x49C, 32, "wap"},
+      {0x4BC, 32, "wap"},
+      {0x619, 32, "pp.vodafone.co.uk"},
+      {0x639, 32, "wap"},
+      {0x659, 32, "wap"},
+      {0x4DC, 50, "http://mms.vodafone.co.uk/servlets/mms"},
+      {0x50E, 15, "212.183.137.12"},
+      {0x51D, 5, "8799"},
+  };
+  for (const Expected& e : expected) EXPECT_EQ(Field(record, e.offset, e.width), Stored(e.text, e.width)) << e.text;
+
+  // No MMS port in the database: the file's own stays; a later setting wins.
+  ASSERT_EQ(Cli("set " + out.string() + " MmsPort=9201 " + kDatabase + " \"Provider=gb/data only\"").status, 0);
+  EXPECT_EQ(Field(ReadRecord(out), 0x51D, 5), Stored("9201", 5));
+  EXPECT_EQ(Field(ReadRecord(out), 0x619, 32), Stored("data.only.example", 32));
+  EXPECT_EQ(Field(ReadRecord(out), 0x47C, 32), Stored("", 32));
+
+  // Refused, with the reason, and nothing written.
+  const auto before = ReadRecord(out);
+  struct Refused {
+    std::string value, err;
+  };
+  const Refused refused[] = {
+      {"GB/Long Address",
+       "error: Provider: MMSC address \"http://mms.long.example/a/path/far/too/long/for/the/record/field\" of Long "
+       "Address is 64 characters long; the field holds 50.\n"},
+      {"GB/Vodafone/nowhere",
+       "error: Provider: no access point \"nowhere\" of Vodafone (see camtune-cli providers GB \"Vodafone\")\n"},
+      {"Vodafone",
+       "error: Provider: give COUNTRY/PROVIDER[/APN], such as \"GB/Vodafone\" (see camtune-cli providers)\n"},
+  };
+  for (const Refused& r : refused) {
+    const CliRun bad = Cli("set " + out.string() + " " + kDatabase + " \"Provider=" + r.value + "\"");
+    EXPECT_EQ(bad.status, 1) << r.value;
+    EXPECT_EQ(bad.err, r.err) << r.value;
+  }
+  EXPECT_EQ(ReadRecord(out), before);
+}
+
+}  // namespace
+}  // namespace camtune::test

@@ -1,0 +1,195 @@
+// The provider database reader on a small hand-written database, and the nine
+// Manual-mode values it gives. Nothing here reads the system's own database.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "providers/ProviderDatabase.h"
+#include "providers/ProviderParameters.h"
+
+namespace camtune::test {
+namespace {
+
+const std::filesystem::path kFixture = std::filesystem::path(CAMTUNE_PROVIDER_FIXTURES) / "serviceproviders-small.xml";
+
+ProviderData LoadFixture() {
+  ProviderLoad load = LoadProviderDatabase(kFixture);
+  EXPECT_TRUE(load.data) << load.error;
+  return load.data ? *load.data : ProviderData{};
+}
+
+std::vector<std::string> Names(const ProviderCountry& country) {
+  std::vector<std::string> names;
+  for (const Provider& provider : country.providers) names.push_back(provider.name);
+  return names;
+}
+
+TEST(ProviderDatabase, ReadsCountriesProvidersAndAccessPoints) {
+  const ProviderData data = LoadFixture();
+  // "zz" has only a CDMA provider: nothing to offer, so it is not listed.
+  ASSERT_EQ(data.countries.size(), 2u);
+  const ProviderCountry& gb = data.countries[0];
+  EXPECT_EQ(gb.code, "GB");
+  EXPECT_EQ(gb.name, "United Kingdom");  // the untranslated name, though a French one comes first
+  EXPECT_EQ(Names(gb), (std::vector<std::string>{"Vodafone", "Data Only", "Long Address"}));
+  EXPECT_EQ(data.countries[1].name, "XK");  // no name in the file: the code stands in
+
+  const Provider& vodafone = gb.providers[0];
+  ASSERT_EQ(vodafone.dataApns.size(), 2u);  // the "wap" access point is neither data nor MMS
+  EXPECT_EQ(vodafone.dataApns[0].apn, "internet");
+  EXPECT_EQ(vodafone.dataApns[0].label, "Contract");
+  EXPECT_EQ(vodafone.dataApns[1].username, "wap");
+  ASSERT_EQ(vodafone.mmsApns.size(), 1u);
+  EXPECT_EQ(vodafone.mmsApns[0].mmsc, "http://mms.vodafone.co.uk/servlets/mms");
+  EXPECT_EQ(vodafone.mmsApns[0].proxyHost, "212.183.137.12");
+  EXPECT_EQ(vodafone.mmsApns[0].proxyPort, "8799");
+
+  // An access point without a usage serves data; an unknown element inside it,
+  // with an <apn> of its own, is skipped whole.
+  const Provider& dataOnly = gb.providers[1];
+  ASSERT_EQ(dataOnly.dataApns.size(), 1u);
+  EXPECT_EQ(dataOnly.dataApns[0].apn, "data.only.example");
+  EXPECT_TRUE(dataOnly.mmsApns.empty());
+
+  // The combined usage serves both.
+  const Provider& umlaut = data.countries[1].providers[0];
+  EXPECT_EQ(umlaut.dataApns.size(), 1u);
+  EXPECT_EQ(umlaut.mmsApns.size(), 1u);
+
+  EXPECT_EQ(data.FindCountry("gb"), &gb);
+  EXPECT_EQ(data.FindCountry("united kingdom"), &gb);
+  EXPECT_EQ(FindProvider(gb, "DATA ONLY"), &dataOnly);
+  EXPECT_EQ(FindProvider(gb, "Only CDMA"), nullptr);
+}
+
+TEST(ProviderDatabase, ManualParametersOrRefusal) {
+  const ProviderData data = LoadFixture();
+  const ProviderCountry& gb = data.countries[0];
+  struct Case {
+    const Provider* provider;
+    ProviderApnChoice choice;
+    ManualParameters expected;  // when refused: empty
+    std::string refusal;
+  };
+  const std::vector<Case> cases = {
+      // The second data access point, the MMS port from the proxy's.
+      {&gb.providers[0],
+       {1, 0},
+       ManualParameters{"wap.vodafone.co.uk", "wap", "wap", "pp.vodafone.co.uk", "wap", "wap",
+                        "http://mms.vodafone.co.uk/servlets/mms", "212.183.137.12", "8799"},
+       ""},
+      // No MMS: its values emptied, the port left as it is.
+      {&gb.providers[1], DefaultApnChoice(gb.providers[1]),
+       ManualParameters{"", "", "", "data.only.example", "", "", "", "", std::nullopt}, ""},
+      {&gb.providers[2],
+       DefaultApnChoice(gb.providers[2]),
+       {},
+       "MMSC address \"http://mms.long.example/a/path/far/too/long/for/the/record/field\" of Long Address is 64 "
+       "characters long; the field holds 50."},
+      {&data.countries[1].providers[0],
+       DefaultApnChoice(data.countries[1].providers[0]),
+       {},
+       "MMS APN \"web.\xC3\xBCmlaut\" of \xC3\x9Cmlaut Mobil holds \"\xC3\xBC\", outside printable ASCII."},
+  };
+  for (const Case& c : cases) {
+    const auto result = ManualParametersFor(*c.provider, c.choice);
+    if (c.refusal.empty()) {
+      ASSERT_TRUE(result.ok()) << c.provider->name << ": " << result.message().text;
+      EXPECT_EQ(*result, c.expected) << c.provider->name;
+    } else {
+      ASSERT_FALSE(result.ok()) << c.provider->name;
+      EXPECT_EQ(result.message().text, c.refusal);
+    }
+  }
+}
+
+TEST(ProviderDatabase, DamagedForeignOrMissingFilesSaySo) {
+  struct Case {
+    std::string xml;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"<serviceproviders>\n<country code=\"gb\">\n<provider>",
+       "The mobile provider database t.xml is damaged (line 3: no element found)."},
+      {"<serviceproviders><country code=\"gb\"></provider></serviceproviders>",
+       "The mobile provider database t.xml is damaged (line 1: mismatched tag)."},
+      {"", "The mobile provider database t.xml is damaged (line 1: no element found)."},
+      {"<html><body/></html>",
+       "The file t.xml is no mobile provider database (it holds <html>, not <serviceproviders>)."},
+      {"<serviceproviders format=\"2.0\"/>",
+       "The mobile provider database t.xml lists no provider with an access point."},
+  };
+  for (const Case& c : cases) {
+    const ProviderLoad load = ParseProviderDatabase(c.xml, "t.xml");
+    EXPECT_FALSE(load.data) << c.xml;
+    EXPECT_EQ(load.error, c.error) << c.xml;
+  }
+  const ProviderLoad missing = LoadProviderDatabase("/nonexistent/serviceproviders.xml");
+  EXPECT_FALSE(missing.data);
+  EXPECT_EQ(
+      missing.error,
+      "The mobile provider database /nonexistent/serviceproviders.xml cannot be read: No such file or directory.");
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedVariable() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(ProviderDatabase, LookupOrderAndReadOnce) {
+  {
+    // The option beats the variable; a file the user names is never replaced by another.
+    ScopedVariable variable(kProviderDatabaseVariable, "/from/variable.xml");
+    EXPECT_EQ(ProviderDatabaseCandidates({"/from/option.xml", "/opt/camtune/bin"}),
+              std::vector<std::filesystem::path>{"/from/option.xml"});
+    EXPECT_EQ(ProviderDatabaseCandidates({{}, "/opt/camtune/bin"}),
+              std::vector<std::filesystem::path>{"/from/variable.xml"});
+    ProviderDatabase named({"/nonexistent/named.xml", {}});
+    EXPECT_EQ(named.Get().error,
+              "The mobile provider database /nonexistent/named.xml cannot be read: No such file or directory.");
+  }
+  {
+    ScopedVariable variable(kProviderDatabaseVariable, nullptr);
+    const std::filesystem::path bin = "/opt/camtune/bin";
+    EXPECT_EQ(ProviderDatabaseCandidates({{}, bin}),
+              (std::vector<std::filesystem::path>{kSystemProviderDatabase, bin / "serviceproviders.xml",
+                                                  bin / ".." / "Resources" / "serviceproviders.xml",
+                                                  bin / ".." / "share" / "camtune" / "serviceproviders.xml"}));
+  }
+  // Read on first use, then kept: the copy may vanish afterwards.
+  const auto copy = std::filesystem::temp_directory_path() / ("providers-" + std::to_string(getpid()) + ".xml");
+  std::filesystem::copy_file(kFixture, copy, std::filesystem::copy_options::overwrite_existing);
+  ProviderDatabase database({copy, {}});
+  EXPECT_FALSE(database.Loaded());
+  const ProviderLoad& first = database.Get();
+  std::filesystem::remove(copy);
+  EXPECT_TRUE(database.Loaded());
+  EXPECT_EQ(&database.Get(), &first);
+  ASSERT_TRUE(first.data) << first.error;
+  EXPECT_EQ(first.data->countries.size(), 2u);
+}
+
+}  // namespace
+}  // namespace camtune::test
