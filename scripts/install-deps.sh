@@ -10,6 +10,9 @@ packages=(
   # a compiler cache shared by every preset and clone (CMakeLists.txt)
   ccache
   qt6-base-dev libgl-dev
+  # the translations: lupdate/lrelease with their CMake package, and Qt's own
+  # translations of its buttons and file dialogs (built into the program)
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libcli11-dev nlohmann-json3-dev libsodium-dev
   # the mobile provider database and the XML library that reads it (src/providers)
   mobile-broadband-provider-info libexpat1-dev
@@ -18,6 +21,10 @@ packages=(
   xvfb xauth
   # the package test: Debian's checker, the AppStream and desktop-entry validators
   lintian appstream desktop-file-utils
+  # scripts/check-atspi.sh: the accessibility bus and a screen reader's view of it
+  at-spi2-core dbus-daemon python3-pyatspi
+  # camtune-cli's completion test: bash's completion package, and the other two shells
+  bash-completion zsh fish
   # bench/peak-memory.sh reads the peak memory from GNU time
   time
   # the fuzz targets: clang and its runtime libraries (libFuzzer, the sanitizers)

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Set up, build and run every test. Ends with ctest's summary.
-# The build treats every compiler warning as an error (preset "ci"); another
-# preset can be named as the first argument, e.g. "default" or "asan".
+# Builds in the same tree as scripts/run.sh (preset "default", build/), so a
+# newcomer who runs both compiles everything once. CI names its preset, "ci"
+# (warnings as errors, build-ci/); another preset can be named the same way,
+# e.g. "asan".
 set -euo pipefail
 cd "$(dirname "$0")/.."
-preset="${1:-ci}"
+preset="${1:-default}"
 bash scripts/install-deps.sh
 cmake --preset "$preset"
 cmake --build --preset "$preset"

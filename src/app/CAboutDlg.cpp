@@ -16,7 +16,7 @@ DialogTemplate AboutTemplate() {
       {IDC_STATIC, K::Icon, "", {0, 0, 2, 1, 0, Qt::AlignTop}},
       {IDC_STATIC, K::Label, kAboutLine1, {0, 1}},
       {IDC_STATIC, K::Label, kAboutLine2, {1, 1}},
-      {IDOK, K::DefaultPushButton, "OK", {0, 2}},
+      {IDOK, K::DefaultPushButton, QT_TRANSLATE_NOOP("camtune", "OK"), {0, 2}},
   };
   return t;
 }

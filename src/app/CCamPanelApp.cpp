@@ -1,6 +1,7 @@
 #include "app/CCamPanelApp.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 #include "app/CCamPanelDlg.h"
 #include "platform/ModalHost.h"
@@ -24,6 +25,11 @@ int CCamPanelApp::InitInstance() {
   SetUpApplication();
   CCamPanelDlg dialog(config_, std::move(dialogs_));
   SetApplicationMainWindow(&dialog);
+  // The desktop session is ending: unsaved edits are asked about as on every
+  // other way out; Cancel, or a save that did not happen, stops the logout.
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &dialog, [&dialog](QSessionManager& session) {
+    if (session.allowsInteraction() && !dialog.MayClose()) session.cancel();
+  });
   dialog.DoModal();  // its result is not used
   SetApplicationMainWindow(nullptr);
   return 0;

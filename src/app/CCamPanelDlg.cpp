@@ -1,6 +1,7 @@
 #include "app/CCamPanelDlg.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <array>
@@ -15,6 +16,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/FrameworkMessages.h"
 #include "platform/MessageBoxEx.h"
+#include "platform/Translation.h"
 #include "resources/AppTexts.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
@@ -66,11 +68,11 @@ const std::array<ListField, 11> kListFields{{
 }};
 
 FileDialogRequest ConfigFileRequest(QWidget* owner) {
-  return {owner, kConfigFileFilter, kConfigFileExtension, kConfigFileName};
+  return {owner, Translated(kConfigFileFilter), kConfigFileExtension, kConfigFileName};
 }
 
 void ShowInformation(const QString& text) {
-  MessageBoxEx(nullptr, text, kPlainCaption, MsgIcon::Information, MsgButtons::Ok, kEnglishUs);
+  MessageBoxEx(nullptr, Translated(text), kPlainCaption, MsgIcon::Information, MsgButtons::Ok, kEnglishUs);
 }
 
 // An On/Off pair: its "On" button (the "Off" button follows it), the record's
@@ -103,7 +105,7 @@ CCamPanelDlg::CCamPanelDlg(CameraConfig& config, FeatureDialogs dialogs, QWidget
     grid->setColumnMinimumWidth(kRightGapColumn, 18);
     grid->setVerticalSpacing(8);
   }
-  List(IDC_LIST_INTERVAL_UNIT)->setAccessibleName(QStringLiteral("Interval unit"));
+  List(IDC_LIST_INTERVAL_UNIT)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Interval unit")));
 
   HandleClicked(IDC_BUTTON_LOAD, [this] { LoadConfigFile(); });
   HandleClicked(IDC_BUTTON_SAVE, [this] { SaveConfigFile(); });
@@ -126,6 +128,7 @@ bool CCamPanelDlg::OnInitDialog() {
   FillOptionLists();
   ApplyDefaults(config_);
   RefreshControls();
+  TakeBaseline();
   return true;
 }
 
@@ -137,7 +140,7 @@ void CCamPanelDlg::DoDataExchange(CDataExchange& dx) {
 void CCamPanelDlg::FillOptionLists() {
   for (const ListField& list : kListFields) {
     for (std::string_view entry : list.options)
-      AddListEntry(list.listId, QString::fromUtf8(entry.data(), qsizetype(entry.size())));
+      AddListEntry(list.listId, Translated(QString::fromUtf8(entry.data(), qsizetype(entry.size()))));
   }
 }
 
@@ -159,17 +162,35 @@ void CCamPanelDlg::RefreshControls() {
 void CCamPanelDlg::CollectControls() {
   // A refused number keeps its previous value; the rest is collected in any case.
   UpdateData(true);
-  for (const ListField& list : kListFields) {
-    if (list.field) config_.Set(*list.field, std::uint32_t(ListSelection(list.listId)));  // none: all bits set
-  }
-  config_.Set(field::ShotNumber, std::uint32_t(ListSelection(IDC_LIST_SHOT_NUMBER)));
-  config_.Set(field::VideoLength, videoLengthNumber_);
-  const std::uint32_t interval = EncodeCaptureInterval(intervalNumber_, ListSelection(IDC_LIST_INTERVAL_UNIT));
-  config_.Set(field::CaptureInterval, interval);
-  for (const OnOffPair& pair : kOnOffPairs) StoreOnOff(config_, pair.offFlag, IsChecked(pair.onId));
+  StoreControls(config_);
   // The fields show what was stored, in normalised form.
-  ShowInterval(interval);
+  ShowInterval(config_.Get(field::CaptureInterval));
   UpdateData(false);
+}
+
+void CCamPanelDlg::StoreControls(CameraConfig& target) const {
+  for (const ListField& list : kListFields) {
+    if (list.field) target.Set(*list.field, std::uint32_t(ListSelection(list.listId)));  // none: all bits set
+  }
+  target.Set(field::ShotNumber, std::uint32_t(ListSelection(IDC_LIST_SHOT_NUMBER)));
+  target.Set(field::VideoLength, videoLengthNumber_);
+  target.Set(field::CaptureInterval, EncodeCaptureInterval(intervalNumber_, ListSelection(IDC_LIST_INTERVAL_UNIT)));
+  for (const OnOffPair& pair : kOnOffPairs) StoreOnOff(target, pair.offFlag, IsChecked(pair.onId));
+}
+
+// Measured as a save would store the settings, so that what the window tidies
+// by itself (a list value of another program that it shows without a
+// selection, a cleared password of a pair that is Off) counts as no edit.
+void CCamPanelDlg::TakeBaseline() {
+  CameraConfig stored = config_;
+  StoreControls(stored);
+  baseline_ = stored.Image();
+}
+
+bool CCamPanelDlg::HasUnsavedEdits() const {
+  CameraConfig stored = config_;
+  StoreControls(stored);
+  return stored.Image() != baseline_;
 }
 
 void CCamPanelDlg::ShowInterval(std::uint32_t storedInterval) {
@@ -204,29 +225,61 @@ void CCamPanelDlg::LoadConfigFile() {
   switch (result.status) {
     case LoadStatus::CannotOpen: return ShowInformation(kMsgNoConfigFile);
     case LoadStatus::TooShort: return ShowInformation(kMsgFileSizeError);
-    case LoadStatus::Ok: return RefreshControls();
+    case LoadStatus::Ok:
+      RefreshControls();
+      TakeBaseline();
+      fileName_ = *path;
+      return;
   }
 }
 
-void CCamPanelDlg::SaveConfigFile() {
+bool CCamPanelDlg::SaveConfigFile() {
   CollectControls();
   const std::optional<QString> path = ShowFileSaveDialog(ConfigFileRequest(this));
-  if (!path) return;
+  if (!path) return false;
   const SaveResult result = camtune::SaveConfigFile(LocalPath(*path), config_);
   if (!result.ok) {
     // The path and the system's reason, both in the system's own encoding.
-    FrameworkMessageBox(this, kMsgSaveFailed.arg(FromLocalText(result.error)), MsgIcon::Stop);
-    return;
+    FrameworkMessageBox(this, Translated(kMsgSaveFailed).arg(FromLocalText(result.error)), MsgIcon::Stop);
+    return false;
   }
+  TakeBaseline();
+  fileName_ = *path;
   ShowInformation(kMsgSaveOk);
+  return true;
 }
 
 void CCamPanelDlg::RestoreDefaults() {
-  const int answer =
-      MessageBoxEx(nullptr, kMsgRestoreDefaults, kCaptionDefault, MsgIcon::Question, MsgButtons::YesNo, kEnglishUs);
+  const int answer = MessageBoxEx(nullptr, Translated(kMsgRestoreDefaults), Translated(kCaptionDefault),
+                                  MsgIcon::Question, MsgButtons::YesNo, kEnglishUs);
   if (answer != IDYES) return;
   ApplyDefaults(config_);
   RefreshControls();
+  TakeBaseline();
+  fileName_.clear();  // the settings are no file's any more
+}
+
+bool CCamPanelDlg::MayClose() {
+  // The numbers are read as OK reads them: a refused one keeps the window open.
+  if (!UpdateData(true)) return false;
+  if (!HasUnsavedEdits()) return true;
+  const QString text =
+      fileName_.isEmpty() ? kMsgSaveNewSettings : kMsgSaveChangesToFile.arg(QDir::toNativeSeparators(fileName_));
+  switch (FrameworkMessageBox(this, text, MsgIcon::Question, MsgButtons::SaveDiscardCancel)) {
+    case IDSAVE: return SaveConfigFile();
+    case IDDISCARD: return true;
+    default: return false;
+  }
+}
+
+// Enter (the window has no OK button), Escape and the close box: the window
+// closes as before, once no unsaved edit is left behind unasked.
+void CCamPanelDlg::OnOK() {
+  if (MayClose()) EndDialog(IDOK);
+}
+
+void CCamPanelDlg::OnCancel() {
+  if (MayClose()) EndDialog(IDCANCEL);
 }
 
 void CCamPanelDlg::OnSysCommand(int commandId) {

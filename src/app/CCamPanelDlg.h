@@ -2,9 +2,12 @@
 //
 // It owns no settings: it shows the record (RefreshControls) and writes its own
 // fields back only when it collects its controls before a save
-// (CollectControls). Between the two, the controls alone hold the user's edits.
+// (CollectControls). Between the two, the controls alone hold the user's edits;
+// before the window closes with edits that no file holds, it asks whether to
+// save them.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 #include "app/FeatureDialogs.h"
@@ -25,18 +28,34 @@ class CCamPanelDlg : public CDialogEx {
   // Controls to record; the number fields then show what was stored.
   void CollectControls();
 
-  // The three file commands.
+  // The three file commands. SaveConfigFile answers whether the file was written.
   void LoadConfigFile();
-  void SaveConfigFile();
+  bool SaveConfigFile();
   void RestoreDefaults();
+
+  // Whether the window may close now: reads the two numbers (a refused one
+  // shows its message: no), then, with unsaved edits, asks to save them: yes
+  // after a successful save or Discard, no after Cancel or a save that did not
+  // happen. Every way out of the window asks it, the desktop session's end too.
+  bool MayClose();
+  // Whether the settings differ from what the last load, save or Default
+  // Config left (the defaults at start), as a save would store them now.
+  bool HasUnsavedEdits() const;
 
  protected:
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange& dx) override;
   void OnSysCommand(int commandId) override;
+  void OnOK() override;
+  void OnCancel() override;
 
  private:
   void FillOptionLists();
+  // Stores the controls' values into `target` as a save does, the two numbers
+  // as last read.
+  void StoreControls(CameraConfig& target) const;
+  // The settings as they are now become the ones no edit has touched.
+  void TakeBaseline();
   void ShowInterval(std::uint32_t storedInterval);
   void ShowOnOff(int onButtonId, bool on);
   void OnOnButton(int onButtonId, const FeatureDialogFactory& factory);
@@ -46,6 +65,8 @@ class CCamPanelDlg : public CDialogEx {
   FeatureDialogs dialogs_;
   std::uint32_t videoLengthNumber_ = 0;
   std::uint32_t intervalNumber_ = 0;
+  ConfigImage baseline_{};  // what a save would have stored right after the last load, save or Default Config
+  QString fileName_;        // the file last loaded or saved; empty: none
 };
 
 }  // namespace camtune

@@ -29,8 +29,7 @@ std::optional<std::uint32_t> CarrierCatalogue::CarrierCount(CatalogueIndex count
   return entry->count;
 }
 
-std::optional<CarrierProfile> CarrierCatalogue::Profile(CatalogueIndex country,
-                                                        CatalogueIndex carrier) const {
+std::optional<CarrierProfile> CarrierCatalogue::Profile(CatalogueIndex country, CatalogueIndex carrier) const {
   const auto entry = Country(country);
   if (!entry || carrier >= entry->count) {
     return std::nullopt;
@@ -38,8 +37,7 @@ std::optional<CarrierProfile> CarrierCatalogue::Profile(CatalogueIndex country,
   return entry->profiles[static_cast<std::size_t>(carrier)];
 }
 
-std::optional<std::string_view> CarrierCatalogue::CarrierName(CatalogueIndex country,
-                                                              CatalogueIndex carrier) const {
+std::optional<std::string_view> CarrierCatalogue::CarrierName(CatalogueIndex country, CatalogueIndex carrier) const {
   const auto profile = Profile(country, carrier);
   if (!profile) {
     return std::nullopt;

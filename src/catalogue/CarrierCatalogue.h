@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "catalogue/CatalogueIndex.h"
 #include "catalogue/CarrierProfile.h"
+#include "catalogue/CatalogueIndex.h"
 #include "catalogue/CountryCarriers.h"
 
 namespace camtune {

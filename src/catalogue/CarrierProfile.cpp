@@ -4,8 +4,6 @@
 
 namespace camtune {
 
-std::u16string CarrierProfile::Text(CarrierField field) const {
-  return WidenAscii(Field(field));
-}
+std::u16string CarrierProfile::Text(CarrierField field) const { return WidenAscii(Field(field)); }
 
 }  // namespace camtune

@@ -28,8 +28,8 @@ class MailPresetTable {
   std::optional<MailPreset> Entry(CatalogueIndex index) const;
 
   // Replaces everything of entry 0 but its name.
-  void SetOther(std::int32_t encryption, std::u16string server, std::u16string port,
-                std::u16string senderAddress, std::u16string senderPassword);
+  void SetOther(std::int32_t encryption, std::u16string server, std::u16string port, std::u16string senderAddress,
+                std::u16string senderPassword);
 
  private:
   std::array<MailPreset, kEntryCount> entries_;

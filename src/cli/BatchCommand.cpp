@@ -1,10 +1,16 @@
 #include "cli/BatchCommand.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -12,8 +18,13 @@
 #include "cli/Console.h"
 #include "cli/ValueParsing.h"
 #include "config/ConfigFile.h"
+#include "config/FileIo.h"
 
 namespace camtune::cli {
+// Header names are read without regard to case; the file column's name must
+// then name no setting.
+static_assert(FieldNamed(kFileColumn) == nullptr);
+
 namespace {
 
 struct Cell {
@@ -26,68 +37,114 @@ struct Row {
   std::vector<Cell> cells;
 };
 
-// RFC 4180 records; a line break inside quotes belongs to the cell. A UTF-8
-// byte-order mark at the start (as spreadsheets write it) is skipped. nullopt
-// with `error` set for a quote left open.
-std::optional<std::vector<Row>> ParseCsv(std::string_view text, std::string& error) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::vector<Row> rows;
-  Row row{1, {}};
-  Cell cell;
-  std::size_t line = 1;
-  bool inQuotes = false, rowHasContent = false;
-  const auto endCell = [&] {
-    row.cells.push_back(std::move(cell));
-    cell = Cell{};
-  };
-  const auto endRow = [&] {
-    endCell();
-    if (rowHasContent) rows.push_back(std::move(row));
-    row = Row{line + 1, {}};
-    rowHasContent = false;
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inQuotes) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        cell.text += '"';
-        ++i;
-      } else if (c == '"') {
-        inQuotes = false;
-      } else {
-        if (c == '\n') ++line;
-        cell.text += c;
+// The longest record a table may hold: far more than any row of settings.
+constexpr std::size_t kLongestRecord = 64 * 1024;
+
+// RFC 4180 records, read one at a time from the table so that a table of any
+// length needs no more memory than its longest record; a line break inside
+// quotes belongs to the cell. A UTF-8 byte-order mark at the start (as
+// spreadsheets write it) is skipped.
+class CsvReader {
+ public:
+  explicit CsvReader(std::FILE* file) : file_(file) {}
+
+  // Back to the first record, for another pass.
+  bool Rewind() {
+    if (std::fseek(file_, 0, SEEK_SET) != 0) return Fail(std::strerror(errno));
+    at_ = end_ = 0;
+    line_ = 1;
+    Fill();
+    static constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
+    if (end_ >= 3 && std::equal(kByteOrderMark, kByteOrderMark + 3, buffer_.begin())) at_ = 3;
+    return error_.empty();
+  }
+
+  // The next record with content, or false at the end of the table or on an
+  // error (error() says which).
+  bool Next(Row& row) {
+    for (;;) {
+      row.line = line_;
+      row.cells.clear();
+      Cell cell;
+      bool inQuotes = false, content = false;
+      std::size_t size = 0;
+      int c = 0;
+      while ((c = Get()) != EOF) {
+        if (++size > kLongestRecord)
+          return Fail("line " + std::to_string(row.line) + ": longer than " + std::to_string(kLongestRecord) +
+                      " bytes");
+        if (inQuotes) {
+          if (c == '"' && Peek() == '"') {
+            Get();
+            cell.text += '"';
+          } else if (c == '"') {
+            inQuotes = false;
+          } else {
+            if (c == '\n') ++line_;
+            cell.text += char(c);
+          }
+          continue;
+        }
+        if (c == '"') {
+          inQuotes = cell.quoted = content = true;
+        } else if (c == ',') {
+          content = true;
+          row.cells.push_back(std::move(cell));
+          cell = Cell{};
+        } else if (c == '\n') {
+          ++line_;
+          break;
+        } else if (c == '\r' && Peek() == '\n') {
+          continue;
+        } else {
+          content = true;
+          cell.text += char(c);
+        }
       }
-      continue;
-    }
-    if (c == '"') {
-      inQuotes = cell.quoted = rowHasContent = true;
-    } else if (c == ',') {
-      rowHasContent = true;
-      endCell();
-    } else if (c == '\n') {
-      endRow();
-      ++line;
-    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      continue;
-    } else {
-      rowHasContent = true;
-      cell.text += c;
+      if (!error_.empty()) return false;
+      if (inQuotes) return Fail("line " + std::to_string(row.line) + ": a quoted cell is never closed");
+      row.cells.push_back(std::move(cell));
+      if (content) return true;
+      if (c == EOF) return false;
     }
   }
-  if (inQuotes) {
-    error = "line " + std::to_string(row.line) + ": a quoted cell is never closed";
-    return std::nullopt;
+
+  const std::string& error() const { return error_; }
+
+ private:
+  int Peek() {
+    if (at_ == end_ && !Fill()) return EOF;
+    return buffer_[at_];
   }
-  if (rowHasContent) endRow();
-  return rows;
-}
+  int Get() {
+    const int c = Peek();
+    if (c != EOF) ++at_;
+    return c;
+  }
+  bool Fill() {
+    if (!error_.empty()) return false;
+    at_ = 0;
+    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    if (end_ == 0 && std::ferror(file_)) Fail(std::strerror(errno));
+    return end_ > 0;
+  }
+  bool Fail(const std::string& why) {
+    if (error_.empty()) error_ = why;
+    return false;
+  }
+
+  std::FILE* file_;
+  std::array<unsigned char, 65536> buffer_{};
+  std::size_t at_ = 0, end_ = 0;
+  std::size_t line_ = 1;
+  std::string error_;
+};
 
 // A plain name inside OUTDIR: a table must not write elsewhere.
 bool IsPlainFileName(const std::string& name) {
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
       name.find('\0') != std::string::npos)
-    return false;
+    return false;  // NOLINT(readability-simplify-boolean-expr): Windows has more checks below
 #ifdef _WIN32
   // Windows reads '\\' and ':' (a drive, a data stream) as path syntax and
   // refuses a few more characters; it drops trailing dots and spaces, so
@@ -117,15 +174,51 @@ std::string SameFileKey(const std::string& name) {
 #endif
 }
 
-struct Output {
-  std::string name;
-  CameraConfig config;
-};
+// A table is read several times (checked, written, named): a pipe is first
+// copied into an unnamed temporary file. Anything but a regular file or a pipe
+// is refused: a folder, or a device such as /dev/zero, which never ends.
+using TableFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+std::optional<TableFile> OpenTable(const std::string& path) {
+  const auto refuse = [&](const std::string& why) -> std::optional<TableFile> {
+    std::cerr << "error: cannot read " << path << ": " << why << "\n";
+    return std::nullopt;
+  };
+  std::error_code ec;
+  const auto kind = std::filesystem::status(PathFromUtf8(path), ec).type();
+  if (ec) return refuse(ec.message());
+  if (kind == std::filesystem::file_type::directory) return refuse("it is a folder, not a table");
+  if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::fifo)
+    return refuse("not a regular file or a pipe");
+#ifdef _WIN32
+  TableFile file(::_wfopen(PathFromUtf8(path).c_str(), L"rb"), &std::fclose);
+#else
+  TableFile file(std::fopen(path.c_str(), "rb"), &std::fclose);
+#endif
+  if (!file) return refuse(std::strerror(errno));
+  if (kind == std::filesystem::file_type::regular) return file;
+  TableFile copy(std::tmpfile(), &std::fclose);
+  if (!copy) return refuse(std::string("no temporary file for the piped table: ") + std::strerror(errno));
+  char block[65536];
+  for (std::size_t n = 0; (n = std::fread(block, 1, sizeof block, file.get())) > 0;)
+    if (std::fwrite(block, 1, n, copy.get()) != n) return refuse(std::strerror(errno));
+  if (std::ferror(file.get())) return refuse(std::strerror(errno));
+  if (std::fflush(copy.get()) != 0) return refuse(std::strerror(errno));
+  return copy;
+}
+
+// A row's output name as a number, for finding two rows that name one file
+// without keeping every name.
+std::uint64_t NameHash(const std::string& key) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const unsigned char c : key) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
+}
 
 class Progress {
  public:
   explicit Progress(std::size_t total) : total_(total), shown_(IsTerminal(StandardStream::Error) && total >= 100) {}
-  void Step(std::size_t done) {
+  void Step(std::size_t done) const {
     if (!shown_ || (done % 100 != 0 && done != total_)) return;
     std::cerr << "\rwritten " << done << " of " << total_ << " files" << (done == total_ ? "\n" : "") << std::flush;
   }
@@ -140,35 +233,37 @@ class Progress {
 int RunBatch(const std::string& templatePath, const std::string& tablePath, const std::string& outDir) {
   const auto base = LoadForCommand(templatePath);
   if (!base) return kExitFileError;
-  std::ifstream in(PathFromUtf8(tablePath), std::ios::binary);
-  if (!in) {
-    std::cerr << "error: cannot open " << tablePath << "\n";
+  auto table = OpenTable(tablePath);
+  if (!table) return kExitFileError;
+  CsvReader reader(table->get());
+  const auto readFailed = [&] {
+    std::cerr << "error: " << tablePath << ": " << reader.error() << "\n";
     return kExitFileError;
-  }
-  const std::string text{std::istreambuf_iterator<char>(in), {}};
-  std::string csvError;
-  const auto rows = ParseCsv(text, csvError);
-  if (!rows) {
-    std::cerr << "error: " << tablePath << ": " << csvError << "\n";
-    return kExitFileError;
-  }
-  if (rows->empty()) {
+  };
+  Row header;
+  if (!reader.Rewind()) return readFailed();
+  if (!reader.Next(header)) {
+    if (!reader.error().empty()) return readFailed();
     std::cerr << "error: " << tablePath << " has no header line\n";
     return kExitFileError;
   }
 
   // The header: the file column once, every other column a setting.
-  const Row& header = rows->front();
   std::optional<std::size_t> fileColumn;
   Refusals problems;
   std::set<std::string> seen;
   const std::string headerAt = tablePath + ":" + std::to_string(header.line);
+  std::vector<std::string> columns;  // each column's name in its own spelling
   for (std::size_t i = 0; i < header.cells.size(); ++i) {
-    const std::string& name = header.cells[i].text;
+    const std::string& given = header.cells[i].text;
+    const auto setting = SettingNamed(given);
+    const bool isFile = SameNameIgnoringCase(given, kFileColumn);
+    const std::string name = isFile ? std::string(kFileColumn) : setting ? std::string(*setting) : given;
+    columns.push_back(name);
     if (!seen.insert(name).second) problems.push_back({headerAt + ": " + name, "a second column of that name"});
-    if (name == kFileColumn)
+    if (isFile)
       fileColumn = i;
-    else if (!IsSettingName(name))
+    else if (!setting)
       problems.push_back({headerAt + ": " + name, "no such setting (see camtune-cli show)"});
   }
   if (!fileColumn)
@@ -178,40 +273,80 @@ int RunBatch(const std::string& templatePath, const std::string& tablePath, cons
     return kExitProblems;
   }
 
-  // Every row is checked before anything is written.
-  std::vector<Output> outputs;
-  std::set<std::string> names;
-  for (std::size_t r = 1; r < rows->size(); ++r) {
-    const Row& row = (*rows)[r];
-    const std::string rowAt = tablePath + ":" + std::to_string(row.line);
-    if (row.cells.size() != header.cells.size()) {
-      problems.push_back(
-          {rowAt, std::to_string(row.cells.size()) + " cells, the header has " + std::to_string(header.cells.size())});
-      continue;
-    }
-    const std::string fileAt = rowAt + ": " + std::string(kFileColumn);
-    const std::string& name = row.cells[*fileColumn].text;
-    if (!IsPlainFileName(name))
-      problems.push_back({fileAt, "\"" + name + "\" is not a plain file name"});
-    else if (!names.insert(SameFileKey(name)).second)
-      problems.push_back({fileAt, "\"" + name + "\" is named by an earlier row"});
+  // A row's record, or its refusals.
+  const auto recordOf = [&](const Row& row) {
     std::vector<Setting> settings;
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
       if (i == *fileColumn || (row.cells[i].text.empty() && !row.cells[i].quoted)) continue;
-      settings.push_back({header.cells[i].text, row.cells[i].text});
+      settings.push_back({columns[i], row.cells[i].text});
     }
-    const auto config = ApplySettings(*base, settings);
-    if (!config) {
-      const Refusals refused = Located(rowAt, config.refusals());
-      problems.insert(problems.end(), refused.begin(), refused.end());
-      continue;
+    return ApplySettings(*base, settings);
+  };
+  // Rewinds past the header for another pass.
+  const auto toFirstRow = [&] {
+    Row skipped;
+    return reader.Rewind() && reader.Next(skipped);
+  };
+
+  // Every row is checked before anything is written, keeping no more than a
+  // number per row: a first pass counts the problems and notes the names'
+  // numbers; where it found any, or two rows whose names share a number, a
+  // second pass reports them in the table's order.
+  const auto nameRefusal = StagedFolder::NameCheck(outDir);
+  std::vector<std::uint64_t> hashes;
+  std::set<std::uint64_t> suspects;
+  std::size_t rows = 0;
+  const auto checkRows = [&](bool report) -> std::optional<std::size_t> {
+    std::size_t found = 0;
+    std::set<std::string> suspectNames;
+    Row row;
+    if (!toFirstRow()) return std::nullopt;
+    while (reader.Next(row)) {
+      if (!report) ++rows;
+      const std::string rowAt = tablePath + ":" + std::to_string(row.line);
+      Refusals refused;
+      if (row.cells.size() != header.cells.size()) {
+        refused.push_back({rowAt, std::to_string(row.cells.size()) + " cells, the header has " +
+                                      std::to_string(header.cells.size())});
+      } else {
+        const std::string fileAt = rowAt + ": " + std::string(kFileColumn);
+        const std::string& name = row.cells[*fileColumn].text;
+        if (!IsPlainFileName(name)) {
+          refused.push_back({fileAt, "\"" + name + "\" is not a plain file name"});
+        } else if (const std::string tooLong = nameRefusal(name); !tooLong.empty()) {
+          refused.push_back({fileAt, "\"" + name + "\": " + tooLong});
+        } else {
+          const std::string key = SameFileKey(name);
+          const std::uint64_t hash = NameHash(key);
+          if (!report) hashes.push_back(hash);
+          if (suspects.contains(hash) && !suspectNames.insert(key).second)
+            refused.push_back({fileAt, "\"" + name + "\" is named by an earlier row"});
+        }
+        const auto config = recordOf(row);
+        if (!config) {
+          const Refusals located = Located(rowAt, config.refusals());
+          refused.insert(refused.end(), located.begin(), located.end());
+        }
+      }
+      if (report) PrintRefusals(std::cerr, refused);
+      found += refused.size();
     }
-    outputs.push_back({name, *config});
-  }
-  if (!problems.empty()) {
-    PrintRefusals(std::cerr, problems);
-    std::cerr << "nothing was written\n";
-    return kExitProblems;
+    if (!reader.error().empty()) return std::nullopt;
+    return found;
+  };
+  auto found = checkRows(false);
+  if (!found) return readFailed();
+  std::sort(hashes.begin(), hashes.end());
+  for (std::size_t i = 1; i < hashes.size(); ++i)
+    if (hashes[i] == hashes[i - 1]) suspects.insert(hashes[i]);
+  std::vector<std::uint64_t>().swap(hashes);
+  if (*found > 0 || !suspects.empty()) {
+    found = checkRows(true);
+    if (!found) return readFailed();
+    if (*found > 0) {
+      std::cerr << "nothing was written\n";
+      return kExitProblems;
+    }
   }
 
   std::error_code ec;
@@ -220,18 +355,36 @@ int RunBatch(const std::string& templatePath, const std::string& tablePath, cons
     std::cerr << "error: cannot make the folder " << outDir << ": " << ec.message() << "\n";
     return kExitFileError;
   }
-  Progress progress(outputs.size());
-  for (std::size_t i = 0; i < outputs.size(); ++i) {
-    const SaveResult saved = SaveConfigFileDeferred(outDir + "/" + outputs[i].name, outputs[i].config);
-    if (!saved.ok) {
-      std::cerr << "error: cannot write " << saved.error << " (" << i << " files were written before it)\n";
+  // Every file is staged under a hidden name first; only when all are
+  // complete and flushed do they get their names. A failure on the way leaves
+  // the folder as it was.
+  StagedFolder staged;
+  if (const WriteResult opened = staged.Open(outDir); !opened.ok) {
+    std::cerr << "error: cannot write " << opened.error << "\n";
+    return kExitFileError;
+  }
+  Progress progress(rows);
+  std::size_t done = 0;
+  Row row;
+  if (!toFirstRow()) return readFailed();
+  while (reader.Next(row)) {
+    const auto config = row.cells.size() == header.cells.size() ? recordOf(row) : CliResult<CameraConfig>(Refusal{});
+    if (!config) {
+      std::cerr << "error: " << tablePath << " changed while it was read; nothing was written\n";
       return kExitFileError;
     }
-    progress.Step(i + 1);
+    if (const WriteResult r = staged.Stage(row.cells[*fileColumn].text, EncodeConfig(*config)); !r.ok) {
+      std::cerr << "error: cannot write " << r.error << "; nothing was written\n";
+      return kExitFileError;
+    }
+    progress.Step(++done);
   }
-  const WriteResult synced = SyncFolder(outDir);
-  if (!synced.ok) {
-    std::cerr << "error: the files could not be flushed to the device: " << synced.error << "\n";
+  if (!reader.error().empty()) return readFailed();
+  if (!toFirstRow()) return readFailed();
+  const WriteResult committed = staged.Commit(
+      [&] { return reader.Next(row) && row.cells.size() > *fileColumn ? row.cells[*fileColumn].text : std::string(); });
+  if (!committed.ok) {
+    std::cerr << "error: cannot write " << committed.error << "\n";
     return kExitFileError;
   }
   return kExitOk;

@@ -11,7 +11,7 @@ inline constexpr std::string_view kFileColumn = "File";
 
 // TABLE is CSV (comma-separated, double quotes around a cell that holds a
 // comma, quote or line break, "" for a quote inside). Its first line names the
-// columns: kFileColumn and any settings as set takes them. Each further row
+// columns: kFileColumn and any settings as set takes them (names in any case). Each further row
 // gives TEMPLATE's record with that row's values applied (an empty cell keeps
 // the template's value; a quoted empty cell "" sets an empty text) and is
 // written to OUTDIR/<File>, a plain file name.

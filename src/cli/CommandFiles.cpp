@@ -1,5 +1,8 @@
 #include "cli/CommandFiles.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <iostream>
 
 #include "config/ConfigFile.h"
@@ -34,10 +37,46 @@ bool RefuseExisting(const std::string& path) {
   return true;
 }
 
-bool SaveForCommand(const std::string& path, const CameraConfig& config) {
-  const SaveResult r = SaveConfigFile(path, config);
+namespace {
+bool Report(const SaveResult& r) {
   if (!r.ok) std::cerr << "error: cannot write " << r.error << "\n";
   return r.ok;
+}
+}  // namespace
+
+bool SaveForCommand(const std::string& path, const CameraConfig& config) {
+  return Report(SaveConfigFile(path, config));
+}
+
+bool SaveForCommand(const std::string& path, const CameraConfig& config, const FileLock& held) {
+  return Report(SaveConfigFile(path, config, held));
+}
+
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit) {
+  const auto refuse = [&](const std::string& reason) -> std::optional<std::string> {
+    std::cerr << "error: cannot read " << path << ": " << reason << "\n";
+    return std::nullopt;
+  };
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (path != "-") {
+    std::error_code ec;
+    if (std::filesystem::is_directory(PathFromUtf8(path), ec)) return refuse("it is a folder");
+    file.open(PathFromUtf8(path), std::ios::binary);
+    if (!file) return refuse(std::strerror(errno));
+    in = &file;
+  }
+  // Read in blocks: a stream reports a read error (EIO) by its state here,
+  // where a character iterator would throw out of the program.
+  std::string text;
+  char block[16384];
+  while (*in) {
+    in->read(block, sizeof block);
+    text.append(block, std::size_t(in->gcount()));
+    if (text.size() > limit) return refuse("longer than " + std::to_string(limit) + " bytes");
+  }
+  if (in->bad()) return refuse(errno != 0 ? std::strerror(errno) : "a read error");
+  return text;
 }
 
 }  // namespace camtune::cli

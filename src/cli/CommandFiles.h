@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/CameraConfig.h"
+#include "config/FileIo.h"
 
 namespace camtune::cli {
 
@@ -27,7 +28,15 @@ std::optional<CameraConfig> LoadForCommand(const std::string& path);
 // standard error when something is at PATH: new and set --new keep it.
 bool RefuseExisting(const std::string& path);
 
-// SaveConfigFile, with "error: cannot write ..." on standard error when it fails.
+// SaveConfigFile, with "error: cannot write ..." on standard error when it
+// fails. The second form is for a command that holds the file's lock for its
+// whole read-modify-write (set); the first takes it for the write.
 bool SaveForCommand(const std::string& path, const CameraConfig& config);
+bool SaveForCommand(const std::string& path, const CameraConfig& config, const FileLock& held);
+
+// The whole of a small text file ("-": standard input), or nullopt after
+// "error: cannot read PATH: reason" on standard error: a folder, a read error,
+// or more than `limit` bytes (a device such as /dev/zero never ends).
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit);
 
 }  // namespace camtune::cli

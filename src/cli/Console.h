@@ -27,6 +27,22 @@ class ConsoleSession {
   ConsoleSession& operator=(const ConsoleSession&) = delete;
 };
 
+// Every camtune-cli run holds a configuration, and with it the camera's
+// passwords: the process is made not dumpable (no core file, no other user's
+// debugger) on Linux, as programs holding passwords do. Elsewhere nothing.
+void ProtectSecretsInMemory();
+
+// Writes what standard output holds and closes it: 0, or the cause of the
+// first write or close that failed (-1 where the system gives none).
+int CloseStandardOutput();
+
+// Flushes standard output and standard error at the end of a run and checks
+// that they were written: a write or close error is exit status 2 with a
+// message on standard error (where it can still be written) instead of
+// `status`. A reader that went away (a closed pipe, `| head`) ends the program
+// quietly, as the system ends other tools (SIGPIPE).
+int FinishOutput(int status);
+
 // One byte of standard input, read without any buffering, so that a password
 // leaves no copy in a stream buffer: 1 when `c` holds it, 0 at the end of the
 // input, below 0 on an error.

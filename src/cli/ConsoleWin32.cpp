@@ -2,6 +2,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -114,6 +115,17 @@ void TakeCodePoint(char32_t cp, const std::function<void(char)>& take) {
 }
 
 }  // namespace
+
+int CloseStandardOutput() {
+  std::cout.flush();
+  errno = 0;
+  const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || std::cout.bad();
+  if (failed) return errno != 0 ? errno : -1;
+  return std::fclose(stdout) != 0 ? (errno != 0 ? errno : -1) : 0;
+}
+
+// Windows writes no core files of its own accord.
+void ProtectSecretsInMemory() {}
 
 bool IsTerminal(StandardStream stream) {
   return IsConsole(stream == StandardStream::Input ? STD_INPUT_HANDLE : STD_ERROR_HANDLE);

@@ -23,10 +23,15 @@ std::vector<std::string> DiffLines(const CameraConfig& a, const CameraConfig& b,
     const auto x = a.Bytes(f);
     const auto y = b.Bytes(f);
     if (std::equal(x.begin(), x.end(), y.begin(), y.end())) continue;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) count += x[i] != y[i];
+    const std::string bytes = std::to_string(count) + (count == 1 ? " byte differs" : " bytes differ");
     if (f.kind == FieldKind::Reserved) {
-      std::size_t count = 0;
-      for (std::size_t i = 0; i < x.size(); ++i) count += x[i] != y[i];
-      reserved.push_back(Padded(f.name) + std::to_string(count) + (count == 1 ? " byte differs" : " bytes differ"));
+      reserved.push_back(Padded(f.name) + bytes);
+    } else if (FieldValueText(f, a, ShowOptions{true}) == FieldValueText(f, b, ShowOptions{true})) {
+      // A text read the same from other bytes (zero bytes, trailing spaces):
+      // the same setting, so not among the settings that differ.
+      reserved.push_back(Padded(f.name) + bytes + ", the same text");
     } else {
       named.push_back(Padded(f.name) + FieldValueText(f, a, options) + " -> " + FieldValueText(f, b, options));
     }

@@ -1,37 +1,76 @@
 #include "cli/SetCommand.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "cli/CommandFiles.h"
 #ifdef CAMTUNE_PROVIDER_DATABASE
 #include "cli/ProvidersCommand.h"
 #endif
+#include "cli/Console.h"
 #include "cli/ValueParsing.h"
 #include "config/ConfigFile.h"
 
 namespace camtune::cli {
 namespace {
 
+// show --json --reveal prints a few kilobytes.
+constexpr std::size_t kJsonLimit = 1 << 20;
+// A secret read from a file or standard input: one line.
+constexpr std::size_t kValueLimit = 64 * 1024;
+
 std::optional<nlohmann::json> ReadJson(const std::string& path) {
-  std::string text;
-  if (path == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), {});
-  } else {
-    std::ifstream in(PathFromUtf8(path), std::ios::binary);
-    if (!in) {
-      std::cerr << "error: cannot open " << path << "\n";
-      return std::nullopt;
-    }
-    text.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const auto text = ReadSmallFile(path, kJsonLimit);
+  if (!text) return std::nullopt;
+  auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) {
     std::cerr << "error: " << path << " is not JSON\n";
     return std::nullopt;
   }
   return json;
+}
+
+// NAME=@- takes the value from standard input (one line, not shown on a
+// terminal) and NAME=@FILE from FILE's first line, so that a secret never
+// stands on the command line, which every user of the machine can see while
+// the command runs. NAME=@@... is the value "@..." itself.
+bool ResolveIndirectValue(Setting& setting, bool& inputUsed) {
+  std::string& value = setting.value;
+  if (value.empty() || value[0] != '@') return true;
+  if (value.starts_with("@@")) {
+    value.erase(0, 1);
+    return true;
+  }
+  const std::string source = value.substr(1);
+  std::string line;
+  if (source == "-") {
+    if (inputUsed) {
+      std::cerr << "error: " << setting.name
+                << "=@-: standard input is read once (by --from-json - or an earlier @-)\n";
+      return false;
+    }
+    inputUsed = true;
+    const auto take = [&](char c) {
+      if (line.size() <= kValueLimit) line += c;
+    };
+    const std::string prompt = setting.name + ": ";
+    const bool got = IsTerminal(StandardStream::Input) ? ReadHiddenLine(prompt.c_str(), take) : ReadInputLine(take);
+    if (!got) {
+      std::cerr << "error: " << setting.name << "=@-: standard input ended before a line\n";
+      return false;
+    }
+  } else {
+    const auto text = ReadSmallFile(source, kValueLimit);
+    if (!text) return false;
+    line = text->substr(0, text->find('\n'));
+  }
+  if (line.size() > kValueLimit) {
+    std::cerr << "error: " << setting.name << "=@" << source << ": the line is longer than " << kValueLimit
+              << " bytes\n";
+    return false;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  value = std::move(line);
+  return true;
 }
 
 }  // namespace
@@ -46,6 +85,10 @@ int RunSet(const SetRequest& request) {
     }
     settings.push_back(*setting);
   }
+  bool inputUsed = request.jsonPath == "-";
+  for (Setting& setting : settings)
+    if (!ResolveIndirectValue(setting, inputUsed)) return kExitFileError;
+
 #ifdef CAMTUNE_PROVIDER_DATABASE
   // Provider=COUNTRY/PROVIDER[/APN] stands for the settings it gives; the
   // database is read only when one is given.
@@ -57,6 +100,11 @@ int RunSet(const SetRequest& request) {
   }
   settings = *expanded;
 #endif
+
+  // The file stays locked from the read to the write, so that another set
+  // (or the desktop program's save) cannot slip its change in between and lose
+  // it, or lose this one.
+  const FileLock lock = request.fromDefaults ? FileLock() : FileLock::Acquire(request.file);
   std::optional<CameraConfig> config;
   if (request.fromDefaults) {
     if (!request.force && RefuseExisting(request.file)) return kExitFileError;
@@ -81,7 +129,7 @@ int RunSet(const SetRequest& request) {
     PrintRefusals(std::cerr, result.refusals());
     return kExitProblems;
   }
-  return SaveForCommand(request.file, *result) ? kExitOk : kExitFileError;
+  return SaveForCommand(request.file, *result, lock) ? kExitOk : kExitFileError;
 }
 
 }  // namespace camtune::cli

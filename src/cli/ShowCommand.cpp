@@ -13,20 +13,6 @@ namespace {
 // surrogate), so the text always has a UTF-8 form.
 std::string Utf8(const std::u16string& text) { return EncodeUtf8(text).value_or(std::string()); }
 
-// A text field's bytes up to its last non-zero one, each widened as
-// ReadTextField widens it, zero bytes inside kept: storing this text with
-// WriteTextField (which zero-fills) gives the same bytes back, trailing spaces
-// of the factory defaults included.
-std::u16string StoredText(std::span<const std::uint8_t> bytes) {
-  std::size_t end = bytes.size();
-  while (end > 0 && bytes[end - 1] == 0) --end;
-  std::u16string text;
-  for (std::size_t i = 0; i < end; ++i)
-    text.push_back(static_cast<char16_t>(
-        static_cast<std::uint16_t>(static_cast<std::int16_t>(static_cast<std::int8_t>(bytes[i])))));
-  return text;
-}
-
 }  // namespace
 
 std::vector<std::string> NonZeroReservedSpans(const CameraConfig& config) {
@@ -63,7 +49,7 @@ nlohmann::ordered_json ShowJson(const CameraConfig& config, const ShowOptions& o
     if (f.secret && !options.reveal) {
       out[key] = nullptr;
     } else if (f.kind == FieldKind::Text) {
-      out[key] = Utf8(StoredText(config.Bytes(f)));
+      out[key] = Utf8(ReadTextField(config.Bytes(f)));
     } else if (f.kind == FieldKind::Digits) {
       const DigitCode d = config.Get(DigitField{f.offset});
       out[key] = {d[0], d[1], d[2], d[3]};

@@ -14,8 +14,10 @@ namespace camtune::cli {
 std::vector<std::string> ShowLines(const CameraConfig& config, const ShowOptions& options);
 
 // One object: the layout table's field names as keys, reserved spans excluded.
-// Numbers as stored, codes as four digits, texts exactly as stored up to their
-// last non-zero byte (so that set --from-json rebuilds the same bytes).
+// Numbers as stored, codes as four digits, texts as the camera and the dialogs
+// read them (zero bytes skipped, trailing spaces dropped; a byte above 0x7F as
+// U+FF80..U+FFFF, the way the record's text rule widens it), as show prints
+// them in words. set --from-json takes them back the way set takes a text.
 nlohmann::ordered_json ShowJson(const CameraConfig& config, const ShowOptions& options);
 
 // Names of the reserved spans that hold any non-zero byte.

@@ -15,6 +15,8 @@
 #include "config/ValueEncodings.h"
 #include "config/rules/ByteField.h"
 #include "config/rules/CodeRules.h"
+#include "config/rules/FeatureRules.h"
+#include "config/rules/MmsChoices.h"
 #include "config/rules/MmsRules.h"
 #include "config/rules/NumberField.h"
 #include "config/rules/OnOffRules.h"
@@ -24,12 +26,6 @@ namespace camtune::cli {
 namespace {
 
 using Problem = std::optional<std::string>;  // why one value is refused, without the field's name
-
-const FieldInfo* FindField(std::string_view name) {
-  for (const FieldInfo& f : kLayout)
-    if (f.name == name) return &f;
-  return nullptr;
-}
 
 std::string Lower(std::string_view text) {
   std::string out;
@@ -113,25 +109,14 @@ std::variant<std::vector<std::uint8_t>, std::string> ParseTimeParts(std::string_
   return values;
 }
 
-// The name of the setting that chooses a carrier in Auto mode.
+// The name of the setting that chooses a carrier in Auto mode; no field is
+// named so, in any case.
 constexpr std::string_view kCarrierSetting = "Carrier";
+static_assert(FieldNamed(kCarrierSetting) == nullptr);
 
-const MmsTextSlot* MmsSlotAt(std::size_t offset) {
-  for (const MmsTextSlot& slot : kMmsStoringOrder)
-    if (slot.field.offset == offset) return &slot;
-  return nullptr;
-}
-
-// Stores the MMS / 4G texts `changed` after the clean-up the dialog's OK
-// gives every text; the record's other texts stay as they are.
-void StoreCleanedUp(CameraConfig& config, MmsTexts texts, std::initializer_list<MmsText> changed) {
-  CleanUpMmsTexts(texts);
-  for (const MmsText t : changed) config.SetText(SlotOf(t).field, texts[t]);
-}
-
-// "COUNTRY/CARRIER" (names or positions): Auto mode with that carrier, whose
-// nine network parameters are stored as OK in the MMS / 4G dialog stores them.
-Problem ApplyCarrier(CameraConfig& config, const std::string& value) {
+// "COUNTRY/CARRIER" (names or positions): Auto mode with that carrier of the
+// catalogue, chosen on the MMS / 4G page.
+Problem ChooseCarrier(MmsChoices& page, const std::string& value) {
   const std::size_t slash = value.find('/');  // carrier names may hold a '/', country names never do
   if (slash == std::string::npos) return "give COUNTRY/CARRIER, such as \"United Kingdom/Vodafone\"";
   const std::string countryText = value.substr(0, slash);
@@ -139,57 +124,84 @@ Problem ApplyCarrier(CameraConfig& config, const std::string& value) {
   if (!country) return "no country \"" + countryText + "\" in the catalogue (see camtune-cli carriers)";
   const auto carrier = FindCarrier(*country, value.substr(slash + 1));
   const CarrierCatalogue catalogue;
-  MmsTexts texts = ReadMmsTexts(config);
-  if (!carrier || !SetCarrierParameters(catalogue, CatalogueIndex(*country), CatalogueIndex(*carrier), texts))
+  if (!carrier || !catalogue.Profile(CatalogueIndex(*country), CatalogueIndex(*carrier)))
     return "no carrier \"" + value.substr(slash + 1) + "\" of " +
            std::string(*catalogue.CountryName(CatalogueIndex(*country))) +
            " in the catalogue (see camtune-cli carriers " + std::to_string(*country) + ")";
-  config.Set(field::ApnMode, std::uint8_t(0));  // Auto
-  config.Set(field::CountryIndex, std::uint8_t(*country));
-  config.Set(field::CarrierIndex, std::uint8_t(*carrier));
-  CleanUpMmsTexts(texts);
-  for (const MmsText t : kCarrierParameters) config.SetText(SlotOf(t).field, texts[t]);
+  page.carrier = {int(*country), int(*carrier)};
   return std::nullopt;
 }
 
-// A mail-provider preset brings its encryption, server and port, as choosing
-// it in the MMS / 4G dialog does; "Other" keeps the record's own.
-Problem ApplyMailPreset(CameraConfig& config, const std::string& value) {
-  const auto index = FindMailPreset(value);
-  if (!index) return "no mail-provider preset \"" + value + "\" (see camtune-cli presets)";
-  config.Set(field::SmtpType, std::uint8_t(*index));
-  if (*index == MailPresetTable::kOtherIndex) return std::nullopt;
-  const MailPreset preset = *MailPresetTable().Entry(CatalogueIndex(*index));
-  config.Set(field::SmtpEncrypt, std::uint8_t(preset.encryption));
-  MmsTexts texts = ReadMmsTexts(config);
-  texts[MmsText::SmtpServer] = preset.server;
-  texts[MmsText::SmtpPort] = preset.port;
-  StoreCleanedUp(config, std::move(texts), {MmsText::SmtpServer, MmsText::SmtpPort});
-  return std::nullopt;
-}
-
-// A text: one byte per character, the edit field's length limit, then the
-// rule of the dialog that edits it (the organization name's check, the MMS /
-// 4G clean-up).
-Problem StoreText(CameraConfig& config, const FieldInfo& f, std::string_view value) {
+// A text as typed into its edit field: one byte per character, within the
+// field's limit.
+std::variant<std::u16string, std::string> TypedText(const FieldInfo& f, std::string_view value) {
   const auto text = DecodeUtf8(value);
-  if (!text) return "not valid UTF-8";
+  if (!text) return std::string("not valid UTF-8");
   for (const char16_t c : *text)
     if (c > 0xFF) return Format("U+%04X does not fit the field's one byte per character", unsigned(c));
   if (text->size() > f.width) return msg::OverLength(f.width);
+  return *text;
+}
+
+// Whether a text's own check runs as it is stored: a value set gives is
+// checked as its dialog checks it on OK; a file's stored state (show --json)
+// is judged with its feature, while that is switched on.
+enum class TextCheck { Now, WithFeature };
+
+// A text outside the MMS / 4G page: the edit field's length limit, then the
+// rule of the dialog that edits it (the organization name's check).
+Problem StoreText(CameraConfig& config, const FieldInfo& f, const std::u16string& text, TextCheck check) {
+  if (text.size() > f.width) return msg::OverLength(f.width);
   const TextField handle{f.offset, f.width};
-  if (f.name == "OrgName") {
-    const auto checked = CheckOrgName(*text);
+  if (const FeatureRule* feature = FeatureEditing(f);
+      check == TextCheck::Now && feature != nullptr && feature->judgeText != nullptr) {
+    const auto checked = feature->judgeText(text);
     if (!checked) return checked.message().text;
     config.SetText(handle, *checked);
-  } else if (const MmsTextSlot* slot = MmsSlotAt(f.offset)) {
-    MmsTexts texts = ReadMmsTexts(config);
-    texts[slot->text] = *text;
-    StoreCleanedUp(config, std::move(texts), {slot->text});
   } else {
-    config.SetText(handle, *text);
+    config.SetText(handle, text);
   }
   return std::nullopt;
+}
+
+// A text as set takes it: UTF-8, one byte per character.
+Problem StoreTypedText(CameraConfig& config, const FieldInfo& f, std::string_view value) {
+  const auto typed = TypedText(f, value);
+  if (const auto* refusal = std::get_if<std::string>(&typed)) return *refusal;
+  return StoreText(config, f, std::get<std::u16string>(typed), TextCheck::Now);
+}
+
+bool OnMmsPage(const FieldInfo& f) {
+  MmsChoices probe;
+  return probe.ListAt(f.offset) != nullptr || probe.TextAt(f.offset) != nullptr;
+}
+
+// A value of the MMS / 4G page becomes a choice on the page; the page is
+// stored whole once every setting is known, as the dialog's OK stores it.
+Problem ChooseOnPage(MmsChoices& page, const FieldInfo& f, const std::string& value) {
+  if (std::optional<int>* list = page.ListAt(f.offset)) {
+    if (f.encoding == Encoding::MailPresetIndex) {
+      const auto index = FindMailPreset(value);
+      if (!index) return "no mail-provider preset \"" + value + "\" (see camtune-cli presets)";
+      *list = int(*index);
+      return std::nullopt;
+    }
+    const auto entry = ParseListEntry(f.options, value);
+    if (const auto* refusal = std::get_if<std::string>(&entry)) return *refusal;
+    *list = int(std::get<std::uint32_t>(entry));
+    return std::nullopt;
+  }
+  const auto typed = TypedText(f, value);
+  if (const auto* refusal = std::get_if<std::string>(&typed)) return *refusal;
+  *page.TextAt(f.offset) = std::get<std::u16string>(typed);
+  return std::nullopt;
+}
+
+// Stores the page's choices as the dialog's OK would; each value that would
+// not last is refused by its field's name.
+void StorePage(const MmsChoices& page, CameraConfig& config, Refusals& refusals) {
+  if (page.Empty()) return;
+  for (const MmsRefusal& r : StoreMmsChoices(page, config)) refusals.push_back({std::string(r.field), r.reason});
 }
 
 Problem ApplyOne(CameraConfig& config, const FieldInfo& f, const std::string& value) {
@@ -199,7 +211,7 @@ Problem ApplyOne(CameraConfig& config, const FieldInfo& f, const std::string& va
     case Encoding::Fixed: return "set by the factory defaults; it cannot be changed";
     case Encoding::CountryIndex:
     case Encoding::CarrierIndex: return "chosen with Carrier=COUNTRY/CARRIER";
-    case Encoding::MailPresetIndex: return ApplyMailPreset(config, value);
+    case Encoding::MailPresetIndex: return "chosen on the MMS / 4G page";  // ChooseOnPage takes it
     case Encoding::List: {
       const auto entry = ParseListEntry(f.options, value);
       if (const auto* refusal = std::get_if<std::string>(&entry)) return *refusal;
@@ -248,57 +260,40 @@ Problem ApplyOne(CameraConfig& config, const FieldInfo& f, const std::string& va
     case Encoding::Digits: {
       const auto text = DecodeUtf8(value);
       if (!text) return "not valid UTF-8";
-      const auto kind = f.name == "SerialNumber" ? DigitCodeKind::SerialNumber : DigitCodeKind::Password;
-      const auto code = ParseDigitCode(*text, kind);
+      const auto code = ParseDigitCode(*text, *FeatureEditing(f)->digitKind);
       if (!code) return code.message().text;
       config.Set(DigitField{f.offset}, *code);
       return std::nullopt;
     }
-    case Encoding::Text: return StoreText(config, f, value);
+    case Encoding::Text: return StoreTypedText(config, f, value);
   }
   return "cannot be set";
 }
 
-std::string_view FieldNameAt(std::size_t offset) {
-  for (const FieldInfo& f : kLayout)
-    if (f.offset == offset) return f.name;
-  return {};
-}
-
-bool NamesField(std::string_view list, std::string_view name) {
-  for (std::size_t start = 0; start <= list.size();) {
-    const std::size_t comma = list.find(", ", start);
-    if (list.substr(start, comma == std::string_view::npos ? comma : comma - start) == name) return true;
-    if (comma == std::string_view::npos) break;
-    start = comma + 2;
-  }
-  return false;
-}
+// The fields the settings gave.
+using Named = std::set<const FieldInfo*>;
 
 // The dialogs' judgement of each feature that `named` touches: while it is
 // switched on, or (valuesGiven) when one of its values was given.
-void AddFeatureRefusals(const CameraConfig& config, const std::set<std::string, std::less<>>& named, bool valuesGiven,
-                        Refusals& refusals) {
+void AddFeatureRefusals(const CameraConfig& config, const Named& named, bool valuesGiven, Refusals& refusals) {
   for (const FeatureRule& rule : FeatureRules()) {
-    const bool value =
-        std::any_of(named.begin(), named.end(), [&](const std::string& n) { return NamesField(rule.fields, n); });
-    const bool flag = named.count(FieldNameAt(rule.off.offset)) > 0;
+    const bool value = std::any_of(named.begin(), named.end(), [&](const FieldInfo* f) { return rule.Edits(*f); });
+    const bool flag = named.count(&InfoOf(rule.off)) > 0;
     if (!value && !flag) continue;
     if (config.Get(rule.off) != 0 && !(value && valuesGiven)) continue;
-    if (const auto refusal = rule.refusal(config)) refusals.push_back({std::string(rule.fields), refusal->text});
+    if (const auto refusal = rule.judgeStored(config)) refusals.push_back({rule.FieldNames(), refusal->text});
   }
 }
 
 // A switch the settings turn Off clears the value it leaves behind, as the main
 // window's save does, unless the same settings give that value: what the user
 // typed is stored.
-void ClearSwitchedOffValues(CameraConfig& config, const std::set<std::string, std::less<>>& named) {
-  for (const std::string& name : named) {
-    const FieldInfo* f = FindField(name);
-    if (f == nullptr || f->encoding != Encoding::OffFlag) continue;
+void ClearSwitchedOffValues(CameraConfig& config, const Named& named) {
+  for (const FieldInfo* f : named) {
+    if (f->encoding != Encoding::OffFlag) continue;
     const U32Field flag{f->offset};
     const FieldInfo* cleared = FieldClearedWhenOff(flag);
-    if (cleared != nullptr && config.Get(flag) != 0 && named.count(cleared->name) == 0)
+    if (cleared != nullptr && config.Get(flag) != 0 && named.count(cleared) == 0)
       StoreOnOff(config, flag, /*on=*/false);
   }
 }
@@ -308,19 +303,44 @@ CliResult<CameraConfig> Finish(const CameraConfig& result, Refusals refusals) {
   return refusals;
 }
 
+// A text of show --json's output.
+std::variant<std::u16string, std::string> JsonText(const FieldInfo& f, const nlohmann::json& value) {
+  if (!value.is_string()) return std::string("expected a text");
+  const auto text = DecodeUtf8(value.get_ref<const std::string&>());
+  if (!text) return std::string("not valid UTF-8");
+  // show prints a stored byte of 0x80..0xFF as the code unit of its signed value.
+  for (const char16_t c : *text)
+    if (c > 0xFF && c < 0xFF80) return Format("U+%04X is no byte the field can hold", unsigned(c));
+  if (text->size() > f.width) return msg::OverLength(f.width);
+  return *text;
+}
+
+// A value of the MMS / 4G page in show --json's output: a choice on the page.
+Problem ChooseOnPageFromJson(MmsChoices& page, const FieldInfo& f, const nlohmann::json& value) {
+  if (value.is_null()) return f.secret ? "hidden (the JSON was made without --reveal)" : "null is not a value";
+  if (std::optional<int>* list = page.ListAt(f.offset)) {
+    const std::size_t entries =
+        f.encoding == Encoding::MailPresetIndex ? MailPresetTable::kEntryCount : f.options.size();
+    if (!value.is_number_unsigned()) return "expected a number";
+    if (value.get<std::uint64_t>() >= entries)
+      return Format("%llu is not an entry of its list (0..%zu)", (unsigned long long)value.get<std::uint64_t>(),
+                    entries - 1);
+    *list = int(value.get<std::uint64_t>());
+    return std::nullopt;
+  }
+  const auto text = JsonText(f, value);
+  if (const auto* refusal = std::get_if<std::string>(&text)) return *refusal;
+  *page.TextAt(f.offset) = std::get<std::u16string>(text);
+  return std::nullopt;
+}
+
 // One stored value of show --json's output.
 Problem ApplyJsonValue(CameraConfig& config, const FieldInfo& f, const nlohmann::json& value) {
   if (value.is_null()) return f.secret ? "hidden (the JSON was made without --reveal)" : "null is not a value";
   if (f.kind == FieldKind::Text) {
-    if (!value.is_string()) return "expected a text";
-    const auto text = DecodeUtf8(value.get_ref<const std::string&>());
-    if (!text) return "not valid UTF-8";
-    // show prints a stored byte of 0x80..0xFF as the code unit of its signed value.
-    for (const char16_t c : *text)
-      if (c > 0xFF && c < 0xFF80) return Format("U+%04X is no byte the field can hold", unsigned(c));
-    if (text->size() > f.width) return msg::OverLength(f.width);
-    config.SetText(TextField{f.offset, f.width}, *text);
-    return std::nullopt;
+    const auto text = JsonText(f, value);
+    if (const auto* refusal = std::get_if<std::string>(&text)) return *refusal;
+    return StoreText(config, f, std::get<std::u16string>(text), TextCheck::WithFeature);
   }
   if (f.kind == FieldKind::Digits) {
     if (!value.is_array() || value.size() != 4) return "expected four digits, such as [0, 0, 4, 2]";
@@ -353,34 +373,43 @@ std::optional<Setting> SplitSetting(std::string_view argument) {
   return Setting{std::string(argument.substr(0, eq)), std::string(argument.substr(eq + 1))};
 }
 
-bool IsSettingName(std::string_view name) {
-  const FieldInfo* f = FindField(name);
-  return name == kCarrierSetting || (f != nullptr && f->kind != FieldKind::Reserved);
+std::optional<std::string_view> SettingNamed(std::string_view name) {
+  if (SameNameIgnoringCase(name, kCarrierSetting)) return kCarrierSetting;
+  const FieldInfo* f = FieldNamed(name);
+  if (f == nullptr || f->kind == FieldKind::Reserved) return std::nullopt;
+  return f->name;
+}
+
+std::vector<std::string_view> SettingNames() {
+  std::vector<std::string_view> names{kCarrierSetting};
+  for (const FieldInfo& f : kLayout)
+    if (f.kind != FieldKind::Reserved && f.encoding != Encoding::Reserved && f.encoding != Encoding::Fixed &&
+        f.encoding != Encoding::CountryIndex && f.encoding != Encoding::CarrierIndex)
+      names.push_back(f.name);
+  return names;
 }
 
 CliResult<CameraConfig> ApplySettings(const CameraConfig& config, std::span<const Setting> settings) {
   CameraConfig result = config;
   Refusals refusals;
-  std::set<std::string, std::less<>> named;
+  Named named;
+  MmsChoices page;
   for (const Setting& s : settings) {
-    const FieldInfo* f = FindField(s.name);
-    const Problem refusal = s.name == kCarrierSetting ? ApplyCarrier(result, s.value)
-                            : f                       ? ApplyOne(result, *f, s.value)
-                                                      : Problem("no such setting (see camtune-cli show)");
+    // A reserved span is found too, to be refused with the reason.
+    const FieldInfo* f = FieldNamed(s.name);
+    const bool carrier = !f && SameNameIgnoringCase(s.name, kCarrierSetting);
+    const Problem refusal = carrier         ? ChooseCarrier(page, s.value)
+                            : !f            ? Problem("no such setting (see camtune-cli show)")
+                            : OnMmsPage(*f) ? ChooseOnPage(page, *f, s.value)
+                                            : ApplyOne(result, *f, s.value);
     if (refusal)
-      refusals.push_back({s.name, *refusal});
-    else
-      named.insert(s.name);
+      refusals.push_back({f ? std::string(f->name) : carrier ? std::string(kCarrierSetting) : s.name, *refusal});
+    else if (f)
+      named.insert(f);
   }
+  if (refusals.empty()) StorePage(page, result, refusals);
   if (refusals.empty()) ClearSwitchedOffValues(result, named);
   if (refusals.empty()) AddFeatureRefusals(result, named, /*valuesGiven=*/true, refusals);
-  // In Auto mode the MMS / 4G dialog's OK stores the carrier's own parameters,
-  // so a value given for one of them would not last.
-  if (refusals.empty()) {
-    for (const std::string_view name : CarrierParameterMismatches(result, CarrierCatalogue()))
-      if (named.count(name) > 0)
-        refusals.push_back({std::string(name), "Auto mode stores the carrier's value (give ApnMode=Manual to set it)"});
-  }
   return Finish(result, std::move(refusals));
 }
 
@@ -388,21 +417,26 @@ CliResult<CameraConfig> ApplyJsonSettings(const CameraConfig& config, const nloh
   if (!settings.is_object()) return Refusal{"", "the settings must be one JSON object keyed by field name"};
   CameraConfig result = config;
   Refusals refusals;
-  std::set<std::string, std::less<>> named;
+  Named named;
+  MmsChoices page;
   for (const auto& [key, value] : settings.items()) {
-    const FieldInfo* f = FindField(key);
+    const FieldInfo* f = FieldNamed(key);
     Problem refusal;
     if (!f || f->kind == FieldKind::Reserved)
       refusal = "no such setting (see camtune-cli show --json)";
+    else if (OnMmsPage(*f))
+      refusal = ChooseOnPageFromJson(page, *f, value);
     else
       refusal = ApplyJsonValue(result, *f, value);
     if (refusal)
-      refusals.push_back({key, *refusal});
+      refusals.push_back({f && f->kind != FieldKind::Reserved ? std::string(f->name) : key, *refusal});
     else
-      named.insert(key);
+      named.insert(f);
   }
+  // The country and carrier are stored first: the page opens on them.
+  if (refusals.empty()) StorePage(page, result, refusals);
   if (!refusals.empty()) return refusals;
-  refusals = FormatProblems(result, [&](std::string_view name) { return named.count(name) > 0; });
+  refusals = FormatProblems(result, [&](const FieldInfo& f) { return named.count(&f) > 0; });
   if (refusals.empty()) AddFeatureRefusals(result, named, /*valuesGiven=*/false, refusals);
   return Finish(result, std::move(refusals));
 }

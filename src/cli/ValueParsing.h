@@ -24,8 +24,14 @@ struct Setting {
 // "NAME=VALUE", split at the first '='; nullopt without one or without a name.
 std::optional<Setting> SplitSetting(std::string_view argument);
 
-// Whether `name` is a field that set takes (any named field of the record).
-bool IsSettingName(std::string_view name);
+// The setting a user names, in any case ("phone1"), in its own spelling
+// ("Phone1"): any named field of the record, or Carrier. nullopt if none.
+std::optional<std::string_view> SettingNamed(std::string_view name);
+
+// The names whose values set can change (Carrier, then the record's fields in
+// layout order), for the shell completion: not the reserved spans, the fixed
+// fields, nor the catalogue positions that Carrier sets.
+std::vector<std::string_view> SettingNames();
 
 // Applies the settings in order, each value converted by the rule of the
 // dialog that edits its field (a refusal carries that dialog's message). Then
@@ -39,12 +45,14 @@ bool IsSettingName(std::string_view name);
 // (named as given) or per feature a dialog would refuse (named by its fields).
 CliResult<CameraConfig> ApplySettings(const CameraConfig& config, std::span<const Setting> settings);
 
-// Applies an object of show --json --reveal (any subset of its keys): the
-// stored values as that output gives them. Unknown keys, wrong types, values
-// the record's field cannot hold, list positions outside the list and hidden
-// secrets (null) are refused by name; a switched-on feature among the keys is
-// judged as its dialog judges it. The values are a file's stored state, so an
-// Off switch clears nothing here: a file's JSON rebuilds its bytes. Same
+// Applies an object of show --json --reveal (any subset of its keys, names in
+// any case): numbers and codes as stored, texts as read, each text stored the
+// way set stores it (length limit, MMS / 4G clean-up). Unknown keys, wrong
+// types, values the record's field cannot hold, list positions outside the
+// list and hidden secrets (null) are refused by name; a switched-on feature
+// among the keys is judged as its dialog judges it. The values are a file's
+// whole state, so an Off switch clears nothing here and a switched-off
+// feature's values are kept as given: a file's JSON rebuilds every setting. Same
 // result contract as ApplySettings.
 CliResult<CameraConfig> ApplyJsonSettings(const CameraConfig& config, const nlohmann::json& settings);
 

@@ -11,6 +11,7 @@
 #include "cli/CarriersCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/CommandFiles.h"
+#include "cli/CompletionCommand.h"
 #include "cli/Console.h"
 #include "cli/DiffCommand.h"
 #include "cli/HashPasswordCommand.h"
@@ -115,6 +116,16 @@ int Run(int argc, char** argv) {
   auto* cmdHashPassword = app.add_subcommand("hash-password", cli::kHashPasswordSummary);
   cmdHashPassword->footer(cli::kHashPasswordFooter);
 
+  // The shell completion scripts, made from the commands above; hidden from the
+  // help (no group), since the package installs them where the shells look.
+  std::string shell;
+  auto* cmdCompletion = app.add_subcommand("completion", "Print the shell completion script for SHELL.");
+  cmdCompletion->group("");
+  cmdCompletion->add_option("SHELL", shell, "bash, zsh or fish")
+      ->required()
+      ->check(CLI::IsMember(
+          std::vector<std::string>(std::begin(cli::kCompletionShells), std::end(cli::kCompletionShells))));
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -143,6 +154,23 @@ int Run(int argc, char** argv) {
   }
 #endif
   if (*cmdHashPassword) return cli::RunHashPassword();
+  if (*cmdCompletion) {
+    std::cout << cli::CompletionScript(app, shell);
+    return cli::kExitOk;
+  }
+  return kExitFileError;
+}
+
+// Whatever escapes a command (memory exhausted, a library's own exception)
+// ends the program with a message and status 2, never with an abort.
+int RunCaught(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "error: an unexpected failure\n";
+  }
   return kExitFileError;
 }
 
@@ -154,6 +182,7 @@ int Run(int argc, char** argv) {
 // script ("D:\相机\menu.cfg") reaches the file as typed. A lone surrogate
 // has no UTF-8 form: such an argument is refused like any wrong command line.
 int wmain(int argc, wchar_t** argv) {
+  cli::ProtectSecretsInMemory();
   cli::ConsoleSession console;
   std::vector<std::string> words;
   for (int i = 0; i < argc; ++i) {
@@ -172,11 +201,12 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<char*> pointers;
   for (std::string& word : words) pointers.push_back(word.data());
   pointers.push_back(nullptr);
-  return Run(argc, pointers.data());
+  return cli::FinishOutput(RunCaught(argc, pointers.data()));
 }
 #else
 int main(int argc, char** argv) {
+  cli::ProtectSecretsInMemory();
   cli::ConsoleSession console;
-  return Run(argc, argv);
+  return cli::FinishOutput(RunCaught(argc, argv));
 }
 #endif

@@ -113,6 +113,48 @@ constexpr bool LayoutIsSound() {
 static_assert(detail::LayoutIsSound(), "the record's fields must tile the 1792-byte image exactly");
 static_assert(kLayout.size() == 82);
 
+// Every lookup of a field by offset or by name goes through the table.
+// The field that starts at `offset`, or nullptr.
+constexpr const FieldInfo* FieldAt(std::size_t offset) {
+  for (const FieldInfo& f : kLayout)
+    if (f.offset == offset) return &f;
+  return nullptr;
+}
+// The table's entry of a typed handle (every handle in field:: has one).
+template <class Handle>
+constexpr const FieldInfo& InfoOf(Handle handle) {
+  return *FieldAt(handle.offset);
+}
+
+namespace detail {
+constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+}  // namespace detail
+
+// Whether two names are the same ignoring the case of ASCII letters.
+constexpr bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (detail::AsciiLower(a[i]) != detail::AsciiLower(b[i])) return false;
+  return true;
+}
+
+// The field a user names, in any case ("phone1" finds Phone1); nullptr if none.
+constexpr const FieldInfo* FieldNamed(std::string_view name) {
+  for (const FieldInfo& f : kLayout)
+    if (SameNameIgnoringCase(f.name, name)) return &f;
+  return nullptr;
+}
+
+namespace detail {
+constexpr bool NamesUniqueIgnoringCase() {
+  for (std::size_t i = 0; i < kLayout.size(); ++i)
+    for (std::size_t j = i + 1; j < kLayout.size(); ++j)
+      if (SameNameIgnoringCase(kLayout[i].name, kLayout[j].name)) return false;
+  return true;
+}
+}  // namespace detail
+static_assert(detail::NamesUniqueIgnoringCase(), "a field name read without regard to case must name one field");
+
 using DigitCode = std::array<std::uint8_t, 4>;
 
 class CameraConfig {

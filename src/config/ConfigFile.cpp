@@ -38,10 +38,6 @@ SaveResult SaveConfigFile(const std::string& path, const CameraConfig& config, c
   return WriteFileDurably(path, EncodeConfig(config), held);
 }
 
-SaveResult SaveConfigFileDeferred(const std::string& path, const CameraConfig& config) {
-  return WriteFileDeferred(path, EncodeConfig(config));
-}
-
 CameraConfig FactoryDefaultConfig() {
   CameraConfig config;
   ApplyDefaults(config);

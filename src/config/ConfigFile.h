@@ -43,10 +43,6 @@ LoadResult LoadConfigFile(const std::string& path, CameraConfig& config);
 SaveResult SaveConfigFile(const std::string& path, const CameraConfig& config);
 SaveResult SaveConfigFile(const std::string& path, const CameraConfig& config, const FileLock& held);
 
-// SaveConfigFile for a batch of new files in one folder: replaced atomically
-// but not yet durable; SyncFolder (config/FileIo.h) once at the end makes them so.
-SaveResult SaveConfigFileDeferred(const std::string& path, const CameraConfig& config);
-
 // The encoded file image of a record; the record itself is never encoded.
 ConfigImage EncodeConfig(const CameraConfig& config);
 

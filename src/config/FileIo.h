@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -93,18 +95,42 @@ class FileLock {
 WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes);
 WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes, const FileLock& held);
 
-// For many files written into one folder in one go (camtune-cli batch): each
-// file replaced as WriteFileDurably replaces it (a new file beside it, renamed
-// over it, so a reader never sees half a file), but without waiting for the
-// device. Success means the folder names the new bytes; they are durable only
-// after SyncFolder. An existing file is always replaced, never written in place.
-// (On Windows each file's bytes are flushed as it is written, since only an
-// administrator may flush a whole volume; SyncFolder is left the names.)
-WriteResult WriteFileDeferred(const std::string& path, std::span<const std::uint8_t> bytes);
+// Many files written into one folder all or nothing (camtune-cli batch). Each
+// file is first written under a hidden temporary name (0600: it may hold the
+// camera's passwords; a file it replaces lends it its group and bits), without
+// waiting for the device. Only when every one is complete does Commit flush
+// them all with one flush of the file system (syncfs on Linux; on Windows each
+// file as it is written, as only an administrator may flush a volume) and give
+// them their names. Until then the folder's files are untouched; the
+// temporaries go when the object goes, with a signal that ends the program, or
+// with a later save that finds them stale.
+//
+// An existing file follows WriteFileDurably's rules: one whose identity a
+// replace would change, or a symbolic link, is written in place at Commit.
+class StagedFolder {
+ public:
+  StagedFolder();
+  ~StagedFolder();
+  StagedFolder(const StagedFolder&) = delete;
+  StagedFolder& operator=(const StagedFolder&) = delete;
 
-// Makes everything written into `folder` durable with one flush of its file
-// system (syncfs on Linux, sync on other POSIX systems), then flushes the
-// folder itself (on Windows only the folder, see WriteFileDeferred).
-WriteResult SyncFolder(const std::string& folder);
+  // A check of names for `folder`: empty when a name fits its file system
+  // (or, for a folder not made yet, its nearest existing parent's), and on
+  // Windows the length of a path, else why not.
+  static std::function<std::string(const std::string&)> NameCheck(const std::string& folder);
+
+  // Opens the existing `folder` for the batch.
+  WriteResult Open(const std::string& folder);
+  // Writes the next file's bytes under its temporary name; `name` is its name
+  // in the folder.
+  WriteResult Stage(const std::string& name, std::span<const std::uint8_t> bytes);
+  // Flushes every staged file, then names them in the order staged; `nextName`
+  // gives the names again in that order.
+  WriteResult Commit(const std::function<std::string()>& nextName);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace camtune

@@ -35,12 +35,17 @@ std::string TemporaryName() {
   return name;
 }
 
-bool IsTemporaryName(const char* name) {
+bool ParseTemporaryName(const char* name, std::uint32_t& series, std::uint32_t& index) {
   const std::string_view text(name);
   if (text.size() != kTemporaryNameLength || !text.starts_with(kTemporaryStart) || !text.ends_with(kTemporaryEnd))
     return false;
   const std::string_view digits = text.substr(kStartLength, 16);
-  return digits.find_first_not_of(kHex) == std::string_view::npos;
+  if (digits.find_first_not_of(kHex) != std::string_view::npos) return false;
+  std::uint64_t value = 0;
+  for (const char c : digits) value = value << 4 | std::uint64_t(std::string_view(kHex).find(c));
+  series = std::uint32_t(value >> 32);
+  index = std::uint32_t(value);
+  return true;
 }
 
 TestHooks& Hooks() {

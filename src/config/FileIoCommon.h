@@ -23,8 +23,14 @@ void FormatTemporaryName(TemporaryNameBuffer& out, std::uint32_t series, std::ui
 std::uint32_t RandomSeries();
 std::string TemporaryName();
 // A name of that form: a temporary of this program, perhaps left by a save
-// that was killed.
-bool IsTemporaryName(const char* name);
+// that was killed. Gives its series and index.
+bool ParseTemporaryName(const char* name, std::uint32_t& series, std::uint32_t& index);
+
+// The index of a series' marker: the one temporary its writer keeps locked
+// (flock) while it lives, so that a later save can tell the temporaries of a
+// writer that was killed from those of one still at work. A single save's
+// temporary is its own marker; a batch's is an empty file of its own.
+inline constexpr std::uint32_t kMarkerIndex = 0xFFFFFFFFu;
 
 // Points where a test may stop a save (by killing its own process) or look at
 // the folder. The program never sets them.

@@ -15,10 +15,12 @@
 #include <ctime>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "config/FileIo.h"
 #include "config/FileIoCommon.h"
@@ -130,8 +132,8 @@ Place SplitPath(const std::string& path) {
 }
 
 // The named temporaries of the save under way, so that a signal that ends the
-// program removes them first. Written only while no handler may read them
-// (`active` is 0), read only by the handler.
+// program removes them first: the series' marker and its files first..first+count.
+// Written only while no handler may read them (`active` is 0).
 struct PendingTemporaries {
   volatile std::sig_atomic_t active = 0;
   int folder = -1;
@@ -149,6 +151,8 @@ extern "C" void RemovePendingTemporaries(int signal) {
       file_io::FormatTemporaryName(name, pending.series, pending.first + i);
       ::unlinkat(pending.folder, name, 0);
     }
+    file_io::FormatTemporaryName(name, pending.series, file_io::kMarkerIndex);
+    ::unlinkat(pending.folder, name, 0);
   }
   // The signal then does what it did before: it ends the program.
   for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
@@ -156,17 +160,17 @@ extern "C" void RemovePendingTemporaries(int signal) {
   ::raise(signal);
 }
 
-// Watches the named temporaries `series`/`first`.. while it lives. Only a signal
-// whose default action ends the program is watched: a program that handles or
+// Watches a series of named temporaries while it lives. Only a signal whose
+// default action ends the program is watched: a program that handles or
 // ignores it keeps its own way.
 class TemporaryGuard {
  public:
-  TemporaryGuard(int folder, std::uint32_t series, std::uint32_t first) {
+  TemporaryGuard(int folder, std::uint32_t series) {
     pending.active = 0;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     pending.folder = folder;
     pending.series = series;
-    pending.first = first;
+    pending.first = 0;
     pending.count = 0;
     struct sigaction action {};
     action.sa_handler = RemovePendingTemporaries;
@@ -189,18 +193,31 @@ class TemporaryGuard {
   TemporaryGuard(const TemporaryGuard&) = delete;
   TemporaryGuard& operator=(const TemporaryGuard&) = delete;
 
-  // Counts one more temporary, before it is created.
-  void Grow(std::uint32_t count) {
+  // Files first..first+count-1 of the series may exist (set before each is made).
+  void Cover(std::uint32_t first, std::uint32_t count) {
     std::atomic_signal_fence(std::memory_order_seq_cst);
+    pending.first = first;
     pending.count = count;
     std::atomic_signal_fence(std::memory_order_seq_cst);
   }
 };
 
-// A temporary left by a save that was killed is this program's, its user's, and
-// older than any save takes.
+// Takes the marker's lock at once: 0 or the cause. A marker is never empty
+// once locked, so an empty one not locked may be one that is being made.
+int LockMarker(int fd) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+// A temporary of a series whose marker is gone and which is older than any
+// save takes is left over as well.
 constexpr time_t kStaleAfterSeconds = 10 * 60;
 
+// Removes this user's temporaries of writers that were killed: a series whose
+// marker nobody holds locked (and which is not being made), or one without a
+// marker that is older than any save takes.
 void RemoveStaleTemporaries(int folder) {
   const int copy = ::dup(folder);
   if (copy < 0) return;
@@ -209,20 +226,47 @@ void RemoveStaleTemporaries(int folder) {
     ::close(copy);
     return;
   }
-  const time_t now = ::time(nullptr);
+  struct Found {
+    std::string name;
+    std::uint32_t series;
+    time_t modified;
+  };
+  std::vector<Found> found;
   while (const dirent* entry = ::readdir(dir)) {
-    if (!file_io::IsTemporaryName(entry->d_name)) continue;
+    std::uint32_t series = 0, index = 0;
+    if (!file_io::ParseTemporaryName(entry->d_name, series, index)) continue;
     struct stat st {};
     if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && now - st.st_mtime > kStaleAfterSeconds)
-      ::unlinkat(folder, entry->d_name, 0);
+    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) found.push_back({entry->d_name, series, st.st_mtime});
   }
   ::closedir(dir);
+
+  // By series: its marker is held by a live writer, left by a killed one, or missing.
+  enum class Writer { Live, Killed, Unknown };
+  std::map<std::uint32_t, Writer> writers;
+  const auto writerOf = [&](std::uint32_t series) {
+    if (const auto known = writers.find(series); known != writers.end()) return known->second;
+    file_io::TemporaryNameBuffer marker;
+    file_io::FormatTemporaryName(marker, series, file_io::kMarkerIndex);
+    const Descriptor held(OpenAt(folder, marker, O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+    struct stat st {};
+    Writer writer = Writer::Unknown;
+    if (held.valid() && ::fstat(held.get(), &st) == 0)
+      writer = st.st_size > 0 && LockMarker(held.get()) == 0 ? Writer::Killed : Writer::Live;
+    return writers[series] = writer;
+  };
+  const time_t now = ::time(nullptr);
+  for (const Found& f : found) {
+    const Writer writer = writerOf(f.series);
+    if (writer == Writer::Killed || (writer == Writer::Unknown && now - f.modified > kStaleAfterSeconds))
+      ::unlinkat(folder, f.name.c_str(), 0);
+  }
 }
 
 // The new file before it has its name: on Linux a file without a name
 // (O_TMPFILE), which vanishes if the program is killed; where the file system
-// has no such files, a hidden name that a signal or a later save removes.
+// has no such files, a hidden name that a signal or a later save removes. A
+// named one is its series' marker, locked while it exists.
 class Temporary {
  public:
   explicit Temporary(int folder) : folder_(folder) {}
@@ -239,23 +283,22 @@ class Temporary {
       const int fd = OpenAt(folder_, ".", O_TMPFILE | O_WRONLY, 0600);
       if (fd >= 0) {
         fd_ = std::make_unique<Descriptor>(fd);
-        return 0;
+        return LockMarker(fd);
       }
       // A file system without unnamed files; anything else is the answer.
       if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
     }
 #endif
-    const std::uint32_t series = file_io::RandomSeries();
-    guard_ = std::make_unique<TemporaryGuard>(folder_, series, file_io::RandomSeries());
-    for (std::uint32_t attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
       file_io::TemporaryNameBuffer name;
-      file_io::FormatTemporaryName(name, series, pending.first + attempt);
-      guard_->Grow(attempt + 1);
+      const std::uint32_t series = file_io::RandomSeries();
+      file_io::FormatTemporaryName(name, series, file_io::kMarkerIndex);
+      guard_ = std::make_unique<TemporaryGuard>(folder_, series);
       const int fd = OpenAt(folder_, name, O_WRONLY | O_CREAT | O_EXCL, 0600);
       if (fd >= 0) {
         fd_ = std::make_unique<Descriptor>(fd);
         named_ = name;
-        return 0;
+        return LockMarker(fd);
       }
       if (errno != EEXIST) return errno;
     }
@@ -276,12 +319,12 @@ class Temporary {
       const int err = LinkUnnamed(name);
       if (err != EEXIST) return err;
     }
-    // The unnamed file gets a hidden name, then replaces the old file by a rename.
+    // The unnamed file (locked, complete) gets a hidden name, then replaces the
+    // old file by a rename.
     const std::uint32_t series = file_io::RandomSeries();
-    guard_ = std::make_unique<TemporaryGuard>(folder_, series, 0);
-    guard_->Grow(1);
+    guard_ = std::make_unique<TemporaryGuard>(folder_, series);
     file_io::TemporaryNameBuffer hidden;
-    file_io::FormatTemporaryName(hidden, series, 0);
+    file_io::FormatTemporaryName(hidden, series, file_io::kMarkerIndex);
     if (const int err = LinkUnnamed(hidden); err != 0) return err;
     named_ = hidden;
     file_io::Step("temporary named");
@@ -319,11 +362,8 @@ struct ReplaceOutcome {
   bool impossible = false;
 };
 
-// Durability::Deferred leaves both flushes to a later SyncFolder.
-enum class Durability { Now, Deferred };
-
 ReplaceOutcome Replace(const std::string& path, const std::string& target, std::span<const std::uint8_t> bytes,
-                       const struct stat* old, Durability durability = Durability::Now, bool unnamed = true) {
+                       const struct stat* old, bool unnamed = true) {
   const Place place = SplitPath(target);
   // The folder is opened first: without it the new name could not be made durable.
   const Descriptor folder(OpenAt(AT_FDCWD, place.folder, O_RDONLY | O_DIRECTORY));
@@ -353,16 +393,13 @@ ReplaceOutcome Replace(const std::string& path, const std::string& target, std::
   std::size_t done = 0;
   if (const int err = WriteFully(temp.fd(), bytes, done); err != 0)
     return {Failed(path, WriteFailure(err, done, bytes.size()))};
-  if (durability == Durability::Now) {
-    if (const int err = Sync(temp.fd()); err != 0) return {Failed(path, err)};
-  }
+  if (const int err = Sync(temp.fd()); err != 0) return {Failed(path, err)};
   file_io::Step("temporary written");
   if (const int err = temp.Publish(place.name, old == nullptr); err != 0) {
-    if (err == ENOTSUP && temp.unnamed()) return Replace(path, target, bytes, old, durability, false);
+    if (err == ENOTSUP && temp.unnamed()) return Replace(path, target, bytes, old, false);
     return {Failed(path, err), DeniedByPermissions(err)};
   }
   if (const int err = temp.Close(); err != 0) return {Failed(path, err)};
-  if (durability == Durability::Deferred) return {WriteResult{true, {}}};
   // The new name reaches the device with the folder. Some file systems cannot
   // flush a folder at all (EINVAL); there the file's own flush is all there is.
   if (const int err = Sync(folder.get()); err != 0 && err != EINVAL)
@@ -556,29 +593,149 @@ WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8
   return WriteInPlace(path, target, bytes);
 }
 
-WriteResult WriteFileDeferred(const std::string& path, std::span<const std::uint8_t> bytes) {
-  struct stat old {};
-  if (::stat(path.c_str(), &old) != 0) {
-    if (errno != ENOENT) return Failed(path, errno);
-    if (SplitPath(path).name.empty()) return Failed(path, ENOENT);
-    return Replace(path, path, bytes, nullptr, Durability::Deferred).result;
+std::function<std::string(const std::string&)> StagedFolder::NameCheck(const std::string& folder) {
+  // The folder may not be made yet: its nearest existing parent has its file system.
+  std::string existing = folder.empty() ? "." : folder;
+  struct stat st {};
+  while (::stat(existing.c_str(), &st) != 0) {
+    const std::size_t slash = existing.rfind('/');
+    if (slash == std::string::npos) {
+      existing = ".";
+      break;
+    }
+    existing = slash == 0 ? "/" : existing.substr(0, slash);
   }
-  if (S_ISDIR(old.st_mode)) return Failed(path, EISDIR);
-  if (!S_ISREG(old.st_mode)) return Failed(path, kNotARegularFile);
-  return Replace(path, path, bytes, &old, Durability::Deferred).result;
+  const long longest = ::pathconf(existing.c_str(), _PC_NAME_MAX);
+  return [longest](const std::string& name) -> std::string {
+    if (longest <= 0 || name.size() <= std::size_t(longest)) return {};
+    return "the name is " + std::to_string(name.size()) + " bytes long; the folder's file system takes at most " +
+           std::to_string(longest);
+  };
 }
 
-WriteResult SyncFolder(const std::string& folder) {
-  const Descriptor dir(OpenAt(AT_FDCWD, folder, O_RDONLY | O_DIRECTORY));
-  if (!dir.valid()) return Failed(folder, errno);
+struct StagedFolder::State {
+  std::string path;
+  std::unique_ptr<Descriptor> folder, marker;
+  std::uint32_t series = 0;
+  std::uint32_t staged = 0, named = 0;
+  std::vector<bool> inPlace, existed;
+  std::unique_ptr<TemporaryGuard> guard;
+
+  std::string Temporary(std::uint32_t index) const {
+    file_io::TemporaryNameBuffer name;
+    file_io::FormatTemporaryName(name, series, index);
+    return name;
+  }
+};
+
+StagedFolder::StagedFolder() : state_(std::make_unique<State>()) {}
+
+StagedFolder::~StagedFolder() {
+  const State& s = *state_;
+  if (!s.marker) return;
+  for (std::uint32_t i = s.named; i < s.staged; ++i) ::unlinkat(s.folder->get(), s.Temporary(i).c_str(), 0);
+  ::unlinkat(s.folder->get(), s.Temporary(file_io::kMarkerIndex).c_str(), 0);
+}
+
+WriteResult StagedFolder::Open(const std::string& folder) {
+  State& s = *state_;
+  s.path = folder;
+  s.folder = std::make_unique<Descriptor>(OpenAt(AT_FDCWD, folder, O_RDONLY | O_DIRECTORY));
+  if (!s.folder->valid()) return Failed(folder, errno);
+  RemoveStaleTemporaries(s.folder->get());
+  // The batch's marker, locked for its whole run and never empty, so that a
+  // save in this folder knows its temporaries for those of a live batch.
+  for (int attempt = 0; attempt < 100 && !s.marker; ++attempt) {
+    s.series = file_io::RandomSeries();
+    s.guard = std::make_unique<TemporaryGuard>(s.folder->get(), s.series);
+    const int fd = OpenAt(s.folder->get(), s.Temporary(file_io::kMarkerIndex), O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (fd < 0 && errno != EEXIST) return Failed(folder, errno);
+    if (fd >= 0) s.marker = std::make_unique<Descriptor>(fd);
+  }
+  if (!s.marker) return Failed(folder, EEXIST);
+  if (const int err = LockMarker(s.marker->get()); err != 0) return Failed(folder, err);
+  std::size_t done = 0;
+  static constexpr std::uint8_t kMark[] = {'\n'};
+  if (const int err = WriteFully(s.marker->get(), kMark, done); err != 0) return Failed(folder, err);
+  return {true, {}};
+}
+
+WriteResult StagedFolder::Stage(const std::string& name, std::span<const std::uint8_t> bytes) {
+  State& s = *state_;
+  const std::string path = s.path + "/" + name;
+  const int folder = s.folder->get();
+  struct stat old {};
+  bool exists = true, inPlace = false;
+  if (::fstatat(folder, name.c_str(), &old, 0) != 0) {
+    if (errno != ENOENT) return Failed(path, errno);
+    exists = false;
+  } else {
+    if (S_ISDIR(old.st_mode)) return Failed(path, EISDIR);
+    if (!S_ISREG(old.st_mode)) return Failed(path, kNotARegularFile);
+    struct stat link {};
+    if (::fstatat(folder, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(link.st_mode)) {
+      if (IsForeignLinkInSharedFolder(path, link)) return Failed(path, kForeignLink);
+      inPlace = true;
+    }
+    inPlace = inPlace || old.st_nlink > 1 || old.st_uid != ::geteuid() || HasExtendedAttributes(path);
+  }
+
+  const std::string temporary = s.Temporary(s.staged);
+  s.guard->Cover(0, s.staged + 1);
+  const int fd = OpenAt(folder, temporary, O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (fd < 0) return Failed(path, errno);
+  ++s.staged;
+  Descriptor temp(fd);
+  if (exists && !inPlace) {
+    struct stat now {};
+    if (::fstat(temp.get(), &now) != 0) return Failed(path, errno);
+    // A group the user cannot give away: written in place, as a save would.
+    if (now.st_gid != old.st_gid && ::fchown(temp.get(), uid_t(-1), old.st_gid) != 0) inPlace = true;
+    if (!inPlace && ::fchmod(temp.get(), old.st_mode & 07777) != 0) return Failed(path, errno);
+  }
+  s.inPlace.push_back(inPlace);
+  s.existed.push_back(exists);
+  std::size_t done = 0;
+  if (const int err = WriteFully(temp.get(), bytes, done); err != 0)
+    return Failed(path, WriteFailure(err, done, bytes.size()));
+  if (const int err = temp.Close(); err != 0) return Failed(path, err);
+  file_io::Step("batch file staged");
+  return {true, {}};
+}
+
+WriteResult StagedFolder::Commit(const std::function<std::string()>& nextName) {
+  State& s = *state_;
+  const int folder = s.folder->get();
 #ifdef __linux__
-  // One flush of the whole file system: the files' data and the folder's names.
-  if (::syncfs(dir.get()) != 0) return Failed(folder, errno);
+  // One flush of the whole file system: every staged file's data.
+  if (::syncfs(folder) != 0) return Failed(s.path, errno);
 #else
   ::sync();
 #endif
-  if (const int err = Sync(dir.get()); err != 0 && err != EINVAL)
-    return Failed(folder, file_io::FolderNotFlushed(Reason(err)));
+  file_io::Step("batch flushed");
+  for (; s.named < s.staged; ++s.named) {
+    const std::string name = nextName();
+    const std::string path = s.path + "/" + name;
+    const std::string temporary = s.Temporary(s.named);
+    // An existing file waits for a read-modify-write under way (set) to end.
+    const FileLock lock = s.existed[s.named] ? FileLock::Acquire(path) : FileLock();
+    if (s.inPlace[s.named]) {
+      std::vector<std::uint8_t> bytes;
+      const Descriptor staged(OpenAt(folder, temporary, O_RDONLY));
+      struct stat st {};
+      if (!staged.valid() || ::fstat(staged.get(), &st) != 0) return Failed(path, errno);
+      bytes.resize(std::size_t(st.st_size));
+      std::size_t got = 0;
+      if (const int err = ReadFully(staged.get(), bytes, got); err != 0) return Failed(path, err);
+      if (got != bytes.size()) return Failed(path, file_io::ShortRead(got, bytes.size()));
+      if (WriteResult written = WriteInPlace(path, path, bytes); !written.ok) return written;
+      ::unlinkat(folder, temporary.c_str(), 0);
+    } else if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
+      return Failed(path, errno);
+    }
+  }
+  if (const int err = Sync(folder); err != 0 && err != EINVAL)
+    return Failed(s.path, file_io::FolderNotFlushed(Reason(err)));
   return {true, {}};
 }
 

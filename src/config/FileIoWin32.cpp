@@ -8,6 +8,7 @@
 #include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "config/FileIo.h"
 #include "config/FileIoCommon.h"
@@ -303,6 +304,9 @@ WriteResult WriteInPlace(const std::string& path, const std::wstring& target, st
   return {true, {}};
 }
 
+// A staged file is at most this long (a configuration file is 1792 bytes).
+constexpr std::size_t kStagedLimit = 64 * 1024;
+
 // The checks both saves make before they write: a refusal, or the target as it
 // is (old.error ERROR_FILE_NOT_FOUND: a new file).
 struct SaveTarget {
@@ -394,23 +398,107 @@ WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8
   return WriteInPlace(path, target, bytes);
 }
 
-WriteResult WriteFileDeferred(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const SaveTarget t = Prepare(path);
-  if (!t.refusal.ok) return t.refusal;
-  return Replace(path, t.wide, bytes, t.exists() ? &t.old : nullptr, Durability::Deferred).result;
+std::function<std::string(const std::string&)> StagedFolder::NameCheck(const std::string& folder) {
+  // A name takes at most 255 UTF-16 units; a whole path, without the long-path
+  // prefix the program does not use, fewer than MAX_PATH (260).
+  std::wstring wide, full(MAX_PATH * 4, L'\0');
+  std::size_t folderLength = 0;
+  if (Widen(folder, wide) && !wide.empty()) {
+    const DWORD n = ::GetFullPathNameW(wide.c_str(), DWORD(full.size()), full.data(), nullptr);
+    if (n > 0 && n < full.size()) folderLength = n;
+  }
+  return [folderLength](const std::string& name) -> std::string {
+    std::wstring w;
+    if (!Widen(name, w)) return kNotUtf8;
+    if (w.size() > 255)
+      return "the name is " + std::to_string(w.size()) + " characters long; Windows takes at most 255";
+    if (folderLength > 0 && folderLength + 1 + w.size() >= MAX_PATH)
+      return "the path would be " + std::to_string(folderLength + 1 + w.size()) +
+             " characters long; Windows takes fewer than " + std::to_string(MAX_PATH);
+    return {};
+  };
 }
 
-WriteResult SyncFolder(const std::string& folder) {
-  std::wstring wide;
-  if (!Widen(folder, wide)) return Failed(folder, kNotUtf8);
-  // Each file's bytes were flushed as it was written (flushing the whole volume
-  // needs an administrator); what is left are the folder's new names, which
-  // reach the device with the folder. A file system that cannot flush a folder
-  // (ERROR_INVALID_FUNCTION) has only the files' own flushes.
-  const Handle dir(Open(wide, GENERIC_READ | GENERIC_WRITE, kShareAll, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
-  if (!dir.valid()) return Failed(folder, ::GetLastError());
-  if (const DWORD err = Sync(dir.get()); err != 0 && err != ERROR_INVALID_FUNCTION)
-    return Failed(folder, file_io::FolderNotFlushed(Reason(err)));
+struct StagedFolder::State {
+  std::string path;
+  std::wstring prefix;  // the folder and a separator
+  std::uint32_t series = file_io::RandomSeries();
+  std::uint32_t staged = 0, named = 0;
+  std::vector<bool> inPlace;
+
+  std::wstring Temporary(std::uint32_t index) const {
+    file_io::TemporaryNameBuffer name;
+    file_io::FormatTemporaryName(name, series, index);
+    std::wstring wide;
+    Widen(name, wide);
+    return prefix + wide;
+  }
+};
+
+StagedFolder::StagedFolder() : state_(std::make_unique<State>()) {}
+
+StagedFolder::~StagedFolder() {
+  const State& s = *state_;
+  for (std::uint32_t i = s.named; i < s.staged; ++i) ::DeleteFileW(s.Temporary(i).c_str());
+}
+
+WriteResult StagedFolder::Open(const std::string& folder) {
+  State& s = *state_;
+  s.path = folder;
+  if (!Widen(folder, s.prefix)) return Failed(folder, kNotUtf8);
+  if (!NamesAFolder(s.prefix)) s.prefix += L'\\';
+  const DWORD attributes = ::GetFileAttributesW(s.prefix.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return Failed(folder, ::GetLastError());
+  return {true, {}};
+}
+
+WriteResult StagedFolder::Stage(const std::string& name, std::span<const std::uint8_t> bytes) {
+  State& s = *state_;
+  const std::string path = s.path + "/" + name;
+  const SaveTarget t = Prepare(path);
+  if (!t.refusal.ok) return t.refusal;
+  // A file with several links, or a link, is written in place at Commit.
+  const bool inPlace = t.exists() && (t.old.links > 1 || !t.old.finalPath.empty());
+  const DWORD attributes =
+      t.exists() && (t.old.attributes & kKeptAttributes) ? (t.old.attributes & kKeptAttributes) : FILE_ATTRIBUTE_NORMAL;
+  const std::wstring temporary = s.Temporary(s.staged);
+  Handle temp(camtune::Open(temporary, GENERIC_WRITE, 0, CREATE_NEW, attributes));
+  if (!temp.valid()) return Failed(path, ::GetLastError());
+  ++s.staged;
+  s.inPlace.push_back(inPlace);
+  std::size_t done = 0;
+  if (const DWORD err = WriteFully(temp.get(), bytes, done); err != 0)
+    return Failed(path, WriteFailure(err, done, bytes.size()));
+  // Only an administrator may flush a whole volume: each file is flushed here.
+  if (const DWORD err = Sync(temp.get()); err != 0) return Failed(path, err);
+  if (const DWORD err = temp.Close(); err != 0) return Failed(path, err);
+  return {true, {}};
+}
+
+WriteResult StagedFolder::Commit(const std::function<std::string()>& nextName) {
+  State& s = *state_;
+  for (; s.named < s.staged; ++s.named) {
+    const std::string path = s.path + "/" + nextName();
+    const std::wstring temporary = s.Temporary(s.named);
+    std::wstring target;
+    if (!Widen(path, target)) return Failed(path, kNotUtf8);
+    if (s.inPlace[s.named]) {
+      std::vector<std::uint8_t> bytes(kStagedLimit);
+      std::size_t got = 0;
+      {
+        const Handle staged(camtune::Open(temporary, GENERIC_READ, kShareAll, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
+        if (!staged.valid()) return Failed(path, ::GetLastError());
+        if (const DWORD err = ReadFully(staged.get(), bytes, got); err != 0) return Failed(path, err);
+      }
+      bytes.resize(got);
+      const Existing old = Inspect(target);
+      if (WriteResult written = WriteInPlace(path, old.finalPath.empty() ? target : old.finalPath, bytes); !written.ok)
+        return written;
+      ::DeleteFileW(temporary.c_str());
+    } else if (!::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return Failed(path, ::GetLastError());
+    }
+  }
   return {true, {}};
 }
 

@@ -4,18 +4,18 @@
 
 namespace camtune {
 
-CDigitCodeDlg::CDigitCodeDlg(const DialogTemplate& dialogTemplate, int editId, DigitField code, DigitCodeKind kind,
+CDigitCodeDlg::CDigitCodeDlg(const DialogTemplate& dialogTemplate, int editId, const DigitCodeFeature& feature,
                              CameraConfig& config, QWidget* parent)
-    : CLightDlg(dialogTemplate, parent), config_(config), editId_(editId), code_(code), kind_(kind) {
+    : CLightDlg(dialogTemplate, parent), config_(config), editId_(editId), feature_(feature) {
   HandleClicked(IDOK, [this] {
     ConfirmChecked(
-        *this, [this] { return ParseDigitCode(text_.toStdU16String(), kind_); },
-        [this](const auto& value) { config_.Set(code_, value); });
+        *this, [this] { return feature_.Judge(text_.toStdU16String()); },
+        [this](const auto& value) { config_.Set(feature_.code, value); });
   });
 }
 
 bool CDigitCodeDlg::OnInitDialog() {
-  text_ = QString::fromStdU16String(FormatDigitCode(config_.Get(code_)));
+  text_ = QString::fromStdU16String(feature_.Open(config_));
   return CLightDlg::OnInitDialog();
 }
 

@@ -6,15 +6,15 @@
 #include <QString>
 
 #include "config/CameraConfig.h"
-#include "config/rules/CodeRules.h"
+#include "config/rules/FeatureRules.h"
 #include "dialogs/CLightDlg.h"
 
 namespace camtune {
 
 class CDigitCodeDlg : public CLightDlg {
  protected:
-  CDigitCodeDlg(const DialogTemplate& dialogTemplate, int editId, DigitField code, DigitCodeKind kind,
-                CameraConfig& config, QWidget* parent);
+  CDigitCodeDlg(const DialogTemplate& dialogTemplate, int editId, const DigitCodeFeature& feature, CameraConfig& config,
+                QWidget* parent);
 
   bool OnInitDialog() override;
   void DoDataExchange(CDataExchange& dx) override;
@@ -22,8 +22,7 @@ class CDigitCodeDlg : public CLightDlg {
  private:
   CameraConfig& config_;
   const int editId_;
-  const DigitField code_;
-  const DigitCodeKind kind_;
+  const DigitCodeFeature& feature_;
   QString text_;
 };
 

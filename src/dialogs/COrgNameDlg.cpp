@@ -1,6 +1,6 @@
 #include "dialogs/COrgNameDlg.h"
 
-#include "config/rules/CodeRules.h"
+#include "config/rules/FeatureRules.h"
 #include "dialogs/FeatureDialogIds.h"
 #include "dialogs/FeatureTemplate.h"
 #include "dialogs/RuleFeedback.h"
@@ -12,12 +12,12 @@ constexpr int kNameFieldWidth = 14;
 
 const DialogTemplate& OrgNameTemplate() {
   static const DialogTemplate t = FeatureTemplate(
-      IDD_ORG_NAME, "Organization Name Setting",
+      IDD_ORG_NAME, QT_TRANSLATE_NOOP("camtune", "Organization Name Setting"),
       {
-          {IDC_ORG_NAME_LABEL, ControlKind::Label, "Organization Name", {0, 0}},
+          {IDC_ORG_NAME_LABEL, ControlKind::Label, QT_TRANSLATE_NOOP("camtune", "Organization Name"), {0, 0}},
           {IDC_ORG_NAME, ControlKind::Edit, "", {0, 1}, ControlStyle::None, kNameFieldWidth},
-          {IDOK, ControlKind::DefaultPushButton, "OK", {1, 0}},
-          {IDCANCEL, ControlKind::PushButton, "Cancel", {1, 1}},
+          {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("camtune", "OK"), {1, 0}},
+          {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("camtune", "Cancel"), {1, 1}},
       });
   return t;
 }
@@ -28,13 +28,13 @@ COrgNameDlg::COrgNameDlg(CameraConfig& config, QWidget* parent)
     : CLightDlg(OrgNameTemplate(), parent), config_(config) {
   HandleClicked(IDOK, [this] {
     ConfirmChecked(
-        *this, [this] { return CheckOrgName(name_.toStdU16String()); },
-        [this](const auto& value) { config_.SetText(field::OrgName, value); });
+        *this, [this] { return feature::OrgName.Judge(name_.toStdU16String()); },
+        [this](const auto& value) { config_.SetText(feature::OrgName.name, value); });
   });
 }
 
 bool COrgNameDlg::OnInitDialog() {
-  name_ = QString::fromStdU16String(config_.Text(field::OrgName));
+  name_ = QString::fromStdU16String(feature::OrgName.Open(config_));
   return CLightDlg::OnInitDialog();
 }
 

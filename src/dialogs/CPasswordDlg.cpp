@@ -10,13 +10,13 @@ constexpr int kCodeFieldWidth = 8;
 
 const DialogTemplate& PasswordTemplate() {
   static const DialogTemplate t = FeatureTemplate(
-      IDD_PASSWORD, "Password Setting",
+      IDD_PASSWORD, QT_TRANSLATE_NOOP("camtune", "Password Setting"),
       {
-          {IDC_PASSWORD_LABEL, ControlKind::Label, "Password", {0, 0}},
+          {IDC_PASSWORD_LABEL, ControlKind::Label, QT_TRANSLATE_NOOP("camtune", "Password"), {0, 0}},
           {IDC_PASSWORD, ControlKind::Edit, "", {0, 1}, ControlStyle::Password, kCodeFieldWidth},
-          {IDOK, ControlKind::DefaultPushButton, "OK", {2, 0}},
-          {IDCANCEL, ControlKind::PushButton, "Cancel", {2, 1}},
-          {IDC_SHOW_PASSWORD, ControlKind::CheckBox, "Show password", {1, 1}},
+          {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("camtune", "OK"), {2, 0}},
+          {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("camtune", "Cancel"), {2, 1}},
+          {IDC_SHOW_PASSWORD, ControlKind::CheckBox, QT_TRANSLATE_NOOP("camtune", "Show password"), {1, 1}},
       });
   return t;
 }
@@ -24,7 +24,7 @@ const DialogTemplate& PasswordTemplate() {
 }  // namespace
 
 CPasswordDlg::CPasswordDlg(CameraConfig& config, QWidget* parent)
-    : CDigitCodeDlg(PasswordTemplate(), IDC_PASSWORD, field::CameraPassword, DigitCodeKind::Password, config, parent) {
+    : CDigitCodeDlg(PasswordTemplate(), IDC_PASSWORD, feature::CameraPassword, config, parent) {
   HandleClicked(IDC_SHOW_PASSWORD, [this] { OnShowPasswordClicked(); });
 }
 

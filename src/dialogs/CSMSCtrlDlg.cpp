@@ -2,10 +2,11 @@
 
 #include <QLabel>
 
-#include "config/rules/TimeRules.h"
+#include "config/rules/FeatureRules.h"
 #include "dialogs/FeatureDialogIds.h"
 #include "dialogs/FeatureTemplate.h"
 #include "dialogs/RuleFeedback.h"
+#include "platform/Translation.h"
 
 namespace camtune {
 namespace {
@@ -16,18 +17,26 @@ constexpr int kTimeFieldWidth = 4;
 constexpr unsigned kNoBuddy = ControlStyle::NoBuddy;
 
 const DialogTemplate& SmsCtrlTemplate() {
-  static const DialogTemplate t =
-      FeatureTemplate(IDD_SMS_CTRL, "SMS Control Setting",
-                      {
-                          {IDC_SMS_INTERVAL_LABEL, ControlKind::Label, "Interval", {1, 0}},
-                          {IDOK, ControlKind::DefaultPushButton, "OK", {2, 0, 1, 2}},
-                          {IDCANCEL, ControlKind::PushButton, "Cancel", {2, 2, 1, 2}},
-                          {IDC_STATIC, ControlKind::Label, "HH", {0, 1, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
-                          {IDC_STATIC, ControlKind::Label, "MM  ", {0, 3, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
-                          {IDC_SMS_HOURS, ControlKind::Edit, "", {1, 1}, ControlStyle::None, kTimeFieldWidth},
-                          {IDC_SMS_MINUTES, ControlKind::Edit, "", {1, 3}, ControlStyle::None, kTimeFieldWidth},
-                          {IDC_STATIC, ControlKind::Label, ":", {1, 2}, kNoBuddy},
-                      });
+  static const DialogTemplate t = FeatureTemplate(
+      IDD_SMS_CTRL, QT_TRANSLATE_NOOP("camtune", "SMS Control Setting"),
+      {
+          {IDC_SMS_INTERVAL_LABEL, ControlKind::Label, QT_TRANSLATE_NOOP("camtune", "Interval"), {1, 0}},
+          {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("camtune", "OK"), {2, 0, 1, 2}},
+          {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("camtune", "Cancel"), {2, 2, 1, 2}},
+          {IDC_STATIC,
+           ControlKind::Label,
+           QT_TRANSLATE_NOOP("camtune", "HH"),
+           {0, 1, 1, 1, 0, Qt::AlignHCenter},
+           kNoBuddy},
+          {IDC_STATIC,
+           ControlKind::Label,
+           QT_TRANSLATE_NOOP("camtune", "MM  "),
+           {0, 3, 1, 1, 0, Qt::AlignHCenter},
+           kNoBuddy},
+          {IDC_SMS_HOURS, ControlKind::Edit, "", {1, 1}, ControlStyle::None, kTimeFieldWidth},
+          {IDC_SMS_MINUTES, ControlKind::Edit, "", {1, 3}, ControlStyle::None, kTimeFieldWidth},
+          {IDC_STATIC, ControlKind::Label, ":", {1, 2}, kNoBuddy},
+      });
   return t;
 }
 
@@ -37,16 +46,16 @@ CSMSCtrlDlg::CSMSCtrlDlg(CameraConfig& config, QWidget* parent)
     : CDialogEx(SmsCtrlTemplate(), parent), config_(config) {
   HandleClicked(IDOK, [this] {
     ConfirmChecked(
-        *this, [this] { return CheckSmsInterval(interval_); },
-        [this](const auto& value) { config_.Set(field::SmsCtrlInterval, value); });
+        *this, [this] { return feature::SmsCtrl.Judge(interval_); },
+        [this](const auto& value) { config_.Set(feature::SmsCtrl.interval, value); });
   });
   Label(IDC_SMS_INTERVAL_LABEL)->setBuddy(Item(IDC_SMS_HOURS));
-  Item(IDC_SMS_HOURS)->setAccessibleName("Interval hours");
-  Item(IDC_SMS_MINUTES)->setAccessibleName("Interval minutes");
+  Item(IDC_SMS_HOURS)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Interval hours")));
+  Item(IDC_SMS_MINUTES)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Interval minutes")));
 }
 
 bool CSMSCtrlDlg::OnInitDialog() {
-  interval_ = SmsIntervalShown(config_.Get(field::SmsCtrlInterval));
+  interval_ = feature::SmsCtrl.Open(config_);
   return CDialogEx::OnInitDialog();
 }
 

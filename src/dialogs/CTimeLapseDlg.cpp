@@ -1,9 +1,10 @@
 #include "dialogs/CTimeLapseDlg.h"
 
-#include "config/rules/TimeRules.h"
+#include "config/rules/FeatureRules.h"
 #include "dialogs/FeatureDialogIds.h"
 #include "dialogs/FeatureTemplate.h"
 #include "dialogs/RuleFeedback.h"
+#include "platform/Translation.h"
 
 namespace camtune {
 namespace {
@@ -15,18 +16,30 @@ constexpr unsigned kNoBuddy = ControlStyle::NoBuddy;
 
 const DialogTemplate& TimeLapseTemplate() {
   static const DialogTemplate t =
-      FeatureTemplate(IDD_TIME_LAPSE, "Time-lapse Setting",
+      FeatureTemplate(IDD_TIME_LAPSE, QT_TRANSLATE_NOOP("camtune", "Time-lapse Setting"),
                       {
-                          {IDC_STATIC, ControlKind::Label, "HH", {0, 1, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
-                          {IDC_STATIC, ControlKind::Label, "MM  ", {0, 3, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
-                          {IDC_STATIC, ControlKind::Label, "SS", {0, 5, 1, 1, 0, Qt::AlignHCenter}, kNoBuddy},
-                          {IDC_TIMELAPSE_LABEL, ControlKind::Label, "Time-lapse", {1, 0}},
+                          {IDC_STATIC,
+                           ControlKind::Label,
+                           QT_TRANSLATE_NOOP("camtune", "HH"),
+                           {0, 1, 1, 1, 0, Qt::AlignHCenter},
+                           kNoBuddy},
+                          {IDC_STATIC,
+                           ControlKind::Label,
+                           QT_TRANSLATE_NOOP("camtune", "MM  "),
+                           {0, 3, 1, 1, 0, Qt::AlignHCenter},
+                           kNoBuddy},
+                          {IDC_STATIC,
+                           ControlKind::Label,
+                           QT_TRANSLATE_NOOP("camtune", "SS"),
+                           {0, 5, 1, 1, 0, Qt::AlignHCenter},
+                           kNoBuddy},
+                          {IDC_TIMELAPSE_LABEL, ControlKind::Label, QT_TRANSLATE_NOOP("camtune", "Time-lapse"), {1, 0}},
                           {IDC_TIMELAPSE_HOURS, ControlKind::Edit, "", {1, 1}, ControlStyle::None, kTimeFieldWidth},
                           {IDC_TIMELAPSE_MINUTES, ControlKind::Edit, "", {1, 3}, ControlStyle::None, kTimeFieldWidth},
                           {IDC_STATIC, ControlKind::Label, ":  ", {1, 4}, kNoBuddy},
                           {IDC_TIMELAPSE_SECONDS, ControlKind::Edit, "", {1, 5}, ControlStyle::None, kTimeFieldWidth},
-                          {IDOK, ControlKind::DefaultPushButton, "OK", {2, 0, 1, 2}},
-                          {IDCANCEL, ControlKind::PushButton, "Cancel", {2, 3, 1, 3}},
+                          {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("camtune", "OK"), {2, 0, 1, 2}},
+                          {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("camtune", "Cancel"), {2, 3, 1, 3}},
                           {IDC_STATIC, ControlKind::Label, ":", {1, 2}, kNoBuddy},
                       });
   return t;
@@ -38,16 +51,16 @@ CTimeLapseDlg::CTimeLapseDlg(CameraConfig& config, QWidget* parent)
     : CLightDlg(TimeLapseTemplate(), parent), config_(config) {
   HandleClicked(IDOK, [this] {
     ConfirmChecked(
-        *this, [this] { return CheckTimeLapse(period_); },
-        [this](const auto& value) { config_.Set(field::TimeLapseTime, value); });
+        *this, [this] { return feature::TimeLapse.Judge(period_); },
+        [this](const auto& value) { config_.Set(feature::TimeLapse.period, value); });
   });
-  Item(IDC_TIMELAPSE_HOURS)->setAccessibleName("Time-lapse hours");
-  Item(IDC_TIMELAPSE_MINUTES)->setAccessibleName("Time-lapse minutes");
-  Item(IDC_TIMELAPSE_SECONDS)->setAccessibleName("Time-lapse seconds");
+  Item(IDC_TIMELAPSE_HOURS)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Time-lapse hours")));
+  Item(IDC_TIMELAPSE_MINUTES)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Time-lapse minutes")));
+  Item(IDC_TIMELAPSE_SECONDS)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Time-lapse seconds")));
 }
 
 bool CTimeLapseDlg::OnInitDialog() {
-  period_ = UnpackHourMinuteSecond(config_.Get(field::TimeLapseTime));
+  period_ = feature::TimeLapse.Open(config_);
   return CLightDlg::OnInitDialog();
 }
 

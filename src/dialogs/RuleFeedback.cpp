@@ -2,14 +2,31 @@
 
 #include "config/rules/ByteField.h"
 #include "config/rules/NumberField.h"
+#include "config/rules/RuleMessages.h"
 #include "platform/CDialogEx.h"
 #include "platform/FrameworkMessages.h"
 #include "platform/MessageBoxEx.h"
+#include "platform/Translation.h"
 
 namespace camtune {
 namespace {
 constexpr unsigned short kLanguageEnglishUs = 1033;
+
+// A rule's message in the user's language. The over-length text carries its
+// field's limit, so it is looked up by its template, the limit put back after.
+QString TranslatedRuleText(std::string_view text) {
+  const std::string_view tmpl = msg::kOverLengthTemplate;
+  const std::size_t at = tmpl.find("%1");
+  const std::string_view before = tmpl.substr(0, at), after = tmpl.substr(at + 2);
+  if (text.size() > before.size() + after.size() && text.starts_with(before) && text.ends_with(after)) {
+    const std::string_view limit = text.substr(before.size(), text.size() - before.size() - after.size());
+    return Translated(QString::fromUtf8(tmpl.data(), qsizetype(tmpl.size())))
+        .arg(QString::fromUtf8(limit.data(), qsizetype(limit.size())));
+  }
+  return Translated(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
+
+}  // namespace
 
 const ByteFieldConversion& ByteFieldRules() {
   static const ByteFieldConversion conversion{
@@ -25,7 +42,7 @@ const NumberFieldConversion& NumberFieldRules() {
 }
 
 void ShowRuleMessage(CDialogEx& dialog, const RuleMessage& message) {
-  const QString text = QString::fromStdString(message.text);
+  const QString text = TranslatedRuleText(message.text);
   if (message.owner == MessageOwner::Framework) {
     FrameworkMessageBox(&dialog, text);
     return;

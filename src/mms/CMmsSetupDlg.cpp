@@ -7,6 +7,7 @@
 #include "mms/CParamPwd.h"
 #include "mms/MmsSetupIds.h"
 #include "mms/MmsSetupTemplate.h"
+#include "platform/Translation.h"
 
 namespace camtune {
 namespace {
@@ -30,7 +31,8 @@ constexpr std::array<MmsText, 3> kMailboxes{Mailbox1, Mailbox2, Mailbox3};
 
 std::vector<QString> Names(OptionList options) {
   std::vector<QString> names;
-  for (const std::string_view o : options) names.push_back(QString::fromLatin1(o.data(), qsizetype(o.size())));
+  for (const std::string_view o : options)
+    names.push_back(Translated(QString::fromLatin1(o.data(), qsizetype(o.size()))));
   return names;
 }
 
@@ -64,9 +66,9 @@ CMmsSetupDlg::CMmsSetupDlg(CameraConfig& config, MailPresetTable& presets, QWidg
   HandleSelChange(IDC_FTP_DIRECTORY_CHOICE, [this] { OnCbnSelchangeFtpDirectory(); });
 
   // Fields whose label is not the one right before them.
-  Item(IDC_MMSC_URL)->setAccessibleName(QStringLiteral("URL (MMSC)"));
-  Item(IDC_FTP_DIRECTORY)->setAccessibleName(QStringLiteral("FTP Directory name"));
-  Item(IDC_FTP_DIRECTORY)->setAccessibleDescription(QStringLiteral("Must Existed"));
+  Item(IDC_MMSC_URL)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "URL (MMSC)")));
+  Item(IDC_FTP_DIRECTORY)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "FTP Directory name")));
+  Item(IDC_FTP_DIRECTORY)->setAccessibleDescription(Translated(QT_TRANSLATE_NOOP("camtune", "Must Existed")));
 }
 
 CMmsSetupDlg::~CMmsSetupDlg() = default;
@@ -93,13 +95,16 @@ bool CMmsSetupDlg::OnInitDialog() {
   // 3. The lists. A stored position outside its list (a damaged file) leaves
   //    the list without a selection.
   std::vector<QString> types;
-  for (std::size_t i = 0; i < presets_.Size(); ++i) types.push_back(QString::fromStdU16String(presets_.Entry(i)->name));
+  for (std::size_t i = 0; i < presets_.Size(); ++i)
+    types.push_back(Translated(QString::fromStdU16String(presets_.Entry(i)->name)));
   FillList(IDC_SMTP_TYPE, types, page_.smtpType);
   FillList(IDC_SMTP_ENCRYPT, Names(kSmtpEncryptOptions), page_.smtpEncrypt);
   FillList(IDC_APN_MODE, Names(kApnModeOptions), page_.apnMode);
   FillList(IDC_MMS_OPTION, Names(kMmsOptionOptions), page_.mmsOption);
   FillList(IDC_DATA_OPTION, Names(kDataOptionOptions), page_.dataOption);
-  FillList(IDC_FTP_DIRECTORY_CHOICE, {QStringLiteral("Root"), QStringLiteral("Specified")}, page_.ftpDirectory);
+  FillList(IDC_FTP_DIRECTORY_CHOICE,
+           {Translated(QT_TRANSLATE_NOOP("camtune", "Root")), Translated(QT_TRANSLATE_NOOP("camtune", "Specified"))},
+           page_.ftpDirectory);
 
   // 4. The FTP directory: shown under "Specified", disabled and empty under "Root".
   if (page_.ftpDirectory == kDirectorySpecified)
@@ -140,13 +145,8 @@ void CMmsSetupDlg::DoDataExchange(CDataExchange& dx) {
 // --- Mode, country and operator --------------------------------------------------
 
 void CMmsSetupDlg::OnCbnSelchangeMode() {
-  const bool toAuto = IsAutoMode();
-  // The mode the fields are already set up for, picked again: a Manual re-pick
-  // must not blank what the user typed, nor an Auto one lock the view again.
-  if (autoApplied_ == toAuto) return;
-  autoApplied_ = toAuto;
   const std::array<int, 9> parameters = ParameterIds();
-  if (toAuto) {
+  if (IsAutoMode()) {
     for (const int id : parameters) EnableItem(id, false);
     EnableItem(IDC_SHOW_PARAMETERS, true);
     SetChecked(IDC_SHOW_PARAMETERS, false);
@@ -157,7 +157,7 @@ void CMmsSetupDlg::OnCbnSelchangeMode() {
   EnableItem(IDC_SHOW_PARAMETERS, false);  // its check stays as it is
   for (const int list : {IDC_COUNTRY, IDC_OPERATOR}) {
     ResetList(list);
-    AddListEntry(list, QStringLiteral("Other"));
+    AddListEntry(list, Translated(QT_TRANSLATE_NOOP("camtune", "Other")));
     SelectListEntry(list, 0);
   }
   for (const MmsText t : kCarrierParameters) kept_.Blank(t);
@@ -230,10 +230,6 @@ void CMmsSetupDlg::EnableMailboxFields(bool on) {
 }
 
 void CMmsSetupDlg::EnableSmtpFields(bool on) {
-  constexpr std::array<MmsText, 4> kShown{SmtpEmail, SmtpPort, SmtpServer, SmtpPassword};
-  std::array<bool, 4> wasOn{};
-  for (std::size_t i = 0; i < kShown.size(); ++i) wasOn[i] = IsItemEnabled(FieldIdOf(kShown[i]));
-
   const bool other = ListSelection(IDC_SMTP_TYPE) == kTypeOther;
   EnableItem(IDC_SMTP_ENCRYPT, on);
   EnableItem(IDC_SMTP_EMAIL, on);
@@ -242,10 +238,8 @@ void CMmsSetupDlg::EnableSmtpFields(bool on) {
   EnableItem(IDC_SMTP_PORT, on && other);
 
   // The kept texts come back, the password too whatever the type (it is
-  // masked: a blank there would be stored unseen). A field that was on and
-  // stays on keeps what the user typed.
-  for (std::size_t i = 0; i < kShown.size(); ++i)
-    if (!(wasOn[i] && IsItemEnabled(FieldIdOf(kShown[i])))) kept_.Show(kShown[i]);
+  // masked: a blank there would be stored unseen).
+  for (const MmsText t : {SmtpEmail, SmtpPort, SmtpServer, SmtpPassword}) kept_.Show(t);
 }
 
 void CMmsSetupDlg::OnCbnSelchangeMmsOption() {

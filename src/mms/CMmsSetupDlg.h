@@ -76,7 +76,6 @@ class CMmsSetupDlg : public CDialogEx {
   // positions are read from the lists at OK.
   MmsPage page_;
   KeptTexts kept_;
-  std::optional<bool> autoApplied_;  // the mode the fields are set up for; none before opening
 };
 
 }  // namespace camtune

@@ -11,6 +11,7 @@
 #include "mms/ParamPwdIds.h"
 #include "platform/FrameworkMessages.h"
 #include "platform/MessageBoxEx.h"
+#include "platform/Translation.h"
 
 namespace camtune {
 namespace {
@@ -18,16 +19,22 @@ namespace {
 constexpr unsigned short kEnglishUs = 1033;
 constexpr int kPasswordFieldWidth = 20;
 
-const QString kMsgWrongPassword = QStringLiteral("Wrong Password!");
-const QString kUnavailableNotice = QStringLiteral("The 4G parameter view is not available in this build.");
+const QString kMsgWrongPassword = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Wrong Password!"));
+const QString kUnavailableNotice =
+    QStringLiteral(QT_TRANSLATE_NOOP("camtune", "The 4G parameter view is not available in this build."));
+
+const QString kCaption = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Please Input Password"));
+const QString kOk = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "OK"));
+const QString kCancel = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Cancel"));
+const QString kPasswordLabel = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Password"));
 
 const DialogTemplate& ParamPwdTemplate() {
   static const DialogTemplate t{
       .id = IDD_PARAM_PWD,
-      .caption = QStringLiteral("Please Input Password"),
+      .caption = kCaption,
       .controls = {
           {IDC_PARAM_PWD_FRAME, ControlKind::GroupBox, "", {0, 0, 1, 2}},
-          {IDC_PARAM_PASSWORD_LABEL, ControlKind::Label, "Password", {0, 0, 1, 1, IDC_PARAM_PWD_FRAME}},
+          {IDC_PARAM_PASSWORD_LABEL, ControlKind::Label, kPasswordLabel, {0, 0, 1, 1, IDC_PARAM_PWD_FRAME}},
           {IDC_PARAM_PASSWORD,
            ControlKind::Edit,
            "",
@@ -39,8 +46,8 @@ const DialogTemplate& ParamPwdTemplate() {
            kUnavailableNotice,
            {1, 0, 1, 2, IDC_PARAM_PWD_FRAME},
            ControlStyle::Hidden},
-          {IDOK, ControlKind::DefaultPushButton, "OK", {1, 0}},
-          {IDCANCEL, ControlKind::PushButton, "Cancel", {1, 1}},
+          {IDOK, ControlKind::DefaultPushButton, kOk, {1, 0}},
+          {IDCANCEL, ControlKind::PushButton, kCancel, {1, 1}},
       }};
   return t;
 }
@@ -98,7 +105,7 @@ void CParamPwd::OnBnClickedOk() {
     return;
   }
   if (typedSomething)
-    MessageBoxEx(this, kMsgWrongPassword, FrameworkCaption(), MsgIcon::None, MsgButtons::Ok, kEnglishUs);
+    MessageBoxEx(this, Translated(kMsgWrongPassword), FrameworkCaption(), MsgIcon::None, MsgButtons::Ok, kEnglishUs);
   EndDialog(IDCANCEL);
 }
 

@@ -10,9 +10,9 @@ namespace {
 
 constexpr char kDialogListProperty[] = "camtuneDialogList";
 
-// A choose-only list: one accessible child (the popup's entries), the name
-// given by the dialog, the current entry as value, and the action that opens or
-// closes the popup.
+// A choose-only list: one accessible child (the popup's entries), its name and
+// label as each platform's screen readers expect them, the current entry as
+// value, the action that opens or closes the popup, and the focus request.
 class AccessibleDropDownList final : public QAccessibleWidget {
  public:
   explicit AccessibleDropDownList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -21,10 +21,18 @@ class AccessibleDropDownList final : public QAccessibleWidget {
     const QComboBox* list = List();
     switch (t) {
       case QAccessible::Name:
-        if (!list->accessibleName().isEmpty()) return list->accessibleName();
 #if defined(Q_OS_UNIX)
-        // Where the name comes from a label's relation, the current entry stands in it.
+        // AT-SPI readers take a list's name for its value and its label from
+        // the label relation: the current entry stands in the name.
         if (!list->currentText().isEmpty()) return list->currentText();
+#endif
+        if (!list->accessibleName().isEmpty()) return list->accessibleName();
+        return QAccessibleWidget::text(t);
+      case QAccessible::Description:
+#if defined(Q_OS_UNIX)
+        // A list without a label of its own: the name the dialog gave it says
+        // what it is, read with the entry ("Interval unit", "sec").
+        if (list->accessibleDescription().isEmpty() && !list->accessibleName().isEmpty()) return list->accessibleName();
 #endif
         return QAccessibleWidget::text(t);
       case QAccessible::Value: return list->currentText();
@@ -48,8 +56,14 @@ class AccessibleDropDownList final : public QAccessibleWidget {
   }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
-  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  // The focus request (AT-SPI's GrabFocus) as every focusable widget has it.
+  QStringList actionNames() const override {
+    QStringList names{showMenuAction(), pressAction()};
+    if (List()->isEnabled() && List()->focusPolicy() != Qt::NoFocus) names << setFocusAction();
+    return names;
+  }
   void doAction(const QString& actionName) override {
+    if (actionName == setFocusAction()) return QAccessibleWidget::doAction(actionName);
     if (actionName != showMenuAction() && actionName != pressAction()) return;
     QComboBox* list = List();
     if (list->view()->isVisible()) {

@@ -21,6 +21,7 @@
 #include "platform/DialogFont.h"
 #include "platform/ModalHost.h"
 #include "platform/PasswordCharStyle.h"
+#include "platform/Translation.h"
 #include "platform/UserInputLimit.h"
 
 namespace camtune {
@@ -30,6 +31,9 @@ struct CDialogEx::Control {
   QWidget* widget;
   QButtonGroup* group = nullptr;    // radio buttons: their exclusive set
   UserInputLimit* limit = nullptr;  // edits: created on the first LimitText
+  // Lists: the selection the dialog last knew of, set by its own changes and by
+  // the user's reported choices. A choice equal to it changed nothing.
+  int knownSelection = -1;
 };
 
 namespace {
@@ -39,7 +43,10 @@ bool IsStaticKind(ControlKind kind) {
          kind == ControlKind::GroupBox || kind == ControlKind::Icon;
 }
 
-QWidget* MakeWidget(const ControlSpec& item, QWidget* parent, const bool& programChanging) {
+QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent, const bool& programChanging) {
+  // Captions in the user's language; an edit field's text is the user's value.
+  ControlSpec item = spec;
+  if (item.kind != ControlKind::Edit) item.text = Translated(item.text);
   switch (item.kind) {
     case ControlKind::Label: {
       auto* label = new QLabel(item.text, parent);
@@ -106,7 +113,7 @@ CDialogEx::CDialogEx(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), templateId_(dialogTemplate.id) {
   if (!dialogTemplate.fontFamily.isEmpty())
     setFont(DialogFont(dialogTemplate.fontFamily, dialogTemplate.fontPointSize));
-  SetWindowText(dialogTemplate.caption);
+  SetWindowText(Translated(dialogTemplate.caption));
   CreateControls(dialogTemplate);
 }
 
@@ -166,15 +173,25 @@ void CDialogEx::CreateControls(const DialogTemplate& dialogTemplate) {
     if (auto* watch = dynamic_cast<ToggleWatch*>(widget)) {
       // A state set from outside (an assistive technology's toggle action) is
       // the user's choice too. A radio button cleared because its partner was
-      // chosen was not itself chosen.
+      // chosen was not itself chosen. The handler runs once the action's call
+      // has returned: a dialog it opens would otherwise hold the screen reader
+      // until the dialog closed (push buttons' press actions are queued by Qt).
       const bool radio = item.kind == ControlKind::RadioButton;
       connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::toggled, this,
               [this, id, watch, radio](bool checked) {
-                if (watch->TakeOutsideChange() && (checked || !radio)) DispatchClicked(id);
+                if (watch->TakeOutsideChange() && (checked || !radio))
+                  QMetaObject::invokeMethod(
+                      this, [this, id] { DispatchClicked(id); }, Qt::QueuedConnection);
               });
     }
     if (auto* list = qobject_cast<QComboBox*>(widget))
-      connect(list, &QComboBox::activated, this, [this, id] { DispatchSelChange(id); });
+      connect(list, &QComboBox::activated, this, [this, id, c = control.get()](int index) {
+        // Qt reports the entry the user chose, also the one the list already
+        // showed (picked again in the popup): only a new selection is a change.
+        if (c->knownSelection == index) return;
+        c->knownSelection = index;  // before the handler, which may select by code itself
+        DispatchSelChange(id);
+      });
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
       connect(edit, &QLineEdit::textEdited, this, [this, id] { DispatchEditChange(id); });
 
@@ -277,6 +294,7 @@ void CDialogEx::ResetList(int id) {
   if (QComboBox* list = List(id)) {
     FollowEntries(list, this);
     list->clear();
+    Find(id)->knownSelection = -1;
   }
 }
 
@@ -289,11 +307,15 @@ int CDialogEx::AddListEntry(int id, const QString& text) {
   // Adding to an empty QComboBox selects the new entry; a classic list keeps
   // its selection (none) until one is chosen.
   if (list->currentIndex() != selected) list->setCurrentIndex(selected);
+  Find(id)->knownSelection = list->currentIndex();
   return list->count() - 1;
 }
 
 void CDialogEx::SelectListEntry(int id, int index) {
-  if (QComboBox* list = List(id)) list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+  if (QComboBox* list = List(id)) {
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+    Find(id)->knownSelection = list->currentIndex();
+  }
 }
 
 int CDialogEx::ListSelection(int id) const {

@@ -4,6 +4,7 @@
 
 #include "platform/CDialogEx.h"
 #include "platform/FrameworkMessages.h"
+#include "platform/Translation.h"
 
 namespace camtune {
 
@@ -16,7 +17,7 @@ void CDataExchange::Number(int id, std::uint32_t& value, const NumberFieldConver
     return;
   }
   const std::optional<std::uint32_t> parsed = conversion.parse(dialog_.ItemText(id));
-  if (!parsed) return Fail(id, kMsgNeedUnsignedNumber);
+  if (!parsed) return Fail(id, Translated(kMsgNeedUnsignedNumber));
   value = *parsed;
 }
 
@@ -27,7 +28,7 @@ void CDataExchange::Byte(int id, std::uint8_t& value, const ByteFieldConversion&
     return;
   }
   const std::optional<std::uint8_t> parsed = conversion.parse(dialog_.ItemText(id));
-  if (!parsed) return Fail(id, kMsgNeedByte);
+  if (!parsed) return Fail(id, Translated(kMsgNeedByte));
   value = *parsed;
 }
 
@@ -45,7 +46,7 @@ void CDataExchange::MaxChars(int id, const QString& value, int limit) {
     dialog_.LimitText(id, limit);
     return;
   }
-  if (value.size() > limit) Fail(id, kMsgTooManyChars.arg(limit));
+  if (value.size() > limit) Fail(id, Translated(kMsgTooManyChars).arg(limit));
 }
 
 void CDataExchange::Fail(int id, const QString& message) {

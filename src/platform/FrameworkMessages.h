@@ -12,11 +12,11 @@ class QWidget;
 namespace camtune {
 
 // A number field that does not hold an unsigned decimal number.
-inline const QString kMsgNeedUnsignedNumber = QStringLiteral(u"请输入一个正整数。");
+inline const QString kMsgNeedUnsignedNumber = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "请输入一个正整数。"));
 // A byte field (0..255) that does not hold one.
-inline const QString kMsgNeedByte = QStringLiteral(u"请输入一个 0 至 255 之间的整数。");
+inline const QString kMsgNeedByte = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "请输入一个 0 至 255 之间的整数。"));
 // A text longer than its field's limit; %1 is the limit.
-inline const QString kMsgTooManyChars = QStringLiteral(u"输入的字符请不要多于 %1 个。");
+inline const QString kMsgTooManyChars = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "输入的字符请不要多于 %1 个。"));
 
 // The caption of framework boxes: the application's name ("camtune").
 QString FrameworkCaption();

@@ -9,7 +9,7 @@ class QWidget;
 namespace camtune {
 
 enum class MsgIcon { None, Information, Warning, Question, Stop };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
 
 struct MessageRequest {
   QWidget* owner = nullptr;  // nullptr: the box belongs to no window
@@ -20,7 +20,7 @@ struct MessageRequest {
 };
 
 // Shows a box and returns the id of the pressed button (IDOK, IDCANCEL, IDYES,
-// IDNO). The language id is accepted for the program's own English messages
+// IDNO, IDSAVE, IDDISCARD). The language id is accepted for the program's own English messages
 // (1033) and otherwise ignored: the texts are shown as given.
 int MessageBoxEx(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
                  MsgButtons buttons = MsgButtons::Ok, unsigned short languageId = 0);

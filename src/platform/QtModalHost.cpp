@@ -26,6 +26,7 @@ QMessageBox::StandardButtons ToQt(MsgButtons buttons) {
     case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::SaveDiscardCancel: return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
   }
   return QMessageBox::Ok;
 }
@@ -36,6 +37,8 @@ int FromQt(int button, MsgButtons asked) {
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;
     case QMessageBox::Cancel: return IDCANCEL;
+    case QMessageBox::Save: return IDSAVE;
+    case QMessageBox::Discard: return IDDISCARD;
   }
   // Closed without a button: the box's way out.
   return asked == MsgButtons::YesNo ? IDNO : asked == MsgButtons::Ok ? IDOK : IDCANCEL;

@@ -1,5 +1,6 @@
 // The program's own fixed texts. They are shown exactly as written here,
-// spacing and punctuation included.
+// spacing and punctuation included, unless the user's language has a
+// translation of them (those marked QT_TRANSLATE_NOOP; see platform/Translation.h).
 #pragma once
 
 #include <QString>
@@ -10,7 +11,8 @@ inline const QString kTitleText = QStringLiteral("Ridgewatch-Camtune V3.10");
 inline const QString kApplicationName = QStringLiteral("camtune");
 
 // The file commands.
-inline const QString kConfigFileFilter = QStringLiteral("Config file(*.cfg)|*.cfg|All files(*.*)|*.*||");
+inline const QString kConfigFileFilter =
+    QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Config file(*.cfg)|*.cfg|All files(*.*)|*.*||"));
 inline const QString kConfigFileExtension = QStringLiteral("cfg");
 inline const QString kConfigFileName = QStringLiteral("menu");
 
@@ -18,19 +20,27 @@ inline const QString kConfigFileName = QStringLiteral("menu");
 // restore question), no owner window, language 1033.
 inline constexpr unsigned short kEnglishUs = 1033;
 inline const QString kPlainCaption = QStringLiteral(" ");
-inline const QString kMsgNoConfigFile = QStringLiteral("No Config File!");
-inline const QString kMsgFileSizeError = QStringLiteral("File Size Error!");
-inline const QString kMsgSaveOk = QStringLiteral("Save Config File OK!");
-inline const QString kMsgRestoreDefaults = QStringLiteral("Restore default config,are you sure?");
-inline const QString kCaptionDefault = QStringLiteral("Default");
+inline const QString kMsgNoConfigFile = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "No Config File!"));
+inline const QString kMsgFileSizeError = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "File Size Error!"));
+inline const QString kMsgSaveOk = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Save Config File OK!"));
+inline const QString kMsgRestoreDefaults =
+    QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Restore default config,are you sure?"));
+inline const QString kCaptionDefault = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Default"));
+
+// The question before the main window closes with unsaved edits: the program's
+// caption, owned by the window. %1 is the file last loaded or saved.
+inline const QString kMsgSaveChangesToFile = QStringLiteral("Save the changes to %1 before closing?");
+inline const QString kMsgSaveNewSettings = QStringLiteral("Save the new settings before closing?");
 
 // A failed save, reported as the framework reports file errors: in the
 // framework's language, naming the file and the cause (%1).
-inline const QString kMsgSaveFailed = QStringLiteral(u"无法保存文件。\n%1");
+inline const QString kMsgSaveFailed = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "无法保存文件。\n%1"));
 
 // The About box.
-inline const QString kAboutCaption = QStringLiteral("About Camtune");
-inline const QString kAboutLine1 = QStringLiteral("Camtune 3.10 - settings editor for 4G/MMS trail cameras");
-inline const QString kAboutLine2 = QStringLiteral("Saves the settings file the camera reads from its SD card.");
+inline const QString kAboutCaption = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "About Camtune"));
+inline const QString kAboutLine1 =
+    QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Camtune 3.10 - settings editor for 4G/MMS trail cameras"));
+inline const QString kAboutLine2 =
+    QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Saves the settings file the camera reads from its SD card."));
 
 }  // namespace camtune

@@ -10,7 +10,7 @@ namespace camtune {
 
 QString LoadResourceString(int id) {
   switch (id) {
-    case IDS_ABOUTBOX: return QStringLiteral("About Camtune...");
+    case IDS_ABOUTBOX: return QCoreApplication::translate("camtune", "About Camtune...");
   }
   return {};
 }

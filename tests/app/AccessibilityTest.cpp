@@ -14,13 +14,19 @@ TEST_F(MainWindowTest, ScreenReadersHearEachControlByItsRow) {
     QStringList labelledBy;  // the labels that name it
   };
   const Named controls[] = {
-      {IDC_RADIO_PASSWORD_ON, "Password On", {}},     {IDC_RADIO_PASSWORD_OFF, "Password Off", {}},
-      {IDC_RADIO_SERIAL_NO_ON, "Serial No. On", {}},  {IDC_RADIO_SERIAL_NO_OFF, "Serial No. Off", {}},
-      {IDC_RADIO_TIME_LAPSE_ON, "Time-lapse On", {}}, {IDC_RADIO_TIME_LAPSE_OFF, "Time-lapse Off", {}},
-      {IDC_RADIO_SMS_CTRL_ON, "SMS Ctrl On", {}},     {IDC_RADIO_SMS_CTRL_OFF, "SMS Ctrl Off", {}},
-      {IDC_LIST_INTERVAL_UNIT, "Interval unit", {}},  {IDC_EDIT_VIDEO_LENGTH, "Video Length", {"Video Length"}},
-      {IDC_EDIT_INTERVAL, "Interval", {"Interval"}},  {IDC_LIST_MODE, nullptr, {"Mode"}},
-      {IDC_LIST_LANGUAGE, nullptr, {"Language"}},     {IDC_LIST_GPS, nullptr, {"GPS Switch"}},
+      {IDC_RADIO_PASSWORD_ON, "Password On", {}},
+      {IDC_RADIO_PASSWORD_OFF, "Password Off", {}},
+      {IDC_RADIO_SERIAL_NO_ON, "Serial No. On", {}},
+      {IDC_RADIO_SERIAL_NO_OFF, "Serial No. Off", {}},
+      {IDC_RADIO_TIME_LAPSE_ON, "Time-lapse On", {}},
+      {IDC_RADIO_TIME_LAPSE_OFF, "Time-lapse Off", {}},
+      {IDC_RADIO_SMS_CTRL_ON, "SMS Ctrl On", {}},
+      {IDC_RADIO_SMS_CTRL_OFF, "SMS Ctrl Off", {}},
+      {IDC_EDIT_VIDEO_LENGTH, "Video Length", {"Video Length"}},
+      {IDC_EDIT_INTERVAL, "Interval", {"Interval"}},
+      {IDC_LIST_MODE, nullptr, {"Mode"}},
+      {IDC_LIST_LANGUAGE, nullptr, {"Language"}},
+      {IDC_LIST_GPS, nullptr, {"GPS Switch"}},
   };
   for (const Named& c : controls) {
     SCOPED_TRACE(c.id);
@@ -34,10 +40,28 @@ TEST_F(MainWindowTest, ScreenReadersHearEachControlByItsRow) {
       EXPECT_EQ(radio->text(), QString(c.name).endsWith("On") ? "On" : "Off");  // what is seen stays short
     }
   }
-  // The unit list still tells what it holds.
-  QAccessibleInterface* unit = QAccessible::queryAccessibleInterface(dlg.Item(IDC_LIST_INTERVAL_UNIT));
-  EXPECT_EQ(unit->text(QAccessible::Value), "sec");
+}
+
+// The interval unit list, which has no label of its own, is announced like the
+// other lists ("Interval unit, sec, combo box"): on AT-SPI its entry is its name
+// and what it is its description; elsewhere the other way round. Like every
+// list, it takes the focus when a screen reader asks for it.
+TEST_F(MainWindowTest, IntervalUnitListSaysItsEntryAndWhatItIs) {
+  QWidget* list = dlg.Item(IDC_LIST_INTERVAL_UNIT);
+  QAccessibleInterface* unit = QAccessible::queryAccessibleInterface(list);
+  ASSERT_NE(unit, nullptr);
   EXPECT_EQ(unit->role(), QAccessible::ComboBox);
+  Choose(IDC_LIST_INTERVAL_UNIT, 1);
+  EXPECT_EQ(unit->text(QAccessible::Value), "min");
+#if defined(Q_OS_UNIX)
+  EXPECT_EQ(unit->text(QAccessible::Name), "min");
+  EXPECT_EQ(unit->text(QAccessible::Description), "Interval unit");
+#else
+  EXPECT_EQ(unit->text(QAccessible::Name), "Interval unit");
+#endif
+
+  DoAccessibleAction(list, QAccessibleActionInterface::setFocusAction());
+  EXPECT_EQ(dlg.focusWidget(), list);
 }
 
 // A screen reader selects an "On" button through its toggle action: the pair's
@@ -71,6 +95,22 @@ TEST_F(MainWindowTest, OnButtonChosenByItsAccessibleActionOpensItsDialog) {
   EXPECT_TRUE(dlg.IsChecked(IDC_RADIO_PASSWORD_OFF));
   EXPECT_TRUE(host.Dialogs().empty());
   EXPECT_EQ(host.Unscripted(), 0);
+}
+
+// A screen reader's toggle gets its answer before the pair's dialog opens
+// (a modal run inside the call would hold the reader until it gave up): the
+// dialog runs once the program's event loop carries on.
+TEST_F(MainWindowTest, AccessibleToggleAnswersBeforeItsDialogOpens) {
+  host.QueueDialog([](CDialogEx& d) { d.Button(IDOK)->click(); });
+  QAccessibleInterface* on = QAccessible::queryAccessibleInterface(dlg.Button(IDC_RADIO_PASSWORD_ON));
+  ASSERT_NE(on, nullptr);
+  on->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(host.Dialogs().empty()) << "the dialog opened inside the call";
+
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  ASSERT_EQ(host.Dialogs().size(), 1u);
+  EXPECT_EQ(host.Dialogs()[0].templateId, 131);
+  EXPECT_TRUE(dlg.IsChecked(IDC_RADIO_PASSWORD_ON));
 }
 
 // The keyboard inside a pair: an arrow key from the checked "Off" chooses "On"

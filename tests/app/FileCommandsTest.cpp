@@ -57,14 +57,14 @@ TEST_F(MainWindowTest, LoadChangeSaveWritesExactlyTheChangedBytes) {
   EXPECT_TRUE(dlg.IsChecked(IDC_RADIO_TIME_LAPSE_ON));
   EXPECT_TRUE(dlg.IsChecked(IDC_RADIO_SMS_CTRL_OFF));
 
-  Choose(IDC_LIST_MODE, 2);                 // "Picture+Video"
+  Choose(IDC_LIST_MODE, 2);  // "Picture+Video"
   Type(IDC_EDIT_VIDEO_LENGTH, "45");
   Type(IDC_EDIT_INTERVAL, "90");
-  Choose(IDC_LIST_INTERVAL_UNIT, 0);        // 90 sec: stored as 1 min
-  Click(IDC_RADIO_TIME_LAPSE_OFF);          // clears the time-lapse time on save
+  Choose(IDC_LIST_INTERVAL_UNIT, 0);  // 90 sec: stored as 1 min
+  Click(IDC_RADIO_TIME_LAPSE_OFF);    // clears the time-lapse time on save
   host.QueueDialog([](CDialogEx& d) { d.Button(IDOK)->click(); });
-  Click(IDC_RADIO_SMS_CTRL_ON);             // SMS control dialog confirmed: On
-  Save(Path("camera.cfg"));                 // over the loaded file, no question asked
+  Click(IDC_RADIO_SMS_CTRL_ON);  // SMS control dialog confirmed: On
+  Save(Path("camera.cfg"));      // over the loaded file, no question asked
 
   ASSERT_EQ(host.Messages().size(), 1u);
   EXPECT_EQ(host.Messages()[0].text, "Save Config File OK!");
@@ -73,13 +73,13 @@ TEST_F(MainWindowTest, LoadChangeSaveWritesExactlyTheChangedBytes) {
   EXPECT_EQ(host.Messages()[0].owner, nullptr);
 
   Bytes expected = input;
-  Put(expected, 0x108, {0xFE, 0, 0, 0});    // CaptureMode 2
-  Put(expected, 0x124, {0xFF, 0, 0, 0});    // TimeLapseOff 1
-  Put(expected, 0x128, {0, 0, 0, 0});       // SmsCtrlOff 0
-  Put(expected, 0x444, {0xD3, 0, 0, 0});    // VideoLength 45
-  Put(expected, 0x448, {0xC3, 0, 0, 0});    // CaptureInterval 61
-  Put(expected, 0x44C, {0, 0, 0, 0});       // TimeLapseTime cleared (pair Off)
-  Put(expected, 0x470, {0, 0, 0, 0});       // SerialNumber cleared (pair Off)
+  Put(expected, 0x108, {0xFE, 0, 0, 0});  // CaptureMode 2
+  Put(expected, 0x124, {0xFF, 0, 0, 0});  // TimeLapseOff 1
+  Put(expected, 0x128, {0, 0, 0, 0});     // SmsCtrlOff 0
+  Put(expected, 0x444, {0xD3, 0, 0, 0});  // VideoLength 45
+  Put(expected, 0x448, {0xC3, 0, 0, 0});  // CaptureInterval 61
+  Put(expected, 0x44C, {0, 0, 0, 0});     // TimeLapseTime cleared (pair Off)
+  Put(expected, 0x470, {0, 0, 0, 0});     // SerialNumber cleared (pair Off)
   const Bytes saved = ReadFile(Path("camera.cfg"));
   ASSERT_EQ(saved.size(), expected.size());
   for (std::size_t i = 0; i < saved.size(); ++i) ASSERT_EQ(saved[i], expected[i]) << "byte 0x" << std::hex << i;

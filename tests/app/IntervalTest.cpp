@@ -15,10 +15,10 @@ TEST_F(MainWindowTest, IntervalIsEncodedOnCollectAndShownNormalised) {
     const char* shownUnit;
   };
   const Row rows[] = {
-      {"0", kSec, 0, "0", "sec"},      {"3", kSec, 3, "3", "sec"},       {"59", kSec, 59, "59", "sec"},
-      {"60", kSec, 61, "1", "min"},    {"90", kSec, 61, "1", "min"},     {"3600", kSec, 120, "60", "min"},
+      {"0", kSec, 0, "0", "sec"},        {"3", kSec, 3, "3", "sec"},     {"59", kSec, 59, "59", "sec"},
+      {"60", kSec, 61, "1", "min"},      {"90", kSec, 61, "1", "min"},   {"3600", kSec, 120, "60", "min"},
       {"7200", kSec, 180, "120", "min"}, {"0", kMin, 60, "60", "sec"},   {"1", kMin, 61, "1", "min"},
-      {"60", kMin, 120, "60", "min"},  {"61", kMin, 120, "60", "min"},
+      {"60", kMin, 120, "60", "min"},    {"61", kMin, 120, "60", "min"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.typed) + (row.unit == kSec ? " sec" : " min"));

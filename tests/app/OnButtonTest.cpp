@@ -11,7 +11,7 @@ TEST_F(MainWindowTest, OnButtonsRunTheirDialogAndFollowItsResult) {
     U32Field offFlag;
   };
   const Pair pairs[] = {
-      {IDC_RADIO_PASSWORD_ON, 131, field::PasswordOff},  {IDC_RADIO_SERIAL_NO_ON, 132, field::SerialNoOff},
+      {IDC_RADIO_PASSWORD_ON, 131, field::PasswordOff},    {IDC_RADIO_SERIAL_NO_ON, 132, field::SerialNoOff},
       {IDC_RADIO_TIME_LAPSE_ON, 133, field::TimeLapseOff}, {IDC_RADIO_ORG_NAME_ON, 134, field::OrgNameOff},
       {IDC_RADIO_SMS_CTRL_ON, 138, field::SmsCtrlOff},
   };

@@ -113,13 +113,28 @@ struct PortRow {
 // Every carrier not listed here uses "8080".
 const std::vector<PortRow> kPortExceptions = {
     {"80",
-     {{"America", {0, 1, 2}}, {"Australia", {1}}, {"Austria", {4}}, {"Canada", {0, 1, 2, 3, 4}},
-      {"China", {0, 1, 2}}, {"Czech", {4}}, {"Estonia", {0}}, {"Germany", {3}}, {"Ireland", {3}},
-      {"Italy", {1}}, {"Spain", {2, 3}}},
+     {{"America", {0, 1, 2}},
+      {"Australia", {1}},
+      {"Austria", {4}},
+      {"Canada", {0, 1, 2, 3, 4}},
+      {"China", {0, 1, 2}},
+      {"Czech", {4}},
+      {"Estonia", {0}},
+      {"Germany", {3}},
+      {"Ireland", {3}},
+      {"Italy", {1}},
+      {"Spain", {2, 3}}},
      20},
     {"8799",
-     {{"Australia", {2}}, {"Austria", {1}}, {"Ireland", {0, 2}}, {"Italy", {2}}, {"Netherlands", {3}},
-      {"Portugal", {0, 2}}, {"Slovakia", {2}}, {"Sweden", {1, 4}}, {"United Kingdom", {7}}},
+     {{"Australia", {2}},
+      {"Austria", {1}},
+      {"Ireland", {0, 2}},
+      {"Italy", {2}},
+      {"Netherlands", {3}},
+      {"Portugal", {0, 2}},
+      {"Slovakia", {2}},
+      {"Sweden", {1, 4}},
+      {"United Kingdom", {7}}},
      12},
     {"5080", {{"Belgium", {0}}, {"Netherlands", {0}}}, 2},
     {"9201", {{"Slovenia", {0, 4}}}, 2},
@@ -160,11 +175,26 @@ constexpr std::array<bool, 5> kDataApnOnly = {false, false, true, false, false};
 
 const std::vector<FillRow> kFillPattern = {
     {{true, true, true, true, true},
-     {{"Austria", {0, 2, 3}}, {"Belgium", {0, 1, 2, 3}}, {"Bulgaria", {1}}, {"Czech", {2, 3, 4}},
-      {"Finland", {1}}, {"France", {1}}, {"Germany", {0, 2}}, {"Ireland", {0, 1, 3}}, {"Italy", {2}},
-      {"Lithuania", {0, 1}}, {"Mexico", {0}}, {"Netherlands", {2, 3}}, {"Norway", {0}},
-      {"Poland", {0, 1, 2, 3, 5}}, {"Portugal", {0, 1, 2}}, {"Romania", {0}}, {"Russia", {0, 1, 3, 4}},
-      {"Slovenia", {0, 1, 2, 3, 4, 7}}, {"Spain", {0, 1, 2}}, {"Switzerland", {1}},
+     {{"Austria", {0, 2, 3}},
+      {"Belgium", {0, 1, 2, 3}},
+      {"Bulgaria", {1}},
+      {"Czech", {2, 3, 4}},
+      {"Finland", {1}},
+      {"France", {1}},
+      {"Germany", {0, 2}},
+      {"Ireland", {0, 1, 3}},
+      {"Italy", {2}},
+      {"Lithuania", {0, 1}},
+      {"Mexico", {0}},
+      {"Netherlands", {2, 3}},
+      {"Norway", {0}},
+      {"Poland", {0, 1, 2, 3, 5}},
+      {"Portugal", {0, 1, 2}},
+      {"Romania", {0}},
+      {"Russia", {0, 1, 3, 4}},
+      {"Slovenia", {0, 1, 2, 3, 4, 7}},
+      {"Spain", {0, 1, 2}},
+      {"Switzerland", {1}},
       {"United Kingdom", {0, 1, 2, 3, 5, 7}}},
      54},
     {{true, true, true, false, false},
@@ -196,8 +226,7 @@ TEST(CarrierLayout, FilledSettingsOfEveryCarrier) {
     }
     for (const CarrierField always : {CarrierField::Name, CarrierField::MmsApn, CarrierField::MmscUrl,
                                       CarrierField::MmsProxy, CarrierField::MmsPort}) {
-      EXPECT_FALSE(profile.Field(always).empty())
-          << Describe(ref) << " field " << static_cast<std::size_t>(always);
+      EXPECT_FALSE(profile.Field(always).empty()) << Describe(ref) << " field " << static_cast<std::size_t>(always);
     }
   });
   EXPECT_EQ(dataApnOnly, 76u);

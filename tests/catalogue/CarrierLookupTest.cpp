@@ -27,20 +27,20 @@ TEST(CarrierLookup, PositionsOutsideTheTableFindNothing) {
   const std::array<Case, 16> cases = {{
       {0, 0, true},
       {0, 2, true},
-      {0, 3, false},     // America has three carriers: carrier == count
-      {6, 4, false},     // China, carrier == count
-      {20, 0, true},     // Mexico's only carrier
+      {0, 3, false},  // America has three carriers: carrier == count
+      {6, 4, false},  // China, carrier == count
+      {20, 0, true},  // Mexico's only carrier
       {20, 1, false},
-      {29, 7, true},     // Slovenia's last
+      {29, 7, true},  // Slovenia's last
       {29, 8, false},
       {36, 7, true},     // United Kingdom's last
       {36, 255, false},  // largest one-byte carrier position
       {36, 0x1'0000'0000ull, false},
       {36, kMax, false},
-      {37, 0, false},    // one past the last country
-      {255, 0, false},   // largest one-byte country position
+      {37, 0, false},                // one past the last country
+      {255, 0, false},               // largest one-byte country position
       {0x1'0000'0000ull, 0, false},  // would be country 0 if narrowed to 32 bits
-      {kMax, 0, false},  // -1 passed in from a signed value
+      {kMax, 0, false},              // -1 passed in from a signed value
   }};
   for (const Case& c : cases) {
     SCOPED_TRACE("country " + std::to_string(c.country) + " carrier " + std::to_string(c.carrier));

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <regex>
 #include <string>
@@ -18,9 +18,7 @@
 namespace camtune::test {
 namespace {
 
-bool Matches(std::string_view text, const std::regex& pattern) {
-  return std::regex_match(std::string(text), pattern);
-}
+bool Matches(std::string_view text, const std::regex& pattern) { return std::regex_match(std::string(text), pattern); }
 
 bool IsPrintable(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
@@ -132,7 +130,8 @@ TEST(CarrierValues, ProxiesAreDottedQuadsButVerizonsHostName) {
     if (ref.country == "America" && ref.index == 2) {
       EXPECT_EQ(profile.name, "VERIZON");
       EXPECT_TRUE(Matches(proxy, std::regex("[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+"))) << proxy;
-      EXPECT_TRUE(std::any_of(proxy.begin(), proxy.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }));
+      EXPECT_TRUE(std::any_of(proxy.begin(), proxy.end(),
+                              [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }));
       return;
     }
     EXPECT_TRUE(IsDottedQuad(proxy)) << Describe(ref) << " " << proxy;

@@ -85,8 +85,8 @@ TEST(MailPresets, OverwritingOtherLeavesTheProvidersAlone) {
 
 TEST(MailPresets, PositionsOutsideTheTableFindNothing) {
   const MailPresetTable table;
-  const std::array<CatalogueIndex, 5> outside = {
-      6, 255, 0x1'0000'0000ull, 0x1'0000'0005ull, std::numeric_limits<CatalogueIndex>::max()};
+  const std::array<CatalogueIndex, 5> outside = {6, 255, 0x1'0000'0000ull, 0x1'0000'0005ull,
+                                                 std::numeric_limits<CatalogueIndex>::max()};
   for (const CatalogueIndex index : outside) {
     EXPECT_FALSE(table.Entry(index).has_value()) << index;
   }

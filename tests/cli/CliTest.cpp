@@ -121,6 +121,12 @@ TEST_F(CliTest, ShowInWordsAndAsJson) {
   const std::string secret = "s3cret";
   std::copy(secret.begin(), secret.end(), record.begin() + 0x569);  // SmtpPassword
   record[0x008] = 1;                                                // inside Reserved008
+  // Texts as a damaged file may hold them: read as the camera reads them.
+  std::fill_n(record.begin() + 0x49C, 32, ' ');        // MmsAccount: 32 spaces
+  const std::uint8_t org[] = {'A', 0, 'B', ' ', ' '};  // OrgName "A\0B  "
+  std::copy(std::begin(org), std::end(org), record.begin() + 0x474);
+  const std::uint8_t ftp[] = {0, 'p', 'i', 'c', 's'};  // FtpDirectory "\0pics"
+  std::copy(std::begin(ftp), std::end(ftp), record.begin() + 0x420);
   const fs::path file = WriteRecord("x.cfg", record);
 
   const CliRun text = Cli("show " + file.string());
@@ -144,6 +150,9 @@ TEST_F(CliTest, ShowInWordsAndAsJson) {
   EXPECT_EQ(j["CaptureInterval"], 75);
   EXPECT_EQ(j["SerialNumber"], nlohmann::ordered_json::array({1, 2, 3, 4}));
   EXPECT_EQ(j["MmsApn"], "my\"apn\xEF\xBF\xA9");
+  EXPECT_EQ(j["MmsAccount"], "");
+  EXPECT_EQ(j["OrgName"], "AB");
+  EXPECT_EQ(j["FtpDirectory"], "pics");
   EXPECT_TRUE(j["SmtpPassword"].is_null());
   EXPECT_TRUE(j["CameraPassword"].is_null());
   const auto revealed = nlohmann::json::parse(Cli("show --json --reveal " + file.string()).out);
@@ -202,6 +211,9 @@ TEST_F(CliTest, CheckRefusesWhatTheDialogsRefuseWithTheirMessages) {
        {{0x120, on}, {0x470, {9, 9, 9, 255}}},
        "SerialNumber: byte 3 holds 255, not a digit 0..9\n"
        "SerialNumber: 输入的字符请不要多于 4 个。\n"},
+      {"camera password (off) with a byte that is no digit: its value is not shown",
+       {{0x46C, {1, 2, 3, 200}}},
+       "CameraPassword: byte 3 is not a digit 0..9\n"},
       {"organization name on, empty", {{0x12C, on}}, "OrgName: Empty name!\n"},
       {"the file format; switched-off times are not checked",
        {{0x004, {4, 0, 0, 0}},   // ImageSize: 4 entries
@@ -257,9 +269,10 @@ TEST_F(CliTest, CheckRefusesWhatTheDialogsRefuseWithTheirMessages) {
 }
 
 // An Auto-mode file whose carrier parameters are not what the MMS / 4G dialog
-// stores for its carrier (an older catalogue may have written them) gets a
-// warning on standard error; the camera takes it, so the status stays 0.
-TEST_F(CliTest, CheckWarnsAboutAutoParametersThatAreNotTheCarriers) {
+// stores for its carrier (an older catalogue may have written them), and a
+// value of the page that the dialog's next OK replaces, get a warning on
+// standard error; the camera takes them, so the status stays 0.
+TEST_F(CliTest, CheckWarnsAboutValuesTheMmsDialogReplaces) {
   using B = std::vector<std::uint8_t>;
   const auto text = [](std::string_view t) { return B(t.begin(), t.end()); };
   const struct {
@@ -284,6 +297,26 @@ TEST_F(CliTest, CheckWarnsAboutAutoParametersThatAreNotTheCarriers) {
        "warning: MmsApn, MmsProxy: not the catalogue's values for carrier AT&T (America), which OK in the "
        "MMS / 4G dialog stores in Auto mode\n"},
       {"Manual mode", {{0x679, {1}}, {0x47C, text("own.apn")}}, ""},
+      {"a phone while MMS is OFF",
+       {{0x138, {2}}, {0x599, text("222")}},
+       "warning: Phone2: OK in the MMS / 4G dialog replaces it; MMS Option OFF stores no phone number (give "
+       "MmsOption=VGA or QVGA to set it)\n"},
+      {"a mailbox while Data is FTP",
+       {{0x140, {1}}, {0x5D9, text("a@b.org")}},
+       "warning: Mailbox2: OK in the MMS / 4G dialog replaces it; only Data Option SMTP stores the recipient "
+       "mailboxes (give DataOption=SMTP to set it)\n"},
+      {"a server of its own with Gmail",
+       {{0x522, {1}}, {0x523, {1}}, {0x524, text("mail.example.org")}, {0x544, text("465")}},
+       "warning: SmtpServer: OK in the MMS / 4G dialog replaces it; a mail provider's SMTP type stores the "
+       "provider's server and port (give SmtpType=Other to set it)\n"},
+      {"Gmail with StartTLS",
+       {{0x522, {1}}, {0x523, {2}}, {0x524, text("smtp.gmail.com")}, {0x544, text("465")}},
+       "warning: SmtpEncrypt: OK in the MMS / 4G dialog replaces it; a mail provider's SMTP type brings back the "
+       "provider's encryption when the MMS / 4G dialog next opens (give SmtpType=Other to set it)\n"},
+      {"a mailbox as typed, before its clean-up",
+       {{0x5B9, text("a@b.org;")}},
+       "warning: Mailbox1: OK in the MMS / 4G dialog replaces it; its clean-up removes spaces (and in mailboxes "
+       "\";\" and \",\")\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

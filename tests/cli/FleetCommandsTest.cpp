@@ -78,6 +78,7 @@ TEST_F(FleetTest, DiffPrintsTheFieldsThatDifferInWordsThenTheReservedSpans) {
 
 // Each value as a user types it, converted as the dialog that edits the field
 // converts it; the record differs from the factory defaults in those bytes only.
+// (A value of the MMS / 4G page stores the whole page: MmsPageRoadsTest.)
 TEST_F(FleetTest, SetStoresValuesAsTheDialogsStoreThem) {
   const struct {
     std::string args;
@@ -102,10 +103,9 @@ TEST_F(FleetTest, SetStoresValuesAsTheDialogsStoreThem) {
       {"\"CameraPassword= 12\"", 0x46C, {0, 0, 1, 2}},
       {"Timer1Off=On Timer1Stop=0:01", 0x110, {0, 0, 0, 0}, 0x460, {1, 0, 0, 0}},
       {"SdCycle=On", 0x130, {0, 0, 0, 0}},
-      {"SmtpEncrypt=StartTLS", 0x523, {2}},
       {"OrgName=CAM01", 0x474, {'C', 'A', 'M', '0', '1', 0, 0, 0}},
       {"\"OrgName= X  \"", 0x474, {' ', 'X', 0, 0, 0, 0, 0, 0}},
-      {"Phone1=+4412345", 0x589, {'+', '4', '4', '1', '2', '3', '4', '5', 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"imagesize=1", 0x004, {1, 0, 0, 0}},  // names in any case
   };
   const fs::path defaults = NewFile("defaults.cfg");
   for (const auto& c : cases) {
@@ -137,6 +137,7 @@ TEST_F(FleetTest, SetRefusesWhatTheDialogsRefuseAndChangesNothing) {
       {"TimeLapseOff=On", "error: TimeLapseTime: Invalid time-lapse!\n"},
       {"SmsCtrlInterval=0:05", "error: SmsCtrlInterval: Interval must be 10 mins at least!\n"},
       {"SmsCtrlInterval=0:0", "error: SmsCtrlInterval: Invalid interval!\n"},
+      {"smsctrlinterval=0:0", "error: SmsCtrlInterval: Invalid interval!\n"},  // the name as show prints it
       {"CameraPassword=0000", "error: CameraPassword: Null password!\n"},
       {"SerialNumber=-123", "error: SerialNumber: Null serial number!\n"},
       {"SerialNumber=12345", "error: SerialNumber: 输入的字符请不要多于 4 个。\n"},
@@ -222,23 +223,28 @@ TEST_F(FleetTest, SetSwitchingOffClearsWhatTheMainWindowClears) {
 // A carrier by name fills the nine network parameters from the catalogue in
 // Auto mode, a mail preset brings its encryption, server and port, and every
 // MMS / 4G text is cleaned up as the dialog's OK cleans it (spaces, the
-// MMSC's leading '/', the proxy's ':', the mailboxes' ';' and ',').
+// MMSC's leading '/', the proxy's ':', the mailboxes' ';' and ','). Each
+// value of the page that the dialog's OK would not keep is refused, naming
+// the setting that makes it count, and nothing is written.
 TEST_F(FleetTest, SetChoosesCarriersAndPresetsAndCleansUpTextsAsTheMmsDialog) {
-  const fs::path defaults = NewFile("defaults.cfg");
+  // The factory defaults with their page as the dialog's OK stores it in
+  // Manual mode: every text zero-filled, as in every file below.
+  const fs::path defaults = dir_ / "defaults.cfg";
+  ASSERT_EQ(Cli("set --new " + defaults.string() + " ApnMode=Manual").status, 0);
   const fs::path file = dir_ / "menu.cfg";
   const CliRun set = Cli("set --new " + file.string() +
-                         " \"Carrier=united kingdom/VODAFONE\" SmtpType=gmail \"MmscUrl= //mms.example.org/x \""
-                         " \"MmsProxy= 1.2.3.4:80 \" \"Mailbox1= a@b.c; d@e.f,\" \"FtpDirectory=  /up load  \""
-                         " ApnMode=Manual");
+                         " \"Carrier=united kingdom/VODAFONE\" SmtpType=gmail DataOption=smtp"
+                         " \"Mailbox1= a@b.c; d@e.f,\" \"FtpDirectory=  /up load  \"");
   ASSERT_EQ(set.status, 0) << set.err;
   EXPECT_EQ(set.out + set.err, "") << "the carrier's parameters are not printed";
   EXPECT_EQ(Cli("diff --reveal " + defaults.string() + " " + file.string()).out,
+            "DataOption       OFF (2) -> SMTP (0)\n"
             "FtpDirectory     \"\" -> \"/up load\"\n"
             "MmsApn           \"\" -> \"wap.vodafone.co.uk\"\n"
             "MmsAccount       \"\" -> \"wap\"\n"
             "MmsPassword      \"\" -> \"wap\"\n"
-            "MmscUrl          \"\" -> \"mms.example.org/x\"\n"
-            "MmsProxy         \"\" -> \"1.2.3.480\"\n"
+            "MmscUrl          \"\" -> \"mms.vodafone.co.uk/servlets/mms\"\n"
+            "MmsProxy         \"\" -> \"212.183.137.012\"\n"
             "MmsPort          \"\" -> \"8799\"\n"
             "SmtpType         0 (Other) -> 1 (Gmail)\n"
             "SmtpEncrypt      No SSL (0) -> SSL (1)\n"
@@ -248,7 +254,7 @@ TEST_F(FleetTest, SetChoosesCarriersAndPresetsAndCleansUpTextsAsTheMmsDialog) {
             "DataApn          \"\" -> \"internet\"\n"
             "DataAccount      \"\" -> \"web\"\n"
             "DataPassword     \"\" -> \"web\"\n"
-            "ApnMode          Auto (0) -> Manual (1)\n"
+            "ApnMode          Manual (1) -> Auto (0)\n"
             "CountryIndex     0 (America) -> 36 (United Kingdom)\n"
             "CarrierIndex     0 (AT&T) -> 7 (Vodafone)\n");
 
@@ -262,10 +268,30 @@ TEST_F(FleetTest, SetChoosesCarriersAndPresetsAndCleansUpTextsAsTheMmsDialog) {
       {"\"Carrier=36/8\"",
        "error: Carrier: no carrier \"8\" of United Kingdom in the catalogue (see camtune-cli carriers 36)\n"},
       {"Carrier=Vodafone", "error: Carrier: give COUNTRY/CARRIER, such as \"United Kingdom/Vodafone\"\n"},
+      {"ApnMode=Manual Carrier=1/1", "error: ApnMode: a carrier of the catalogue is chosen in Auto mode only\n"},
       {"SmtpType=Hotmale", "error: SmtpType: no mail-provider preset \"Hotmale\" (see camtune-cli presets)\n"},
       {"CarrierIndex=1", "error: CarrierIndex: chosen with Carrier=COUNTRY/CARRIER\n"},
       {"ApnMode=Auto MmsPort=1",
        "error: MmsPort: Auto mode stores the carrier's value (give ApnMode=Manual to set it)\n"},
+      {"Phone1=1 Phone3=3",
+       "error: Phone1: MMS Option OFF stores no phone number (give MmsOption=VGA or QVGA, or DataOption=FTP, to set "
+       "it)\n"
+       "error: Phone3: MMS Option OFF stores no phone number (give MmsOption=VGA or QVGA to set it)\n"},
+      {"DataOption=FTP Phone2=2",
+       "error: Phone2: MMS Option OFF stores no phone number (give MmsOption=VGA or QVGA "
+       "to set it)\n"},
+      {"DataOption=FTP Mailbox2=x@y.org",
+       "error: Mailbox2: only Data Option SMTP stores the recipient mailboxes (give DataOption=SMTP to set it)\n"},
+      {"DataOption=OFF SmtpEmail=me@x.org",
+       "error: SmtpEmail: only Data Option SMTP stores the SMTP settings (give DataOption=SMTP to set it)\n"},
+      {"SmtpServer=mail.example.org SmtpPort=25",
+       "error: SmtpServer: a mail provider's SMTP type stores the provider's server and port (give SmtpType=Other "
+       "to set it)\n"
+       "error: SmtpPort: a mail provider's SMTP type stores the provider's server and port (give SmtpType=Other to "
+       "set it)\n"},
+      {"SmtpEncrypt=StartTLS",
+       "error: SmtpEncrypt: a mail provider's SMTP type brings back the provider's encryption when the MMS / 4G "
+       "dialog next opens (give SmtpType=Other to set it)\n"},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.args);
@@ -274,6 +300,27 @@ TEST_F(FleetTest, SetChoosesCarriersAndPresetsAndCleansUpTextsAsTheMmsDialog) {
     EXPECT_EQ(r.err, c.err);
     EXPECT_EQ(Slurp(file), before);
   }
+
+  // What the refusals name makes them count; a Manual mode blanks the
+  // carrier's parameters, as choosing "Manual" in the dialog does.
+  ASSERT_EQ(Cli("set " + file.string() +
+                " MmsOption=QVGA Phone3=3 SmtpType=Other SmtpServer=mail.example.org ApnMode=Manual"
+                " \"MmscUrl= //mms.example.org/x \" \"MmsProxy= 1.2.3.4:80 \"")
+                .status,
+            0);
+  EXPECT_EQ(Cli("diff --reveal " + defaults.string() + " " + file.string()).out,
+            "MmsOption        OFF (2) -> QVGA (1)\n"
+            "DataOption       OFF (2) -> SMTP (0)\n"
+            "FtpDirectory     \"\" -> \"/up load\"\n"
+            "MmscUrl          \"\" -> \"mms.example.org/x\"\n"
+            "MmsProxy         \"\" -> \"1.2.3.480\"\n"
+            "SmtpEncrypt      No SSL (0) -> SSL (1)\n"
+            "SmtpServer       \"\" -> \"mail.example.org\"\n"
+            "SmtpPort         \"\" -> \"465\"\n"
+            "Phone3           \"\" -> \"3\"\n"
+            "Mailbox1         \"\" -> \"a@b.cd@e.f\"\n"
+            "CountryIndex     0 (America) -> 36 (United Kingdom)\n"
+            "CarrierIndex     0 (AT&T) -> 7 (Vodafone)\n");
 }
 
 TEST_F(FleetTest, SetNewStartsFromTheDefaultsAndKeepsAnExistingFileUnlessForced) {
@@ -292,38 +339,62 @@ TEST_F(FleetTest, SetNewStartsFromTheDefaultsAndKeepsAnExistingFileUnlessForced)
   EXPECT_EQ(RecordOf(file), expected);
 }
 
-// show --json --reveal A, applied to the factory defaults, gives A's named
-// fields byte for byte; the reserved spans stay the target's.
-TEST_F(FleetTest, JsonOfAFileRebuildsItsNamedFieldsOnTheDefaults) {
-  auto a = SoundRecord();
-  PutU32(a, 0x004, 1);
-  PutU32(a, 0x110, 0);                                 // Timer1 on
-  PutU32(a, 0x454, 6 * 256);                           // 6:00
-  PutU32(a, 0x460, 18 * 256 + 30);                     // 18:30
-  PutU32(a, 0x44C, 0x00010203);                        // time-lapse (off) 1:02:03
-  Poke(a, 0x46C, {1, 2, 3, 4});                        // CameraPassword
-  Poke(a, 0x47C, {'a', 'p', 'n', ' ', ' ', 0, 'x'});   // MmsApn: inner zero, spaces
-  Poke(a, 0x4BC, {0xE9, 'p'});                         // MmsPassword: a byte above 0x7F
-  Poke(a, 0x524, std::vector<std::uint8_t>(32, ' '));  // SmtpServer: the defaults' spaces
-  a[0x67A] = 36;                                       // CountryIndex: United Kingdom
-  a[0x67B] = 7;                                        // CarrierIndex: Vodafone
-  a[0x522] = 1;                                        // SmtpType: Gmail
-  a[0x523] = 1;
-  Poke(a, 0x008, {7, 7});  // reserved: not carried
-  const fs::path fileA = WriteRecord("a.cfg", a);
+// show --json --reveal A, applied to the factory defaults, gives a file with
+// every setting of A: show prints the same for both, and diff finds no
+// setting that differs, only stored bytes that read the same (texts with
+// zero bytes, trailing spaces) and the reserved spans, which stay the target's.
+TEST_F(FleetTest, JsonOfADamagedFileRebuildsEverySetting) {
+  auto sound = SoundRecord();
+  PutU32(sound, 0x004, 1);
+  PutU32(sound, 0x110, 0);              // Timer1 on
+  PutU32(sound, 0x454, 6 * 256);        // 6:00
+  PutU32(sound, 0x460, 18 * 256 + 30);  // 18:30
+  PutU32(sound, 0x44C, 0x00010203);     // time-lapse (off) 1:02:03
+  Poke(sound, 0x46C, {1, 2, 3, 4});     // CameraPassword
+  sound[0x679] = 1;                     // Manual mode: the parameters are the user's
+  sound[0x67A] = 36;                    // CountryIndex: United Kingdom, kept in Manual mode
+  sound[0x67B] = 7;                     // CarrierIndex: Vodafone
+  sound[0x522] = 1;                     // SmtpType: Gmail, with its encryption, server and port
+  sound[0x523] = 1;
+  Poke(sound, 0x524, {'s', 'm', 't', 'p', '.', 'g', 'm', 'a', 'i', 'l', '.', 'c', 'o', 'm'});
+  Poke(sound, 0x544, {'4', '6', '5'});
+  const Bytes spaces(32, ' ');
+  const struct {
+    const char* what;
+    std::size_t offset;
+    Bytes bytes;
+    const char* sameText;  // diff's line for the field: the bytes differ, the text reads the same
+  } cases[] = {
+      {"an inner zero byte and spaces",
+       0x47C,
+       {'a', 'p', 'n', ' ', ' ', 0, 'x'},
+       "MmsApn           2 bytes differ, the same text\n"},
+      {"a byte above 0x7F", 0x4BC, {0xE9, 'p'}, ""},
+      {"the factory's spaces", 0x49C, spaces, "MmsAccount       32 bytes differ, the same text\n"},
+      {"a leading zero byte", 0x420, {0, 'p', 'i', 'c', 's'}, "FtpDirectory     5 bytes differ, the same text\n"},
+      {"an organization name with a zero byte and trailing spaces",
+       0x474,
+       {'A', 0, 'B', ' ', ' '},
+       "OrgName          4 bytes differ, the same text\n"},
+      {"a reserved span", 0x008, {7, 7}, "Reserved008      2 bytes differ\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes a = sound;
+    Poke(a, c.offset, c.bytes);
+    const fs::path fileA = WriteRecord("a.cfg", a);
+    const CliRun json = Cli("show --json --reveal " + fileA.string());
+    ASSERT_EQ(json.status, 0);
+    std::ofstream(dir_ / "a.json", std::ios::trunc) << json.out;
+    const fs::path fileB = dir_ / "b.cfg";
+    const CliRun set = Cli("set --new --force " + fileB.string() + " --from-json " + (dir_ / "a.json").string());
+    ASSERT_EQ(set.status, 0) << set.err;
 
-  const CliRun json = Cli("show --json --reveal " + fileA.string());
-  ASSERT_EQ(json.status, 0);
-  std::ofstream(dir_ / "a.json") << json.out;
-  const fs::path fileB = dir_ / "b.cfg";
-  const CliRun set = Cli("set --new " + fileB.string() + " --from-json " + (dir_ / "a.json").string());
-  ASSERT_EQ(set.status, 0) << set.err;
-
-  Bytes expected = a;
-  Poke(expected, 0x008, {0, 0});
-  EXPECT_EQ(RecordOf(fileB), expected);
-  const CliRun diff = Cli("diff " + fileA.string() + " " + fileB.string());
-  EXPECT_EQ(diff.out, "Reserved008      2 bytes differ\n");
+    const std::string shownA = Cli("show --reveal " + fileA.string()).out;
+    const std::string shownB = Cli("show --reveal " + fileB.string()).out;
+    EXPECT_EQ(shownA.substr(0, shownA.rfind("Reserved spans")), shownB.substr(0, shownB.rfind("Reserved spans")));
+    EXPECT_EQ(Cli("diff " + fileA.string() + " " + fileB.string()).out, c.sameText);
+  }
 }
 
 TEST_F(FleetTest, JsonRefusesUnknownKeysWrongTypesAndHiddenSecretsByName) {
@@ -335,7 +406,7 @@ TEST_F(FleetTest, JsonRefusesUnknownKeysWrongTypesAndHiddenSecretsByName) {
       {R"({"Reserved008": 0})", "error: Reserved008: no such setting (see camtune-cli show --json)\n"},
       {R"({"ImageSize": "1"})", "error: ImageSize: expected a number\n"},
       {R"({"ImageSize": -1})", "error: ImageSize: expected a number\n"},
-      {R"({"SmtpEncrypt": 256})", "error: SmtpEncrypt: expected a number 0..255\n"},
+      {R"({"SmtpEncrypt": 256})", "error: SmtpEncrypt: 256 is not an entry of its list (0..2)\n"},
       {R"({"ImageSize": 4})", "error: ImageSize: 4 is not an entry of its list (0..3)\n"},
       {R"({"CountryIndex": 36, "CarrierIndex": 8})", "error: CarrierIndex: 8 is not a carrier of the chosen country\n"},
       {R"({"MmsApn": 5})", "error: MmsApn: expected a text\n"},
@@ -365,11 +436,14 @@ TEST_F(FleetTest, JsonRefusesUnknownKeysWrongTypesAndHiddenSecretsByName) {
 // hold commas and line breaks; CRLF line ends and a byte-order mark are read.
 TEST_F(FleetTest, BatchWritesOneFilePerRowFromTheTemplate) {
   const fs::path templ = NewFile("template.cfg");
-  ASSERT_EQ(Cli("set " + templ.string() + " OrgNameOff=On OrgName=FARM SmtpServer=smtp.example.org").status, 0);
-  std::ofstream(dir_ / "table.csv", std::ios::binary) << "\xEF\xBB\xBF"
-                                                      << "File,SerialNumber,OrgName,SmtpServer\r\n"
-                                                      << "north.cfg,0001,NORTH,\r\n"
-                                                      << "\"south.cfg\",0002,\"S,1\",\"\"\r\n";
+  ASSERT_EQ(
+      Cli("set " + templ.string() + " OrgNameOff=On OrgName=FARM DataOption=SMTP SmtpServer=smtp.example.org").status,
+      0);
+  std::ofstream(dir_ / "table.csv", std::ios::binary)
+      << "\xEF\xBB\xBF"
+      << "file,serialNumber,OrgName,SMTPSERVER\r\n"  // names in any case
+      << "north.cfg,0001,NORTH,\r\n"
+      << "\"south.cfg\",0002,\"S,1\",\"\"\r\n";
   const fs::path out = dir_ / "out";
   const CliRun r = Cli("batch " + templ.string() + " " + (dir_ / "table.csv").string() + " " + out.string());
   ASSERT_EQ(r.status, 0) << r.err;
@@ -411,6 +485,7 @@ TEST_F(FleetTest, BatchReportsEveryBadRowByLineAndWritesNothing) {
        "error: T:6: File: \"a.cfg\" is named by an earlier row\n"
        "error: T:7: 2 cells, the header has 3\n"
        "nothing was written\n"},
+      {"FILE,imagesize,ImageSize\na.cfg,1,1\n", "error: T:1: ImageSize: a second column of that name\n"},
       {"Name,Colour,ImageSize,ImageSize\na.cfg,red,1,1\n",
        "error: T:1: Name: no such setting (see camtune-cli show)\n"
        "error: T:1: Colour: no such setting (see camtune-cli show)\n"

@@ -22,6 +22,8 @@ std::vector<std::uint8_t> Repeat(std::uint8_t b, std::size_t n) { return std::ve
 // what it held before.
 std::vector<Span> ExpectedDefaults() {
   const std::vector<std::uint8_t> u32_0{0, 0, 0, 0}, u32_1{1, 0, 0, 0}, u32_2{2, 0, 0, 0};
+  // One row per span, grouped as the record lays them out.
+  // clang-format off
   return {
       {0x004, u32_2},               // ImageSize
       {0x044, u32_2},               // DateStamp
@@ -55,6 +57,7 @@ std::vector<Span> ExpectedDefaults() {
       {0x67C, {0}},                 // Fixed67C
       {0x688, Repeat(0x20, 32 + 32 + 50 + 5)},  // FtpAccount .. FtpPort
   };
+  // clang-format on
 }
 
 TEST(ApplyDefaults, WritesExactlyTheFactoryBytesAndNothingElse) {
@@ -121,10 +124,10 @@ struct IntervalCase {
 TEST(CaptureInterval, EncodesAndShowsAsTheMainWindowDoes) {
   using enum IntervalUnit;
   const IntervalCase cases[] = {
-      {0, 0, 0, {0, Seconds}},      {3, 0, 3, {3, Seconds}},      {59, 0, 59, {59, Seconds}},
-      {60, 0, 61, {1, Minutes}},    {90, 0, 61, {1, Minutes}},    {3600, 0, 120, {60, Minutes}},
-      {7200, 0, 180, {120, Minutes}}, {0, 1, 60, {60, Seconds}},  {1, 1, 61, {1, Minutes}},
-      {60, 1, 120, {60, Minutes}},  {61, 1, 120, {60, Minutes}},  {5, -1, 5, {5, Seconds}},
+      {0, 0, 0, {0, Seconds}},        {3, 0, 3, {3, Seconds}},     {59, 0, 59, {59, Seconds}},
+      {60, 0, 61, {1, Minutes}},      {90, 0, 61, {1, Minutes}},   {3600, 0, 120, {60, Minutes}},
+      {7200, 0, 180, {120, Minutes}}, {0, 1, 60, {60, Seconds}},   {1, 1, 61, {1, Minutes}},
+      {60, 1, 120, {60, Minutes}},    {61, 1, 120, {60, Minutes}}, {5, -1, 5, {5, Seconds}},
   };
   for (const auto& c : cases) {
     const std::uint32_t stored = EncodeCaptureInterval(c.typed, c.unit);

@@ -162,23 +162,35 @@ TEST_F(ConfigFileTest, LoadOnWindows) {
   EXPECT_EQ(Names(dir_.path()), std::set<std::string>{"相机"});
 }
 
-// A batch: each file replaced (a new one and an old one), then one SyncFolder.
-TEST_F(ConfigFileTest, DeferredSavesThenOneSyncOnWindows) {
+// A batch: every file staged (a new one and an old one), nothing named before
+// the commit, then all named; a folder where a file should go is refused; a
+// name too long for Windows is found by the check.
+TEST_F(ConfigFileTest, StagedFilesAreNamedAtCommitOnWindows) {
   const std::string folder = Path("相机");
   fs::create_directory(NativePath(folder));
   WriteBytes(folder + "/b.cfg", OldFile());
-  for (const char* name : {"a.cfg", "b.cfg"}) {
-    const SaveResult r = SaveConfigFileDeferred(folder + "/" + name, PatternRecord());
-    EXPECT_TRUE(r.ok) << r.error;
+  const ConfigImage bytes = EncodeConfig(PatternRecord());
+  {
+    StagedFolder staged;
+    ASSERT_TRUE(staged.Open(folder).ok);
+    for (const char* name : {"a.cfg", "b.cfg"}) {
+      const WriteResult r = staged.Stage(name, bytes);
+      EXPECT_TRUE(r.ok) << r.error;
+    }
+    EXPECT_EQ(Contents(ReadAll(folder + "/b.cfg")), "the old file");
+    const char* names[] = {"a.cfg", "b.cfg"};
+    int next = 0;
+    const WriteResult committed = staged.Commit([&] { return std::string(names[next++]); });
+    EXPECT_TRUE(committed.ok) << committed.error;
   }
-  const WriteResult synced = SyncFolder(folder);
-  EXPECT_TRUE(synced.ok) << synced.error;
   for (const char* name : {"a.cfg", "b.cfg"}) EXPECT_EQ(Contents(ReadAll(folder + "/" + name)), "the new file");
   EXPECT_EQ(Names(folder), (std::set<std::string>{"a.cfg", "b.cfg"}));
 
-  const std::string missing = Path("missing");
-  EXPECT_EQ(SyncFolder(missing).error, missing + ": " + SystemText(ERROR_FILE_NOT_FOUND));
-  EXPECT_EQ(SaveConfigFileDeferred(folder, PatternRecord()).error, folder + ": this is a folder, not a file");
+  StagedFolder staged;
+  ASSERT_TRUE(staged.Open(dir_.path()).ok);
+  EXPECT_EQ(staged.Stage("相机", bytes).error, dir_.path() + "/相机: this is a folder, not a file");
+  EXPECT_EQ(StagedFolder::NameCheck(folder)(std::string(256, 'n')),
+            "the name is 256 characters long; Windows takes at most 255");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A save stopped at each of its steps, files whose identity a replace would
 // change, temporaries left by killed saves, the lock that keeps two writers
 // apart, and links planted by another user in a shared folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -101,9 +102,12 @@ TEST_F(ConfigFileTest, SaveStoppedAtAnyStepLeavesAWholeRecordAndNoTemporary) {
   }
 }
 
-// A save that finds hidden temporaries of this program removes those of its own
-// user that are older than any save takes, and nothing else.
-TEST_F(ConfigFileTest, SaveRemovesItsOwnStaleTemporariesAndNothingElse) {
+// A save that finds hidden temporaries of this program removes those its own
+// user's killed writers left: a series whose marker (index ffffffff, never
+// empty once its writer holds it) nobody holds locked, or one without a marker
+// older than any save takes. It leaves a live writer's, another user's and
+// other names.
+TEST_F(ConfigFileTest, SaveRemovesTheTemporariesOfKilledWritersAndNothingElse) {
   struct Left {
     const char* name;
     bool otherUser;
@@ -111,11 +115,14 @@ TEST_F(ConfigFileTest, SaveRemovesItsOwnStaleTemporariesAndNothingElse) {
     bool removed;
   };
   const Left left[] = {
-      {".camtune-0123456789abcdef.tmp", false, 3600, true},
-      {".camtune-00000000ffffffff.tmp", false, 10, false},
-      {".camtune-fedcba9876543210.tmp", true, 3600, false},
-      {".camtune-notours.tmp", false, 3600, false},
-      {"notes.tmp", false, 3600, false},
+      {".camtune-0123456789abcdef.tmp", false, 3600, true},   // no marker, old
+      {".camtune-00000000fffffffe.tmp", false, 10, false},    // no marker, young
+      {".camtune-11111111ffffffff.tmp", false, 10, true},     // a killed writer's marker
+      {".camtune-1111111100000003.tmp", false, 10, true},     // and its file
+      {".camtune-22222222ffffffff.tmp", false, 3600, false},  // a live writer's marker (locked below)
+      {".camtune-2222222200000000.tmp", false, 3600, false},  // and its file
+      {".camtune-fedcba9876543210.tmp", true, 3600, false},   // another user's
+      {".camtune-notours.tmp", false, 3600, false},          {"notes.tmp", false, 3600, false},
   };
   std::set<std::string> after{"menu.cfg"};
   for (const Left& l : left) {
@@ -129,7 +136,10 @@ TEST_F(ConfigFileTest, SaveRemovesItsOwnStaleTemporariesAndNothingElse) {
     ASSERT_EQ(::utimes(path.c_str(), times), 0);
     if (!l.removed) after.insert(l.name);
   }
+  const int live = ::open(Path(".camtune-22222222ffffffff.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
   ASSERT_TRUE(SaveConfigFile(Path("menu.cfg"), PatternRecord()).ok);
+  ::close(live);
   EXPECT_EQ(Names(dir_.path()), after);
 }
 

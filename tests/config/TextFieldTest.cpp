@@ -14,12 +14,12 @@ struct ReadCase {
 
 TEST(TextField, ReadSkipsZerosWidensSignedAndDropsTrailingSpaces) {
   const ReadCase cases[] = {
-      {{0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20}, u""},              // defaults: spaces only
-      {{0, 0, 0, 0, 0, 0, 0, 0}, u""},                                      // zero fill
-      {{0x41, 0x00, 0x42, 0x20, 0x20, 0x00, 0x00, 0x00}, u"AB"},            // a zero is not a terminator
-      {{0x20, 0x41, 0x20, 0x42, 0x20, 0x20, 0x00, 0x00}, u" A B"},          // leading and inner spaces stay
-      {{0x41, 0x09, 0x20}, u"A\t"},                                         // only the space is trimmed
-      {{0xE9}, u"\xFFE9"},                                                  // signed widening
+      {{0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20}, u""},      // defaults: spaces only
+      {{0, 0, 0, 0, 0, 0, 0, 0}, u""},                              // zero fill
+      {{0x41, 0x00, 0x42, 0x20, 0x20, 0x00, 0x00, 0x00}, u"AB"},    // a zero is not a terminator
+      {{0x20, 0x41, 0x20, 0x42, 0x20, 0x20, 0x00, 0x00}, u" A B"},  // leading and inner spaces stay
+      {{0x41, 0x09, 0x20}, u"A\t"},                                 // only the space is trimmed
+      {{0xE9}, u"\xFFE9"},                                          // signed widening
       {{0x80, 0xFF, 0x7F, 0x01}, u"\xFF80\xFFFF\x7F\x01"},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadTextField(c.bytes), c.expected) << c.bytes.size();
@@ -34,8 +34,8 @@ TEST(TextField, WriteZeroFillsStoresLowBytesAndCutsToWidth) {
   const WriteCase cases[] = {
       {u"", {0, 0, 0, 0}},
       {u"ab", {0x61, 0x62, 0, 0}},
-      {u"abcd", {0x61, 0x62, 0x63, 0x64}},      // exactly the width: no terminator
-      {u"abcdef", {0x61, 0x62, 0x63, 0x64}},    // cut to the width
+      {u"abcd", {0x61, 0x62, 0x63, 0x64}},    // exactly the width: no terminator
+      {u"abcdef", {0x61, 0x62, 0x63, 0x64}},  // cut to the width
       {u"\xFFE9\x00E9\x4E2D", {0xE9, 0xE9, 0x2D, 0}},
   };
   for (const auto& c : cases) {

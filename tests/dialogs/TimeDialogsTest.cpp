@@ -1,9 +1,8 @@
 // The time-lapse and SMS control dialogs: loading, their checks in order, the
 // byte field refusal, and the bytes OK stores.
-#include "DialogTestSupport.h"
-
 #include <algorithm>
 
+#include "DialogTestSupport.h"
 #include "dialogs/CSMSCtrlDlg.h"
 #include "dialogs/CTimeLapseDlg.h"
 #include "dialogs/FeatureDialogIds.h"
@@ -110,12 +109,9 @@ TEST_F(TimeDialogsTest, SmsIntervalChecks) {
     const char* message;
     ByteList stored;
   } cases[] = {
-      {"0", "10", nullptr, {10, 0, 0, 0}},
-      {"1", "0", nullptr, {0, 1, 0, 0}},
-      {"23", "59", nullptr, {59, 23, 0, 0}},
-      {"0", "9", "Interval must be 10 mins at least!", {}},
-      {"0", "0", "Invalid interval!", {}},
-      {"24", "0", "Illegal time!", {}},
+      {"0", "10", nullptr, {10, 0, 0, 0}},   {"1", "0", nullptr, {0, 1, 0, 0}},
+      {"23", "59", nullptr, {59, 23, 0, 0}}, {"0", "9", "Interval must be 10 mins at least!", {}},
+      {"0", "0", "Invalid interval!", {}},   {"24", "0", "Illegal time!", {}},
       {"0", "60", "Illegal time!", {}},
   };
   for (const auto& c : cases) {

@@ -64,7 +64,7 @@ class MmsDialogTest : public DialogTest {
     return *dlg;
   }
 
-  // The user picks entry `index` of a list (picking the current one again counts too).
+  // The user picks entry `index` of a list (picking the one it shows again is no change).
   void Choose(int listId, int index) {
     dlg->List(listId)->setCurrentIndex(index);
     emit dlg->List(listId)->activated(index);

@@ -33,8 +33,10 @@ dpkg -x "$deb" "$work/root"
 expect "installed files" "./usr/bin/camtune
 ./usr/bin/camtune-cli
 ./usr/share/applications/camtune.desktop
+./usr/share/bash-completion/completions/camtune-cli
 ./usr/share/doc/camtune/changelog.gz
 ./usr/share/doc/camtune/copyright
+./usr/share/fish/vendor_completions.d/camtune-cli.fish
 ./usr/share/icons/hicolor/128x128/apps/camtune.png
 ./usr/share/icons/hicolor/16x16/apps/camtune.png
 ./usr/share/icons/hicolor/24x24/apps/camtune.png
@@ -45,7 +47,8 @@ expect "installed files" "./usr/bin/camtune
 ./usr/share/icons/hicolor/scalable/apps/camtune.svg
 ./usr/share/man/man1/camtune-cli.1.gz
 ./usr/share/man/man1/camtune.1.gz
-./usr/share/metainfo/io.github.camtune.camtune.metainfo.xml" "$(cd "$work/root" && find . -type f | LC_ALL=C sort)"
+./usr/share/metainfo/io.github.camtune.camtune.metainfo.xml
+./usr/share/zsh/vendor-completions/_camtune-cli" "$(cd "$work/root" && find . -type f | LC_ALL=C sort)"
 
 expect "package name and version" "camtune $version" "$(dpkg-deb -f "$deb" Package Version | awk -F': ' '{printf "%s%s", sep, $2; sep=" "}')"
 depends="$(dpkg-deb -f "$deb" Depends)"

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <vector>
 
 #include "TestDialog.h"
 #include "platform/DialogFont.h"
@@ -66,6 +67,33 @@ TEST(DialogTemplate, ListsKeepNoSelectionUntilOneIsMadeAndRaiseEventsOnlyForTheU
   EXPECT_EQ(events, 1);
   dlg.ResetList(IDC_LIST);
   EXPECT_EQ(dlg.List(IDC_LIST)->count(), 0);
+}
+
+// The entry a list shows, picked again in its popup, is no change; a choice
+// is measured against the selection the program set last, not the user's last.
+TEST(DialogTemplate, PickingTheShownEntryAgainRunsNoHandler) {
+  TestDialog dlg;
+  std::vector<int> seen;
+  dlg.HandleSelChange(IDC_LIST, [&] { seen.push_back(dlg.ListSelection(IDC_LIST)); });
+  for (const char* entry : {"sec", "min", "hour"}) dlg.AddListEntry(IDC_LIST, entry);
+  dlg.SelectListEntry(IDC_LIST, 1);
+  dlg.show();
+  QComboBox* list = dlg.List(IDC_LIST);
+  const auto pickShownInPopup = [list] {
+    list->showPopup();
+    QTest::keyClick(list->view(), Qt::Key_Return);
+  };
+
+  QSignalSpy chosen(list, &QComboBox::activated);
+  pickShownInPopup();
+  EXPECT_EQ(chosen.size(), 1) << "Qt reports the pick";
+  EXPECT_TRUE(seen.empty());
+  QTest::keyClick(list, Qt::Key_End);
+  pickShownInPopup();
+  EXPECT_EQ(seen, std::vector<int>{2});
+  dlg.SelectListEntry(IDC_LIST, 0);
+  QTest::keyClick(list, Qt::Key_End);  // the user's last choice, but not the shown one
+  EXPECT_EQ(seen, (std::vector<int>{2, 2}));
 }
 
 // A list is as wide as its longest entry whether it was filled before the

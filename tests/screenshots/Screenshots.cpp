@@ -1,11 +1,14 @@
 // Renders every window of the program in its main states into PNG files, so
-// that anyone can look at them: camtune_screenshots <output folder>.
+// that anyone can look at them: camtune_screenshots <output folder> [locale...].
+// The windows as written go to the folder itself, each locale's (de_DE, zh_CN)
+// to a subfolder of that name.
 // It asserts nothing about pixels; it fails only when a picture cannot be written.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/CAboutDlg.h"
@@ -20,7 +23,10 @@
 #include "platform/FrameworkMessages.h"
 #include "platform/QtModalHost.h"
 #include "platform/ScriptedModalHost.h"
+#include "platform/Translation.h"
+#include "resources/AppTexts.h"
 #include "resources/ResourceIds.h"
+#include "resources/Translations.h"
 
 namespace camtune {
 namespace {
@@ -138,6 +144,14 @@ int Run(const QDir& out) {
     main.LoadConfigFile();
     ok &= Shoot(main, out, QStringLiteral("main-damaged-file"));
 
+    // The question before the window closes over an unsaved edit, as the
+    // window asks it (unscripted here: Cancel, and the window stays).
+    main.SetItemText(IDC_EDIT_VIDEO_LENGTH, QStringLiteral("20"));
+    host.ClearRecords();
+    main.reject();
+    if (host.Messages().size() != 1) return 1;
+    ok &= Shoot(*QtModalHost::BuildMessageBox(host.Messages().front()), out, QStringLiteral("message-unsaved-edits"));
+
     // Every dialog the main window opens, as it first shows itself.
     const std::pair<const char*, FeatureDialogFactory*> features[] = {
         {"timer", &dialogs.timer},          {"password", &dialogs.password}, {"serial-number", &dialogs.serialNumber},
@@ -173,9 +187,9 @@ int Run(const QDir& out) {
 
   // The framework's Chinese messages need CJK glyphs; one of each kind of box.
   const std::pair<const char*, MessageRequest> boxes[] = {
-      {"message-number-refused", {nullptr, kMsgNeedUnsignedNumber, FrameworkCaption(), MsgIcon::Warning}},
+      {"message-number-refused", {nullptr, Translated(kMsgNeedUnsignedNumber), FrameworkCaption(), MsgIcon::Warning}},
       {"message-restore-defaults",
-       {nullptr, "Restore default config,are you sure?", "Default", MsgIcon::Question, MsgButtons::YesNo}},
+       {nullptr, Translated(kMsgRestoreDefaults), Translated(kCaptionDefault), MsgIcon::Question, MsgButtons::YesNo}},
   };
   for (const auto& [name, request] : boxes) ok &= Shoot(*QtModalHost::BuildMessageBox(request), out, name);
   return ok ? 0 : 1;
@@ -189,7 +203,17 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   camtune::CCamPanelApp::SetUpApplication();
   const QString outPath = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-  QDir out;
-  if (!out.mkpath(outPath)) return 1;
-  return camtune::Run(QDir(outPath));
+  int status = 0;
+  for (int i = 1; i < std::max(argc, 2); ++i) {
+    const QString locale = i > 1 ? QString::fromLocal8Bit(argv[i]) : QString();
+    const QString folder = locale.isEmpty() ? outPath : outPath + u'/' + locale;
+    if (!QDir().mkpath(folder)) return 1;
+    if (!locale.isEmpty() && !camtune::InstallTranslations(QLocale(locale))) {
+      std::fprintf(stderr, "no translation for %s\n", qPrintable(locale));
+      return 1;
+    }
+    status |= camtune::Run(QDir(folder));
+  }
+  camtune::InstallTranslations(QLocale::c());
+  return status;
 }

@@ -34,13 +34,15 @@ inline void PressKey(Qt::Key key) {
 }
 
 // Runs an action of a control's accessible interface, as a screen reader does
-// through the accessibility bus.
+// through the accessibility bus, then lets the program carry on with what the
+// action left queued (its handler runs after the call has returned).
 inline void DoAccessibleAction(QWidget* control, const QString& action) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
   ASSERT_NE(iface, nullptr);
   ASSERT_NE(iface->actionInterface(), nullptr);
   ASSERT_TRUE(iface->actionInterface()->actionNames().contains(action)) << action.toStdString();
   iface->actionInterface()->doAction(action);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 // What the interface reports as the control's name, and the names of the

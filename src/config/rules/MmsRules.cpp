@@ -142,9 +142,7 @@ std::vector<std::string_view> CarrierParameterMismatches(const CameraConfig& con
   std::vector<std::string_view> names;
   for (const MmsTextSlot& s : kMmsStoringOrder) {
     if (!IsCarrierParameter(s.text) || stored[s.text] == wanted[s.text]) continue;
-    const auto f =
-        std::find_if(kLayout.begin(), kLayout.end(), [&](const FieldInfo& i) { return i.offset == s.field.offset; });
-    names.push_back(f->name);
+    names.push_back(InfoOf(s.field).name);
   }
   return names;
 }

@@ -2,28 +2,13 @@
 
 #include <algorithm>
 
+#include "config/rules/FeatureRules.h"
+
 namespace camtune {
-namespace {
-
-struct ClearedWhenOff {
-  U32Field offFlag;
-  std::size_t valueOffset;
-};
-constexpr ClearedWhenOff kClearedWhenOff[] = {
-    {field::PasswordOff, field::CameraPassword.offset},
-    {field::SerialNoOff, field::SerialNumber.offset},
-    {field::TimeLapseOff, field::TimeLapseTime.offset},
-};
-
-}  // namespace
 
 const FieldInfo* FieldClearedWhenOff(U32Field offFlag) {
-  for (const ClearedWhenOff& c : kClearedWhenOff) {
-    if (c.offFlag.offset != offFlag.offset) continue;
-    for (const FieldInfo& f : kLayout)
-      if (f.offset == c.valueOffset) return &f;
-  }
-  return nullptr;
+  const FeatureRule* feature = FeatureSwitchedBy(offFlag);
+  return feature != nullptr ? feature->clearedWhenOff : nullptr;
 }
 
 void StoreOnOff(CameraConfig& config, U32Field offFlag, bool on) {

@@ -1,0 +1,231 @@
+// camtune-cli where the system gets in the way: output that cannot be written,
+// inputs that cannot be read, two writers at once, secrets kept off the
+// command line, and batches that fail half-way.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "CliFixture.h"
+#include "config/ConfigFile.h"
+
+namespace camtune::test {
+namespace {
+
+std::set<std::string> Names(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+class ReliabilityTest : public CliTest {
+ protected:
+  fs::path NewFile(const std::string& name, const std::string& settings = "") {
+    const fs::path p = dir_ / name;
+    const CliRun r = Cli("set --new " + p.string() + " " + settings);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return p;
+  }
+
+  // Starts camtune-cli with `args` (no shell), standard input from `input`
+  // (-1: /dev/null) and standard output to `output` (-1: a file). The child's pid.
+  pid_t Start(const std::vector<std::string>& args, int input = -1, int output = -1, bool ignorePipe = false) {
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(input >= 0 ? input : null, 0);
+    ::dup2(output >= 0 ? output : ::open((dir_ / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+    ::dup2(::open((dir_ / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+    if (ignorePipe) std::signal(SIGPIPE, SIG_IGN);
+    std::vector<char*> argv{const_cast<char*>(CAMTUNE_CLI)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(CAMTUNE_CLI, argv.data());
+    ::_exit(127);
+  }
+
+  // Waits until the child blocks in the system call `number`; false if it ended first.
+  static bool WaitUntilBlockedIn(pid_t child, long number) {
+    for (;;) {
+      std::ifstream in("/proc/" + std::to_string(child) + "/syscall");
+      long now = -1;
+      if (in >> now && now == number) return true;
+      int status = 0;
+      if (::waitpid(child, &status, WNOHANG) == child) return false;
+    }
+  }
+};
+
+// Output that cannot be written (a full disk: /dev/full) is exit status 2 with
+// a message, never success with an empty file; a reader that went away (a
+// closed pipe, SIGPIPE ignored) ends the program quietly, by SIGPIPE.
+TEST_F(ReliabilityTest, OutputThatCannotBeWrittenIsNeverSuccess) {
+  const std::string a = NewFile("a.cfg").string(), b = NewFile("b.cfg", "ImageSize=1").string();
+  const fs::path bad = WriteRecord("bad.cfg", [] {
+    auto r = SoundRecord();
+    r[0x004] = 4;  // ImageSize out of its list
+    return r;
+  }());
+  const std::string commands[] = {"show " + a,
+                                  "show --json --reveal " + a,
+                                  "check " + bad.string(),
+                                  "diff " + a + " " + b,
+                                  "carriers",
+                                  "presets --json",
+                                  "--help"};
+  for (const std::string& command : commands) {
+    SCOPED_TRACE(command);
+    const CliRun full = Cli(command + " >/dev/full");
+    EXPECT_EQ(full.status, 2);
+    EXPECT_EQ(full.err, "error: cannot write standard output: No space left on device\n");
+  }
+
+  int channel[2];
+  ASSERT_EQ(::pipe(channel), 0);
+  ::close(channel[0]);
+  const pid_t child = Start({"show", "--json", "--reveal", a}, -1, channel[1], true);
+  ::close(channel[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+  EXPECT_EQ(Slurp(dir_ / "stderr.txt"), "");
+}
+
+// A table or JSON file that cannot be read as one (a folder, a device that
+// never ends) is a message naming it and exit status 2, never an abort.
+TEST_F(ReliabilityTest, UnreadableTablesAndJsonFilesAreNamedNotACrash) {
+  const std::string f = NewFile("a.cfg").string();
+  fs::create_directory(dir_ / "folder");
+  const std::string folder = (dir_ / "folder").string(), out = (dir_ / "out").string();
+  const struct {
+    std::string args, err;
+  } cases[] = {
+      {"batch " + f + " " + folder + " " + out, "error: cannot read " + folder + ": it is a folder, not a table\n"},
+      {"batch " + f + " /dev/zero " + out, "error: cannot read /dev/zero: not a regular file or a pipe\n"},
+      {"set " + f + " --from-json " + folder, "error: cannot read " + folder + ": it is a folder\n"},
+      {"set " + f + " --from-json /dev/zero", "error: cannot read /dev/zero: longer than 1048576 bytes\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const CliRun r = Cli(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+// Two writers of one file: set holds the file's lock from its read to its
+// write, so a change made meanwhile (here by the desktop program's save) is
+// neither lost nor lost to: set waits, then reads the file anew.
+TEST_F(ReliabilityTest, SetWaitsForTheLockSoNoUpdateIsLost) {
+  const fs::path f = NewFile("a.cfg");
+  std::optional<FileLock> lock = FileLock::Acquire(f.string());
+  ASSERT_TRUE(lock->held());
+  const pid_t child = Start({"set", f.string(), "SerialNumber=1234"});
+  const bool waited = WaitUntilBlockedIn(child, SYS_flock);
+  EXPECT_TRUE(waited) << "set did not wait for the lock";
+  CameraConfig config;
+  ASSERT_TRUE(LoadConfigFile(f.string(), config).ok());
+  config.SetText(field::OrgName, u"RACE");
+  ASSERT_TRUE(SaveConfigFile(f.string(), config, *lock).ok);
+  lock.reset();
+  int status = 0;
+  if (waited) {
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(dir_ / "stderr.txt");
+  ASSERT_TRUE(LoadConfigFile(f.string(), config).ok());
+  EXPECT_EQ(config.Text(field::OrgName), u"RACE");
+  EXPECT_EQ(config.Get(field::SerialNumber), (DigitCode{1, 2, 3, 4}));
+}
+
+// Secrets need not stand on the command line, where every user sees them:
+// NAME=@FILE takes FILE's first line, NAME=@- a line of standard input, and
+// NAME=@@... is the value "@..." itself.
+TEST_F(ReliabilityTest, SecretsComeFromAFileOrStandardInput) {
+  const fs::path f = NewFile("a.cfg");
+  std::ofstream(dir_ / "pin.txt") << "4321\r\nignored\n";
+  std::ofstream(dir_ / "input.txt") << "s3cret mail\n";
+  const CliRun r = Cli("set " + f.string() + " PasswordOff=On CameraPassword=@" + (dir_ / "pin.txt").string() +
+                       " DataOption=SMTP SmtpPassword=@- OrgName=@@at <" + (dir_ / "input.txt").string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const CliRun shown = Cli("show --reveal " + f.string());
+  EXPECT_NE(shown.out.find("CameraPassword   4321\n"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("SmtpPassword     \"s3cret mail\"\n"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("OrgName          \"@at\"\n"), std::string::npos) << shown.out;
+
+  const CliRun twice = Cli("set " + f.string() + " SmtpPassword=@- OrgName=@- </dev/null");
+  EXPECT_EQ(twice.status, 2);
+  EXPECT_EQ(twice.err, "error: SmtpPassword=@-: standard input ended before a line\n");
+}
+
+// A batch writes every file or none: a name the folder's file system cannot
+// take is found while checking; a row that fails while writing (a folder
+// where its file should go) leaves no earlier row's file behind. New files are
+// 0600; an existing file of another user keeps its owner.
+TEST_F(ReliabilityTest, BatchWritesEveryFileOrNoneAndKeepsOwnersAndSecretsPrivate) {
+  const fs::path templ = NewFile("template.cfg");
+  const fs::path out = dir_ / "out";
+  fs::create_directory(out);
+  const std::string tooLong(300, 'n');
+  const auto run = [&](const std::string& table) {
+    std::ofstream(dir_ / "T", std::ios::binary | std::ios::trunc) << table;
+    return Cli("batch " + templ.string() + " T " + out.string(), dir_);
+  };
+
+  CliRun r = run("File,SerialNumber\na.cfg,0001\n" + tooLong + ",0002\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "error: T:3: File: \"" + tooLong +
+                       "\": the name is 300 bytes long; the folder's file system takes at most 255\n"
+                       "nothing was written\n");
+
+  fs::create_directory(out / "c.cfg");
+  r = run("File,SerialNumber\na.cfg,0001\nb.cfg,0002\nc.cfg,0003\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "error: cannot write " + (out / "c.cfg").string() + ": Is a directory; nothing was written\n");
+  EXPECT_EQ(Names(out), (std::set<std::string>{"c.cfg"})) << "no file and no temporary";
+
+  fs::remove(out / "c.cfg");
+  std::ofstream(out / "theirs.cfg") << "old";
+  const bool asRoot = ::geteuid() == 0;
+  if (asRoot) {
+    ASSERT_EQ(::chown((out / "theirs.cfg").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  }
+  r = run("File,SerialNumber\na.cfg,0001\ntheirs.cfg,0002\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  struct stat st {};
+  ASSERT_EQ(::stat((out / "a.cfg").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat((out / "theirs.cfg").c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, 1792);
+  if (asRoot) {
+    EXPECT_EQ(st.st_uid, kUnprivilegedId);
+  }
+}
+
+// The table is read as a stream: a line longer than 64 KiB is refused, and a
+// table from a pipe is read like a file.
+TEST_F(ReliabilityTest, BatchStreamsItsTableFromAFileOrAPipe) {
+  const fs::path templ = NewFile("template.cfg");
+  std::ofstream(dir_ / "T", std::ios::binary) << "File,OrgName\na.cfg," << std::string(70000, 'x') << "\n";
+  CliRun r = Cli("batch " + templ.string() + " T out", dir_);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "error: T: line 2: longer than 65536 bytes\n");
+
+  std::ofstream(dir_ / "T2", std::ios::binary) << "File,SerialNumber\np.cfg,0007\n";
+
+  r = Cli("batch " + templ.string() + " /dev/stdin out < T2", dir_);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(fs::file_size(dir_ / "out" / "p.cfg"), 1792u);
+}
+
+}  // namespace
+}  // namespace camtune::test
