@@ -48,7 +48,8 @@ run reg delete "$key" /f || true
 
 echo "installing $setup silently"
 run "$setup" /S || fail "the installer ended with status $?: $(cat "$out")"
-for file in camtune.exe camtune-cli.exe uninstall.exe licenses/Qt/LGPL-3.0-only.txt licenses/libsodium.txt; do
+for file in camtune.exe camtune-cli.exe serviceproviders.xml uninstall.exe licenses/camtune.txt \
+  licenses/Qt/LGPL-3.0-only.txt licenses/libsodium.txt licenses/expat.txt; do
   [[ -f "$folder/$file" ]] || fail "not installed: $file"
 done
 [[ -f "$shortcut" ]] || fail "no Start menu entry"

@@ -18,16 +18,13 @@
 # runs through ccache when it is installed, so a rebuild after a lost cache
 # folder costs little.
 #
-# The source comes through apt with a private state folder, as libsodium's does
-# (scripts/windows-libsodium.sh): the Sources index is checked against Debian's
-# archive key, every downloaded file against that index, and dpkg-source checks
-# the tarballs and applies Debian's patches. Nothing else is downloaded.
+# The source comes through scripts/debian-source.sh, as libsodium's and expat's
+# do (scripts/windows-deps.sh): checked against Debian's archive key, with
+# Debian's patches applied. Nothing else is downloaded.
 set -euo pipefail
 
 qt_version="${CAMTUNE_QT_DEBIAN_VERSION:-6.4.2+dfsg-10}"
 suite="${CAMTUNE_DEBIAN_SUITE:-bookworm}"
-mirror="${CAMTUNE_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
-keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 host=x86_64-w64-mingw32
 
 # What the program and its tests use and nothing more. Direct2D stays on (the
@@ -83,10 +80,9 @@ if installed; then
   exit 0
 fi
 
-for tool in apt-get dpkg-source flock cmake ninja "$host-g++-posix" /usr/lib/qt6/libexec/moc; do
+for tool in flock cmake ninja "$host-g++-posix" /usr/lib/qt6/libexec/moc; do
   command -v "$tool" >/dev/null || { say "$tool is missing (scripts/install-deps.sh)"; exit 1; }
 done
-[[ -f "$keyring" ]] || { say "$keyring is missing (package debian-archive-keyring)"; exit 1; }
 host_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null || true)"
 [[ "${host_version%%+*}" == "${qt_version%%+*}" ]] || {
   say "the host's Qt tools (qt6-base-dev-tools ${host_version:-not installed}) must be Qt ${qt_version%%+*}"
@@ -95,30 +91,10 @@ host_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null || 
 
 work="$prefix.work"
 rm -rf "$work" "$prefix"
-mkdir -p "$work/apt/lists/partial" "$work/apt/etc" "$work/apt/cache/archives/partial" "$work/src" "$work/build"
-cat >"$work/apt/etc/debian-src.sources" <<SOURCES
-Types: deb-src
-URIs: $mirror
-Suites: $suite
-Components: main
-Signed-By: $keyring
-SOURCES
-apt_options=(
-  -o "Dir::Etc::SourceList=/dev/null"
-  -o "Dir::Etc::SourceParts=$work/apt/etc"
-  -o "Dir::State::Lists=$work/apt/lists"
-  -o "Dir::Cache=$work/apt/cache"
-  -q
-)
+mkdir -p "$work/build"
 start=$SECONDS
 say "fetching Debian's qt6-base $qt_version source ($suite)"
-apt-get "${apt_options[@]}" update >"$work/fetch.log" 2>&1 || { cat "$work/fetch.log" >&2; exit 1; }
-(cd "$work/src" && apt-get "${apt_options[@]}" source --download-only "qt6-base=$qt_version") >>"$work/fetch.log" 2>&1 ||
-  { cat "$work/fetch.log" >&2; exit 1; }
-shopt -s nullglob
-dscs=("$work"/src/qt6-base_*.dsc)
-((${#dscs[@]} == 1)) || { say "unexpected download: $(ls "$work/src")"; exit 1; }
-dpkg-source --no-copy -x "${dscs[0]}" "$work/qtbase" >"$work/unpack.log" 2>&1 || { cat "$work/unpack.log" >&2; exit 1; }
+CAMTUNE_DEBIAN_SUITE="$suite" bash "$(dirname "$0")/debian-source.sh" "qt6-base=$qt_version" "$work/qtbase" "$work/fetch"
 say "source fetched and checked in $((SECONDS - start)) s"
 
 mkdir -p "$prefix/licenses"

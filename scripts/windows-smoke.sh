@@ -1,36 +1,49 @@
 #!/usr/bin/env bash
-# A real window under wine: starts the Windows camtune.exe on an X server of
+# A real window under wine, from the installer: installs camtune silently into
+# a wine prefix of its own, starts the installed camtune.exe on an X server of
 # its own (Xvfb) with Qt's windows platform plugin, finds the main window by
 # its title, opens the MMS / 4G dialog by clicking its button as a user would,
 # and takes a screenshot of each window. Fails, saying why, when a window does
 # not appear.
 #
-#   scripts/windows-smoke.sh [camtune.exe [folder for the screenshots]]
+#   scripts/windows-smoke.sh [camtune-VERSION-setup.exe [folder for the screenshots]]
 #
-# Defaults: the windows-desktop build's camtune.exe, and its smoke/ folder.
-# Uses the build folder's wine prefix (made by the build). Not part of ctest:
-# it needs an X server and clicks by position.
+# Defaults: the windows-desktop build's installer, and the build's smoke/
+# folder, which also holds the wine prefix and the program's log (with Qt's
+# font choices). Not part of ctest: it needs an X server and clicks by position.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-program="$(realpath "${1:-build-windows-desktop/src/app/camtune.exe}")"
+shopt -s nullglob
+setups=(build-windows-desktop/camtune-*-setup.exe)
+setup="${1:-${setups[0]:-build-windows-desktop/camtune-VERSION-setup.exe}}"
 shots="${2:-build-windows-desktop/smoke}"
-[[ -f "$program" ]] || { echo "windows-smoke: $program is missing: cmake --build --preset windows-desktop" >&2; exit 1; }
+[[ -f "$setup" ]] || { echo "windows-smoke: $setup is missing: cmake --build --preset windows-desktop" >&2; exit 1; }
 for tool in Xvfb xdotool xwd xwdtopnm pnmtopng wine; do
   command -v "$tool" >/dev/null || { echo "windows-smoke: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
 mkdir -p "$shots"
 shots="$(realpath "$shots")"
+setup="$(realpath "$setup")"
 
-export WINEPREFIX="${WINEPREFIX:-$(dirname "$(dirname "$(dirname "$program")")")/wine-prefix}"
+export WINEPREFIX="$shots/wine-prefix"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+echo "windows-smoke: installing $(basename "$setup") silently into $WINEPREFIX"
+wine "$setup" /S >"$shots/install.log" 2>&1 </dev/null || { cat "$shots/install.log" >&2; exit 1; }
+program="$WINEPREFIX/drive_c/Program Files/camtune/camtune.exe"
+[[ -f "$program" ]] || { echo "windows-smoke: the installer put no camtune.exe in Program Files\\camtune" >&2; exit 1; }
 export QT_QPA_PLATFORM=windows
+# Qt's own account of the fonts it finds and picks, in the log.
+export QT_LOGGING_RULES="qt.qpa.fonts=true"
 
 work="$(mktemp -d)"
 xvfb_pid=
 camtune_pid=
 cleanup() {
   [[ -n "$camtune_pid" ]] && kill "$camtune_pid" 2>/dev/null || true
+  # The prefix's wine server and its background programs, then the X server.
+  wineserver -k 2>/dev/null || true
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -46,7 +59,7 @@ done
 [[ -s "$work/display" ]] || { echo "windows-smoke: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 
-wine "$program" >"$work/camtune.log" 2>&1 </dev/null &
+wine "$program" >"$shots/camtune.log" 2>&1 </dev/null &
 camtune_pid=$!
 
 # The id of the visible window with exactly this title, waiting up to a minute
@@ -59,7 +72,7 @@ window() {
       echo "$id"
       return 0
     fi
-    kill -0 "$camtune_pid" 2>/dev/null || { echo "windows-smoke: camtune.exe ended: $(cat "$work/camtune.log")" >&2; return 1; }
+    kill -0 "$camtune_pid" 2>/dev/null || { echo "windows-smoke: camtune.exe ended: $(tail -20 "$shots/camtune.log")" >&2; return 1; }
     sleep 0.5
   done
   echo "windows-smoke: no window titled \"$title\" appeared; the windows there: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' ',')" >&2

@@ -1,9 +1,11 @@
-; The Windows installer: camtune.exe, camtune-cli.exe and the licences into
+; The Windows installer: camtune.exe, camtune-cli.exe, the mobile provider
+; database they read (serviceproviders.xml) and the licences into
 ; Program Files\camtune, a Start menu entry, an uninstaller and the entry in
 ; "Programs and Features". Built by the Windows desktop build's `installer`
 ; target (cmake/WindowsInstaller.cmake), which passes:
 ;   VERSION   the program's version
-;   STAGE     a folder holding camtune.exe, camtune-cli.exe, camtune.ico and licenses\
+;   STAGE     a folder holding camtune.exe, camtune-cli.exe, serviceproviders.xml,
+;             camtune.ico and licenses\
 ;   OUTFILE   the installer to write
 ;   LICENSE   (optional) the program's licence, shown before installing
 ; A silent install and uninstall take /S.
@@ -69,6 +71,7 @@ Section "camtune"
   SetOutPath "$INSTDIR"
   File "${STAGE}/camtune.exe"
   File "${STAGE}/camtune-cli.exe"
+  File "${STAGE}/serviceproviders.xml"
   SetOutPath "$INSTDIR\licenses"
   File /r "${STAGE}/licenses/*"
   SetOutPath "$INSTDIR"
@@ -95,6 +98,7 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
   Delete "$INSTDIR\camtune.exe"
   Delete "$INSTDIR\camtune-cli.exe"
+  Delete "$INSTDIR\serviceproviders.xml"
   RMDir /r "$INSTDIR\licenses"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
