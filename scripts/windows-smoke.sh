@@ -31,11 +31,15 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 echo "windows-smoke: installing $(basename "$setup") silently into $WINEPREFIX"
 wine "$setup" /S >"$shots/install.log" 2>&1 </dev/null || { cat "$shots/install.log" >&2; exit 1; }
+# The wine server and wine's desktop of the install have no display: the
+# program must not join them.
+wineserver -w
 program="$WINEPREFIX/drive_c/Program Files/camtune/camtune.exe"
 [[ -f "$program" ]] || { echo "windows-smoke: the installer put no camtune.exe in Program Files\\camtune" >&2; exit 1; }
 export QT_QPA_PLATFORM=windows
-# Qt's own account of the fonts it finds and picks, in the log.
-export QT_LOGGING_RULES="qt.qpa.fonts=true"
+# Qt's own account of the fonts it finds and picks, in the log (a windowed
+# program logs to the debugger otherwise).
+export QT_LOGGING_RULES="qt.qpa.fonts=true" QT_FORCE_STDERR_LOGGING=1
 
 work="$(mktemp -d)"
 xvfb_pid=
@@ -62,11 +66,12 @@ export DISPLAY=":$(cat "$work/display")"
 wine "$program" >"$shots/camtune.log" 2>&1 </dev/null &
 camtune_pid=$!
 
-# The id of the visible window with exactly this title, waiting up to a minute
-# (wine's first start in a prefix takes a while).
+# The id of the visible window whose whole title matches this pattern, waiting
+# up to three minutes (wine's first start in a prefix takes a while, longer on a
+# busy machine).
 window() {
   local title="$1" id
-  for ((i = 0; i < 120; i++)); do
+  for ((i = 0; i < 360; i++)); do
     id="$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)"
     if [[ -n "$id" ]]; then
       echo "$id"
@@ -84,7 +89,8 @@ shoot() {
   echo "windows-smoke: $2"
 }
 
-main="$(window camtune)"
+# The main window's title names the program and its version.
+main="$(window 'Ridgewatch-Camtune V[0-9.]+')"
 shoot "$main" "$shots/main.png"
 
 # The MMS / 4G button: the right column's second button, as the window lays it
