@@ -494,6 +494,10 @@
         <translation>4G-Parameter anzeigen</translation>
     </message>
     <message>
+        <source>Provider database...</source>
+        <translation>Anbieterdatenbank...</translation>
+    </message>
+    <message>
         <source>MMS APN</source>
         <translation>MMS-APN</translation>
     </message>
@@ -596,6 +600,14 @@
     <message>
         <source>MMS / 4G Setup</source>
         <translation>MMS / 4G einrichten</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Save the new settings before closing?</source>
+        <translation>Neue Einstellungen vor dem Schließen speichern?</translation>
     </message>
 </context>
 </TS>

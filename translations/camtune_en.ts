@@ -494,6 +494,10 @@
         <translation>Show 4G Parameters</translation>
     </message>
     <message>
+        <source>Provider database...</source>
+        <translation>Provider database...</translation>
+    </message>
+    <message>
         <source>MMS APN</source>
         <translation>MMS APN</translation>
     </message>
@@ -596,6 +600,14 @@
     <message>
         <source>MMS / 4G Setup</source>
         <translation>MMS / 4G Setup</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Save the changes to %1 before closing?</translation>
+    </message>
+    <message>
+        <source>Save the new settings before closing?</source>
+        <translation>Save the new settings before closing?</translation>
     </message>
 </context>
 </TS>

@@ -494,6 +494,10 @@
         <translation>Mostrar parámetros 4G</translation>
     </message>
     <message>
+        <source>Provider database...</source>
+        <translation>Base de operadores...</translation>
+    </message>
+    <message>
         <source>MMS APN</source>
         <translation>APN MMS</translation>
     </message>
@@ -596,6 +600,14 @@
     <message>
         <source>MMS / 4G Setup</source>
         <translation>Configuración MMS / 4G</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>¿Guardar los cambios en %1 antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Save the new settings before closing?</source>
+        <translation>¿Guardar la nueva configuración antes de cerrar?</translation>
     </message>
 </context>
 </TS>

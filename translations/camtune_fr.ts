@@ -494,6 +494,10 @@
         <translation>Afficher les paramètres 4G</translation>
     </message>
     <message>
+        <source>Provider database...</source>
+        <translation>Base des opérateurs...</translation>
+    </message>
+    <message>
         <source>MMS APN</source>
         <translation>APN MMS</translation>
     </message>
@@ -596,6 +600,14 @@
     <message>
         <source>MMS / 4G Setup</source>
         <translation>Configuration MMS / 4G</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Enregistrer les modifications de %1 avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Save the new settings before closing?</source>
+        <translation>Enregistrer les nouveaux réglages avant de fermer ?</translation>
     </message>
 </context>
 </TS>

@@ -494,6 +494,10 @@
         <translation>显示 4G 参数</translation>
     </message>
     <message>
+        <source>Provider database...</source>
+        <translation>运营商数据库...</translation>
+    </message>
+    <message>
         <source>MMS APN</source>
         <translation>彩信 APN</translation>
     </message>
@@ -596,6 +600,14 @@
     <message>
         <source>MMS / 4G Setup</source>
         <translation>彩信 / 4G 设置</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>关闭前是否保存对 %1 的更改？</translation>
+    </message>
+    <message>
+        <source>Save the new settings before closing?</source>
+        <translation>关闭前是否保存新的设置？</translation>
     </message>
 </context>
 </TS>

@@ -263,8 +263,8 @@ bool CCamPanelDlg::MayClose() {
   // The numbers are read as OK reads them: a refused one keeps the window open.
   if (!UpdateData(true)) return false;
   if (!HasUnsavedEdits()) return true;
-  const QString text =
-      fileName_.isEmpty() ? kMsgSaveNewSettings : kMsgSaveChangesToFile.arg(QDir::toNativeSeparators(fileName_));
+  const QString text = fileName_.isEmpty() ? Translated(kMsgSaveNewSettings)
+                                           : Translated(kMsgSaveChangesToFile).arg(QDir::toNativeSeparators(fileName_));
   switch (FrameworkMessageBox(this, text, MsgIcon::Question, MsgButtons::SaveDiscardCancel)) {
     case IDSAVE: return SaveConfigFile();
     case IDDISCARD: return true;

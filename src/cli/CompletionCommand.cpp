@@ -13,16 +13,16 @@ namespace {
 // What a word of the command line holds, and so what completes it.
 enum class WordKind { File, Folder, Setting, Other };
 
-struct OptionSpec {
+struct OptionShape {
   std::vector<std::string> names;  // "-h", "--help"
   std::string description;
   bool takesValue = false;  // the value is a file name
 };
 
-struct CommandSpec {
+struct CommandShape {
   std::string name;
   std::string description;
-  std::vector<OptionSpec> options;
+  std::vector<OptionShape> options;
   std::vector<WordKind> positionals;
   bool lastRepeats = false;  // the last positional takes any number of words
 };
@@ -36,34 +36,34 @@ WordKind KindOf(const std::string& name) {
   return WordKind::File;
 }
 
-std::vector<OptionSpec> OptionsOf(const CLI::App& app) {
-  std::vector<OptionSpec> options;
+std::vector<OptionShape> OptionsOf(const CLI::App& app) {
+  std::vector<OptionShape> options;
   for (const CLI::Option* o : app.get_options([](const CLI::Option* o) { return o->nonpositional(); })) {
-    OptionSpec spec{{}, o->get_description(), o->get_items_expected_min() > 0};
-    for (const std::string& s : o->get_snames()) spec.names.push_back("-" + s);
-    for (const std::string& l : o->get_lnames()) spec.names.push_back("--" + l);
-    options.push_back(std::move(spec));
+    OptionShape shape{{}, o->get_description(), o->get_items_expected_min() > 0};
+    for (const std::string& s : o->get_snames()) shape.names.push_back("-" + s);
+    for (const std::string& l : o->get_lnames()) shape.names.push_back("--" + l);
+    options.push_back(std::move(shape));
   }
   return options;
 }
 
-std::vector<CommandSpec> CommandsOf(const CLI::App& app) {
-  std::vector<CommandSpec> commands;
+std::vector<CommandShape> CommandsOf(const CLI::App& app) {
+  std::vector<CommandShape> commands;
   for (const CLI::App* sub : app.get_subcommands([](const CLI::App* s) { return !s->get_group().empty(); })) {
-    CommandSpec spec{sub->get_name(), sub->get_description(), OptionsOf(*sub), {}, false};
+    CommandShape shape{sub->get_name(), sub->get_description(), OptionsOf(*sub), {}, false};
     for (const CLI::Option* p : sub->get_options([](const CLI::Option* o) { return !o->nonpositional(); })) {
-      spec.positionals.push_back(KindOf(p->get_name()));
-      spec.lastRepeats = p->get_items_expected_max() > 1;
+      shape.positionals.push_back(KindOf(p->get_name()));
+      shape.lastRepeats = p->get_items_expected_max() > 1;
     }
-    commands.push_back(std::move(spec));
+    commands.push_back(std::move(shape));
   }
   return commands;
 }
 
-std::vector<std::string> ValueOptionNames(const std::vector<CommandSpec>& commands) {
+std::vector<std::string> ValueOptionNames(const std::vector<CommandShape>& commands) {
   std::vector<std::string> names;
-  for (const CommandSpec& c : commands)
-    for (const OptionSpec& o : c.options)
+  for (const CommandShape& c : commands)
+    for (const OptionShape& o : c.options)
       if (o.takesValue)
         for (const std::string& n : o.names)
           if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
@@ -83,7 +83,7 @@ std::string Quoted(std::string_view text) {
   return out + "'";
 }
 
-// A description for zsh's _arguments ([...]) and _describe (NAME:...) specs.
+// A description for zsh's _arguments ([...]) and _describe (NAME:...) entries.
 std::string ZshText(std::string_view text) {
   std::string out;
   for (const char c : text) {
@@ -103,12 +103,12 @@ std::string BashWord(WordKind kind) {
   return "other";
 }
 
-std::string BashScript(const CLI::App& app, const std::vector<CommandSpec>& commands,
+std::string BashScript(const CLI::App& app, const std::vector<CommandShape>& commands,
                        const std::vector<std::string>& settings) {
   std::vector<std::string> top;
   top.reserve(commands.size());
-  for (const CommandSpec& c : commands) top.push_back(c.name);
-  for (const OptionSpec& o : OptionsOf(app)) top.insert(top.end(), o.names.begin(), o.names.end());
+  for (const CommandShape& c : commands) top.push_back(c.name);
+  for (const OptionShape& o : OptionsOf(app)) top.insert(top.end(), o.names.begin(), o.names.end());
   const std::vector<std::string> valueOptions = ValueOptionNames(commands);
 
   std::ostringstream s;
@@ -131,9 +131,9 @@ std::string BashScript(const CLI::App& app, const std::vector<CommandSpec>& comm
        "    case $command in\n"
        "        '') COMPREPLY=($(compgen -W "
     << Quoted(Joined(top, " ")) << " -- \"$cur\")); return ;;\n";
-  for (const CommandSpec& c : commands) {
+  for (const CommandShape& c : commands) {
     std::vector<std::string> names, values, kinds;
-    for (const OptionSpec& o : c.options) {
+    for (const OptionShape& o : c.options) {
       names.insert(names.end(), o.names.begin(), o.names.end());
       if (o.takesValue) values.insert(values.end(), o.names.begin(), o.names.end());
     }
@@ -164,9 +164,9 @@ std::string BashScript(const CLI::App& app, const std::vector<CommandSpec>& comm
   return s.str();
 }
 
-std::string ZshOptionSpecs(const std::vector<OptionSpec>& options) {
+std::string ZshOptionArguments(const std::vector<OptionShape>& options) {
   std::string out;
-  for (const OptionSpec& o : options) {
+  for (const OptionShape& o : options) {
     const std::string exclusive = o.names.size() > 1 ? "(" + Joined(o.names, " ") + ")" : "";
     for (const std::string& n : o.names)
       out += " \\\n            " +
@@ -175,7 +175,7 @@ std::string ZshOptionSpecs(const std::vector<OptionSpec>& options) {
   return out;
 }
 
-std::string ZshScript(const CLI::App& app, const std::vector<CommandSpec>& commands,
+std::string ZshScript(const CLI::App& app, const std::vector<CommandShape>& commands,
                       const std::vector<std::string>& settings) {
   std::ostringstream s;
   s << "#compdef camtune-cli\n"
@@ -189,19 +189,20 @@ std::string ZshScript(const CLI::App& app, const std::vector<CommandSpec>& comma
        "_camtune_cli() {\n"
        "    local curcontext=$curcontext state line\n"
        "    _arguments -C"
-    << ZshOptionSpecs(OptionsOf(app))
+    << ZshOptionArguments(OptionsOf(app))
     << " \\\n"
        "            '1:command:->command' '*::argument:->argument'\n"
        "    case $state in\n"
        "    command)\n"
        "        local -a commands=(";
-  for (const CommandSpec& c : commands) s << "\n            " << Quoted(ZshText(c.name) + ":" + ZshText(c.description));
+  for (const CommandShape& c : commands)
+    s << "\n            " << Quoted(ZshText(c.name) + ":" + ZshText(c.description));
   s << ")\n"
        "        _describe -t commands 'camtune-cli command' commands ;;\n"
        "    argument)\n"
        "        case $line[1] in\n";
-  for (const CommandSpec& c : commands) {
-    s << "        " << Quoted(c.name) << ")\n            _arguments" << ZshOptionSpecs(c.options);
+  for (const CommandShape& c : commands) {
+    s << "        " << Quoted(c.name) << ")\n            _arguments" << ZshOptionArguments(c.options);
     for (std::size_t i = 0; i < c.positionals.size(); ++i) {
       const bool rest = c.lastRepeats && i + 1 == c.positionals.size();
       const std::string action = c.positionals[i] == WordKind::File      ? "_files"
@@ -221,24 +222,24 @@ std::string ZshScript(const CLI::App& app, const std::vector<CommandSpec>& comma
   return s.str();
 }
 
-std::string FishScript(const CLI::App& app, const std::vector<CommandSpec>& commands,
+std::string FishScript(const CLI::App& app, const std::vector<CommandShape>& commands,
                        const std::vector<std::string>& settings) {
   std::ostringstream s;
   s << "# fish completion for camtune-cli, made by the program from its own command table\n"
        "# (camtune-cli completion fish).\n"
        "complete -c camtune-cli -f\n";
-  const auto option = [&s](const std::string& condition, const OptionSpec& o) {
+  const auto option = [&s](const std::string& condition, const OptionShape& o) {
     s << "complete -c camtune-cli -n " << Quoted(condition);
     for (const std::string& n : o.names) s << (n.starts_with("--") ? " -l " + n.substr(2) : " -s " + n.substr(1));
     s << (o.takesValue ? " -r -F" : "") << " -d " << Quoted(o.description) << "\n";
   };
-  for (const OptionSpec& o : OptionsOf(app)) option("__fish_use_subcommand", o);
-  for (const CommandSpec& c : commands)
+  for (const OptionShape& o : OptionsOf(app)) option("__fish_use_subcommand", o);
+  for (const CommandShape& c : commands)
     s << "complete -c camtune-cli -n __fish_use_subcommand -a " << Quoted(c.name) << " -d " << Quoted(c.description)
       << "\n";
-  for (const CommandSpec& c : commands) {
+  for (const CommandShape& c : commands) {
     const std::string seen = "__fish_seen_subcommand_from " + c.name;
-    for (const OptionSpec& o : c.options) option(seen, o);
+    for (const OptionShape& o : c.options) option(seen, o);
     const auto has = [&c](WordKind k) {
       return std::find(c.positionals.begin(), c.positionals.end(), k) != c.positionals.end();
     };
@@ -252,7 +253,7 @@ std::string FishScript(const CLI::App& app, const std::vector<CommandSpec>& comm
 }  // namespace
 
 std::string CompletionScript(const CLI::App& app, std::string_view shell) {
-  const std::vector<CommandSpec> commands = CommandsOf(app);
+  const std::vector<CommandShape> commands = CommandsOf(app);
   std::vector<std::string> settings;
   for (const std::string_view name : SettingNames()) settings.emplace_back(name);
   if (shell == "bash") return BashScript(app, commands, settings);

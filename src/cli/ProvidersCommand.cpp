@@ -1,21 +1,16 @@
 #include "cli/ProvidersCommand.h"
 
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "cli/CommandFiles.h"
+#include "config/CameraConfig.h"
 #include "config/ConfigLayout.h"
 #include "providers/ProviderParameters.h"
 
 namespace camtune::cli {
 namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 // The record field name of a parameter slot, as set takes it.
 std::string SettingName(const ManualParameterSlot& slot) {
@@ -45,6 +40,33 @@ const ProviderData* Data(ProviderDatabase& database) {
   return load.data ? &*load.data : nullptr;
 }
 
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Listed(const std::vector<std::string>& items) {
+  std::string out;
+  for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
+  return out;
+}
+
+// The one country that a code or name names.
+RuleResult<const ProviderCountry*> OneCountry(const ProviderData& data, const std::string& given) {
+  const std::vector<const ProviderCountry*> found = FindCountries(data, given);
+  if (found.empty())
+    return RuleMessage{"no country " + Quoted(given) + " in the provider database (see camtune-cli providers)"};
+  if (found.size() > 1) {
+    std::vector<std::string> names;
+    for (const ProviderCountry* c : found) names.push_back(c->code + " (" + c->name + ")");
+    return RuleMessage{Quoted(given) + " names " + std::to_string(found.size()) +
+                       " countries of the provider database: " + Listed(names) + "; give the country's code"};
+  }
+  return found.front();
+}
+
+std::string NoProvider(const ProviderCountry& country, const std::string& given) {
+  return "no provider " + Quoted(given) + " of " + country.name +
+         " in the provider database (see camtune-cli providers " + country.code + ")";
+}
+
 }  // namespace
 
 ProviderSearch CliProviderSearch(const std::string& databaseOption, const char* argv0) {
@@ -69,14 +91,14 @@ int RunProviders(ProviderDatabase& database, const std::string& country, const s
     if (json) std::cout << out.dump(2) << "\n";
     return kExitOk;
   }
-  const ProviderCountry* c = data->FindCountry(country);
-  if (c == nullptr) {
-    std::cerr << "error: no country \"" << country << "\" in the provider database (see camtune-cli providers)\n";
+  const auto c = OneCountry(*data, country);
+  if (!c) {
+    std::cerr << "error: " << c.message().text << "\n";
     return kExitFileError;
   }
   if (provider.empty()) {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    for (const Provider& p : c->providers) {
+    for (const Provider& p : (*c)->providers) {
       if (json)
         out.push_back(p.name);
       else
@@ -85,33 +107,77 @@ int RunProviders(ProviderDatabase& database, const std::string& country, const s
     if (json) std::cout << out.dump(2) << "\n";
     return kExitOk;
   }
-  const Provider* p = FindProvider(*c, provider);
-  if (p == nullptr) {
-    std::cerr << "error: no provider \"" << provider << "\" of " << c->name
-              << " in the provider database (see camtune-cli providers " << c->code << ")\n";
+  // Every provider of that name: the database has a few names twice (three
+  // providers "Mineo" in Japan), told apart by their access points.
+  const std::vector<const Provider*> found = FindProviders(**c, provider);
+  if (found.empty()) {
+    std::cerr << "error: " << NoProvider(**c, provider) << "\n";
     return kExitFileError;
   }
   if (json) {
     nlohmann::ordered_json dataApns = nlohmann::ordered_json::array(), mmsApns = nlohmann::ordered_json::array();
-    for (const ProviderApn& apn : p->dataApns) dataApns.push_back(ApnJson(apn));
-    for (const ProviderApn& apn : p->mmsApns) mmsApns.push_back(ApnJson(apn));
-    std::cout << nlohmann::ordered_json{{"country", c->code},
-                                        {"provider", p->name},
+    for (const Provider* p : found) {
+      for (const ProviderApn& apn : p->dataApns) dataApns.push_back(ApnJson(apn));
+      for (const ProviderApn& apn : p->mmsApns) mmsApns.push_back(ApnJson(apn));
+    }
+    std::cout << nlohmann::ordered_json{{"country", (*c)->code},
+                                        {"provider", found.front()->name},
                                         {"data", dataApns},
                                         {"mms", mmsApns}}
                      .dump(2)
               << "\n";
   } else {
-    for (const ProviderApn& apn : p->dataApns) PrintApn("data", apn);
-    for (const ProviderApn& apn : p->mmsApns) PrintApn("MMS ", apn);
+    for (const Provider* p : found) {
+      for (const ProviderApn& apn : p->dataApns) PrintApn("data", apn);
+      for (const ProviderApn& apn : p->mmsApns) PrintApn("MMS ", apn);
+    }
   }
   return kExitOk;
 }
 
 namespace {
 
-// "COUNTRY/PROVIDER[/APN]": provider names may hold a "/" themselves, so the
-// whole rest is tried as a name first, then all but its last part.
+// The provider with its first access point, as Provider= takes it.
+std::string Example(const ProviderCountry& country, const Provider& provider) {
+  const std::vector<ProviderApn>& apns = provider.dataApns.empty() ? provider.mmsApns : provider.dataApns;
+  return Quoted(country.code + "/" + provider.name + "/" + apns.front().apn);
+}
+
+// The access point named `given` among the provider's: a data one, else an
+// MMS one; exactly as written before ignoring case. Several of one name are
+// one choice where their settings agree.
+RuleResult<ProviderApnChoice> ChooseApn(const ProviderCountry& country, const Provider& provider,
+                                        const std::string& given) {
+  ProviderApnChoice choice = DefaultApnChoice(provider);
+  for (const bool ignoringCase : {false, true}) {
+    for (const bool data : {true, false}) {
+      const std::vector<ProviderApn>& apns = data ? provider.dataApns : provider.mmsApns;
+      const std::vector<std::size_t> found = FindApns(apns, given, ignoringCase);
+      if (found.empty()) continue;
+      const bool agree = std::all_of(found.begin(), found.end(),
+                                     [&](std::size_t i) { return SameSettings(apns[i], apns[found.front()]); });
+      if (!agree) {
+        std::vector<std::string> described;
+        for (const std::size_t i : found) described.push_back(Quoted(DescribeApn(apns[i])));
+        return RuleMessage{
+            Quoted(given) + " names " + std::to_string(found.size()) + (data ? " data" : " MMS") +
+            " access points of " + provider.name + " with different settings: " + Listed(described) +
+            "; give the name in brackets instead where the database has one (see camtune-cli providers " +
+            country.code + " " + Quoted(provider.name) + ")"};
+      }
+      (data ? choice.data : choice.mms) = found.front();
+      return choice;
+    }
+  }
+  return RuleMessage{"no access point " + Quoted(given) + " of " + provider.name + " (see camtune-cli providers " +
+                     country.code + " " + Quoted(provider.name) + ")"};
+}
+
+// "COUNTRY/PROVIDER[/APN]". Provider names may hold a "/" themselves
+// ("A1/Telekom Austria"), so the part after the country is read both ways:
+// all of it as a provider's name, and, where it holds a "/", a provider's
+// name and an access point after the last one. A value that makes sense
+// both ways, or names several providers, is refused rather than guessed.
 CliResult<std::vector<Setting>> ExpandOne(ProviderDatabase& database, const std::string& value) {
   const std::string subject(kProviderSetting);
   const std::size_t slash = value.find('/');
@@ -119,35 +185,60 @@ CliResult<std::vector<Setting>> ExpandOne(ProviderDatabase& database, const std:
     return Refusal{subject, "give COUNTRY/PROVIDER[/APN], such as \"GB/Vodafone\" (see camtune-cli providers)"};
   const ProviderLoad& load = database.Get();
   if (!load.data) return Refusal{subject, load.error};
-  const std::string countryText = value.substr(0, slash);
-  const ProviderCountry* country = load.data->FindCountry(countryText);
-  if (country == nullptr)
-    return Refusal{subject, "no country \"" + countryText + "\" in the provider database (see camtune-cli providers)"};
+  const auto found = OneCountry(*load.data, value.substr(0, slash));
+  if (!found) return Refusal{subject, found.message().text};
+  const ProviderCountry& country = **found;
+
+  struct Reading {
+    std::string provider, apn;
+    std::vector<const Provider*> providers;  // of that name, and with that access point where one is given
+  };
   const std::string rest = value.substr(slash + 1);
-  const Provider* provider = FindProvider(*country, rest);
-  std::string apnText;
-  if (provider == nullptr) {
-    if (const std::size_t last = rest.rfind('/'); last != std::string::npos) {
-      provider = FindProvider(*country, rest.substr(0, last));
-      apnText = rest.substr(last + 1);
+  std::vector<Reading> readings{{rest, "", {}}};
+  if (const std::size_t last = rest.rfind('/'); last != std::string::npos)
+    readings.push_back({rest.substr(0, last), rest.substr(last + 1), {}});
+  std::vector<const Reading*> meant;
+  for (Reading& r : readings) {
+    for (const Provider* p : FindProviders(country, r.provider))
+      if (r.apn.empty() || ChooseApn(country, *p, r.apn).ok()) r.providers.push_back(p);
+    if (!r.providers.empty()) meant.push_back(&r);
+  }
+  if (meant.size() > 1) {
+    const Provider& split = *meant[1]->providers.front();
+    return Refusal{subject, Quoted(rest) + " names both the provider " + Quoted(meant[0]->providers.front()->name) +
+                                " and the access point " + Quoted(meant[1]->apn) + " of " + split.name + ": give " +
+                                Example(country, *meant[0]->providers.front()) +
+                                " for the one, the access point's APN for the other (see camtune-cli providers " +
+                                country.code + " " + Quoted(split.name) + ")"};
+  }
+  if (meant.empty()) {
+    // A provider of that name without such an access point says more than "no provider".
+    if (readings.size() > 1) {
+      const std::vector<const Provider*> named = FindProviders(country, readings[1].provider);
+      if (named.size() == 1) {
+        const auto apn = ChooseApn(country, *named.front(), readings[1].apn);
+        return Refusal{subject, apn.message().text};
+      }
     }
+    return Refusal{subject, NoProvider(country, rest)};
   }
-  if (provider == nullptr)
-    return Refusal{subject, "no provider \"" + rest + "\" of " + country->name +
-                                " in the provider database (see camtune-cli providers " + country->code + ")"};
-  ProviderApnChoice choice = DefaultApnChoice(*provider);
-  if (!apnText.empty()) {
-    // A data access point by that name, else an MMS one.
-    bool found = false;
-    for (std::size_t i = 0; i < provider->dataApns.size() && !found; ++i)
-      if (SameIgnoringCase(provider->dataApns[i].apn, apnText)) choice.data = i, found = true;
-    for (std::size_t i = 0; i < provider->mmsApns.size() && !found; ++i)
-      if (SameIgnoringCase(provider->mmsApns[i].apn, apnText)) choice.mms = i, found = true;
-    if (!found)
-      return Refusal{subject, "no access point \"" + apnText + "\" of " + provider->name +
-                                  " (see camtune-cli providers " + country->code + " \"" + provider->name + "\")"};
+  const Reading& reading = *meant.front();
+  if (reading.providers.size() > 1) {
+    std::vector<std::string> examples;
+    for (const Provider* p : reading.providers) examples.push_back(Example(country, *p));
+    return Refusal{subject, Quoted(reading.provider) + " names " + std::to_string(reading.providers.size()) +
+                                " providers of " + country.name +
+                                (reading.apn.empty() ? "; add the access point to choose one: " + Listed(examples)
+                                                     : " with the access point " + Quoted(reading.apn))};
   }
-  const auto values = ManualParametersFor(*provider, choice);
+  const Provider& provider = *reading.providers.front();
+  ProviderApnChoice choice = DefaultApnChoice(provider);
+  if (!reading.apn.empty()) {
+    const auto apn = ChooseApn(country, provider, reading.apn);
+    if (!apn) return Refusal{subject, apn.message().text};
+    choice = *apn;
+  }
+  const auto values = ManualParametersFor(provider, choice);
   if (!values) return Refusal{subject, values.message().text};
   std::vector<Setting> settings{{"ApnMode", "Manual"}};
   for (std::size_t i = 0; i < values->size(); ++i)
@@ -161,7 +252,7 @@ CliResult<std::vector<Setting>> ExpandProviderSettings(ProviderDatabase& databas
   std::vector<Setting> expanded;
   Refusals refusals;
   for (Setting& s : settings) {
-    if (!SameIgnoringCase(s.name, kProviderSetting)) {
+    if (!SameNameIgnoringCase(s.name, kProviderSetting)) {
       expanded.push_back(std::move(s));
       continue;
     }

@@ -1,12 +1,17 @@
 #include "mms/CMmsSetupDlg.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QWidget>
+#include <algorithm>
+#include <filesystem>
 
 #include "config/OptionLists.h"
 #include "mms/CParamPwd.h"
+#include "mms/CProviderDlg.h"
 #include "mms/MmsSetupIds.h"
 #include "mms/MmsSetupTemplate.h"
+#include "platform/MessageBoxEx.h"
 #include "platform/Translation.h"
 
 namespace camtune {
@@ -15,6 +20,7 @@ namespace {
 using enum MmsText;
 
 const QColor kMmsDialogColour{195, 210, 235};
+constexpr unsigned short kLanguageEnglishUs = 1033;
 
 using namespace mms;
 
@@ -45,11 +51,24 @@ MailPresetTable& ProgramMailPresets() {
   return presets;
 }
 
+ProviderDatabase& ProgramProviderDatabase() {
+  static ProviderDatabase database(
+      ProviderSearch{{}, std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())});
+  return database;
+}
+
 CMmsSetupDlg::CMmsSetupDlg(CameraConfig& config, QWidget* parent)
-    : CMmsSetupDlg(config, ProgramMailPresets(), parent) {}
+    : CMmsSetupDlg(config, ProgramMailPresets(), ProgramProviderDatabase(), parent) {}
 
 CMmsSetupDlg::CMmsSetupDlg(CameraConfig& config, MailPresetTable& presets, QWidget* parent)
-    : CDialogEx(MmsSetupTemplate(), parent), config_(config), presets_(presets), kept_(*this, page_.texts) {
+    : CMmsSetupDlg(config, presets, ProgramProviderDatabase(), parent) {}
+
+CMmsSetupDlg::CMmsSetupDlg(CameraConfig& config, MailPresetTable& presets, ProviderDatabase& providers, QWidget* parent)
+    : CDialogEx(MmsSetupTemplate(), parent),
+      config_(config),
+      presets_(presets),
+      providers_(providers),
+      kept_(*this, page_.texts) {
   SetBackgroundColour(kMmsDialogColour);
   // The static controls (labels, boxes, the check box, disabled fields) are
   // filled with the dialog's own brush and draw black text.
@@ -64,6 +83,11 @@ CMmsSetupDlg::CMmsSetupDlg(CameraConfig& config, MailPresetTable& presets, QWidg
   HandleSelChange(IDC_MMS_OPTION, [this] { OnCbnSelchangeMmsOption(); });
   HandleSelChange(IDC_DATA_OPTION, [this] { OnCbnSelchangeDataOption(); });
   HandleSelChange(IDC_FTP_DIRECTORY_CHOICE, [this] { OnCbnSelchangeFtpDirectory(); });
+  HandleClicked(IDC_PROVIDER_DATABASE, [this] { OnBnClickedProviderDatabase(); });
+  // Typing in a field that shows the mask over a provider's value makes the
+  // field's text the user's own.
+  for (std::size_t i = 0; i < kCarrierParameters.size(); ++i)
+    HandleEditChange(FieldIdOf(kCarrierParameters[i]), [this, i] { maskedFill_[i] = false; });
 
   // Fields whose label is not the one right before them.
   Item(IDC_MMSC_URL)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "URL (MMSC)")));
@@ -146,6 +170,8 @@ void CMmsSetupDlg::DoDataExchange(CDataExchange& dx) {
 
 void CMmsSetupDlg::OnCbnSelchangeMode() {
   const std::array<int, 9> parameters = ParameterIds();
+  maskedFill_ = {};  // either mode fills the nine fields anew
+  EnableItem(IDC_PROVIDER_DATABASE, !IsAutoMode());
   if (IsAutoMode()) {
     for (const int id : parameters) EnableItem(id, false);
     EnableItem(IDC_SHOW_PARAMETERS, true);
@@ -221,6 +247,36 @@ void CMmsSetupDlg::OnBnClickedShowParameters() {
     if (prompt.DoModal() != IDOK) SetChecked(IDC_SHOW_PARAMETERS, false);
   }
   ShowParameters(IsChecked(IDC_SHOW_PARAMETERS));
+}
+
+void CMmsSetupDlg::OnBnClickedProviderDatabase() {
+  if (IsAutoMode()) return;  // the button is disabled there; only a guard
+  const ProviderLoad& load = providers_.Get();
+  if (!load.data) {
+    MessageBoxEx(nullptr, QString::fromStdString(load.error), QStringLiteral(" "), MsgIcon::Warning, MsgButtons::Ok,
+                 kLanguageEnglishUs);
+    return;
+  }
+  // The values are the carrier's parameters as much as the catalogue's are:
+  // while the view is locked they are filled but shown masked.
+  const bool masked = !IsChecked(IDC_SHOW_PARAMETERS);
+  CProviderDlg chooser(*load.data, masked, this);
+  if (chooser.DoModal() != IDOK) return;
+  const ManualParameters& values = chooser.Parameters();
+  for (std::size_t i = 0; i < kCarrierParameters.size(); ++i) {
+    const MmsText t = kCarrierParameters[i];
+    const auto slot =
+        std::find_if(kManualParameterSlots.begin(), kManualParameterSlots.end(),
+                     [t](const ManualParameterSlot& s) { return s.field.offset == SlotOf(t).field.offset; });
+    const std::optional<std::string>& value = values[std::size_t(slot - kManualParameterSlots.begin())];
+    if (!value) continue;  // the database has none (the MMS port): the field keeps what it holds
+    kept_[t] = QString::fromStdString(*value).toStdU16String();
+    maskedFill_[i] = masked;
+    if (masked)
+      SetItemText(FieldIdOf(t), kMask);
+    else
+      kept_.Show(t);
+  }
 }
 
 // --- Delivery options ----------------------------------------------------------
@@ -310,8 +366,12 @@ void CMmsSetupDlg::OnCbnSelchangeFtpDirectory() {
 
 void CMmsSetupDlg::OnBnClickedOk() {
   // 1. Exchange out: each exchanged field's text becomes its kept text. The
-  //    only refusal there is; nothing has been written yet.
+  //    only refusal there is; nothing has been written yet. A field that
+  //    shows the mask over a provider's value keeps the value.
+  const MmsTexts beforeExchange = page_.texts;
   if (!UpdateData(true)) return;
+  for (std::size_t i = 0; i < kCarrierParameters.size(); ++i)
+    if (maskedFill_[i]) kept_[kCarrierParameters[i]] = beforeExchange[kCarrierParameters[i]];
 
   // 2. The list choices. A list left without a selection by a damaged value
   //    leaves that value as the record holds it.

@@ -17,6 +17,7 @@
 #include "config/rules/MmsPage.h"
 #include "mms/KeptTexts.h"
 #include "platform/CDialogEx.h"
+#include "providers/ProviderDatabase.h"
 
 namespace camtune {
 
@@ -24,10 +25,15 @@ namespace camtune {
 // settings of the record as the MMS / 4G dialog last opened with.
 MailPresetTable& ProgramMailPresets();
 
+// The program's mobile provider database: the system's copy, or the one
+// installed beside the program; read when the user first asks for it.
+ProviderDatabase& ProgramProviderDatabase();
+
 class CMmsSetupDlg : public CDialogEx {
  public:
   explicit CMmsSetupDlg(CameraConfig& config, QWidget* parent = nullptr);
   CMmsSetupDlg(CameraConfig& config, MailPresetTable& presets, QWidget* parent = nullptr);
+  CMmsSetupDlg(CameraConfig& config, MailPresetTable& presets, ProviderDatabase& providers, QWidget* parent = nullptr);
   ~CMmsSetupDlg() override;
 
   // The text that stands in each carrier parameter field while the view is locked.
@@ -62,6 +68,7 @@ class CMmsSetupDlg : public CDialogEx {
   void OnCbnSelchangeMmsOption();
   void OnCbnSelchangeDataOption();
   void OnCbnSelchangeFtpDirectory();
+  void OnBnClickedProviderDatabase();
 
   // Auto mode is the Mode list's first entry. No selection (a damaged ApnMode)
   // counts as Manual everywhere: the fields are the user's to edit and are
@@ -71,11 +78,16 @@ class CMmsSetupDlg : public CDialogEx {
 
   CameraConfig& config_;
   MailPresetTable& presets_;
+  ProviderDatabase& providers_;
   const CarrierCatalogue catalogue_;
   // The working copy: the page's texts are the kept texts; its list
   // positions are read from the lists at OK.
   MmsPage page_;
   KeptTexts kept_;
+  // Manual mode: the parameter fields that show the mask over a value taken
+  // from the provider database while the view is locked. OK keeps the value;
+  // the user's own typing in such a field replaces it.
+  std::array<bool, kCarrierParameters.size()> maskedFill_{};
 };
 
 }  // namespace camtune

@@ -12,6 +12,8 @@ inline constexpr int IDC_OPERATOR = 1126;
 inline constexpr int IDC_MMS_OPTION = 1023;
 inline constexpr int IDC_DATA_OPTION = 1024;
 inline constexpr int IDC_SHOW_PARAMETERS = 1152;
+// Fills Manual mode from the desktop's mobile provider database.
+inline constexpr int IDC_PROVIDER_DATABASE = 13520;
 // "MMS APN"
 inline constexpr int IDC_MMS_APN = 1081;
 inline constexpr int IDC_MMS_ACCOUNT = 1083;

@@ -45,7 +45,13 @@ std::vector<ControlSpec> Controls() {
   c.push_back({IDC_SHOW_PARAMETERS,
                K::CheckBox,
                QT_TRANSLATE_NOOP("camtune", "Show 4G Parameters"),
-               {1, 4, 1, 2, IDC_SETUP_BOX}});
+               {1, 4, 1, 2, IDC_SETUP_BOX, Qt::AlignLeft}});
+  // Manual mode from the provider database. It takes the free end of the
+  // second row, under the Operator list, so that no other control moves.
+  c.push_back({IDC_PROVIDER_DATABASE,
+               K::PushButton,
+               QT_TRANSLATE_NOOP("camtune", "Provider database..."),
+               {1, 5, 1, 1, IDC_SETUP_BOX, Qt::AlignRight}});
 
   // First column: the network parameters a carrier supplies.
   Box(c, IDC_MMS_APN_BOX, QT_TRANSLATE_NOOP("camtune", "MMS APN"), 1, 0);

@@ -43,9 +43,9 @@ bool IsStaticKind(ControlKind kind) {
          kind == ControlKind::GroupBox || kind == ControlKind::Icon;
 }
 
-QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent, const bool& programChanging) {
+QWidget* MakeWidget(const ControlSpec& control, QWidget* parent, const bool& programChanging) {
   // Captions in the user's language; an edit field's text is the user's value.
-  ControlSpec item = spec;
+  ControlSpec item = control;
   if (item.kind != ControlKind::Edit) item.text = Translated(item.text);
   switch (item.kind) {
     case ControlKind::Label: {

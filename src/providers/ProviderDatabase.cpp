@@ -3,6 +3,7 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -222,16 +223,65 @@ std::string PathText(const std::filesystem::path& path) {
 
 }  // namespace
 
+bool SameSettings(const ProviderApn& a, const ProviderApn& b) {
+  return a.apn == b.apn && a.username == b.username && a.password == b.password && a.mmsc == b.mmsc &&
+         a.proxyHost == b.proxyHost && a.proxyPort == b.proxyPort;
+}
+
+namespace {
+
+// The entries whose name (one of `names(entry)`) is exactly `given`, else
+// those whose name is `given` ignoring case.
+template <class Entry, class Names>
+std::vector<const Entry*> FindByName(const std::vector<Entry>& entries, std::string_view given, Names names) {
+  std::vector<const Entry*> found;
+  for (const bool ignoringCase : {false, true}) {
+    for (const Entry& entry : entries) {
+      for (const std::string& name : names(entry)) {
+        if (ignoringCase ? SameIgnoringCase(name, given) : name == given) {
+          found.push_back(&entry);
+          break;
+        }
+      }
+    }
+    if (!found.empty()) break;
+  }
+  return found;
+}
+
+template <class Entry>
+const Entry* OnlyOne(const std::vector<const Entry*>& found) {
+  return found.size() == 1 ? found.front() : nullptr;
+}
+
+}  // namespace
+
+std::vector<const ProviderCountry*> FindCountries(const ProviderData& data, std::string_view codeOrName) {
+  return FindByName(data.countries, codeOrName, [](const ProviderCountry& c) {
+    return std::array<std::string, 2>{c.code, c.name};
+  });
+}
+
+std::vector<const Provider*> FindProviders(const ProviderCountry& country, std::string_view name) {
+  return FindByName(country.providers, name, [](const Provider& p) { return std::array<std::string, 1>{p.name}; });
+}
+
 const ProviderCountry* ProviderData::FindCountry(std::string_view codeOrName) const {
-  for (const ProviderCountry& country : countries)
-    if (SameIgnoringCase(country.code, codeOrName) || SameIgnoringCase(country.name, codeOrName)) return &country;
-  return nullptr;
+  return OnlyOne(FindCountries(*this, codeOrName));
 }
 
 const Provider* FindProvider(const ProviderCountry& country, std::string_view name) {
-  for (const Provider& provider : country.providers)
-    if (SameIgnoringCase(provider.name, name)) return &provider;
-  return nullptr;
+  return OnlyOne(FindProviders(country, name));
+}
+
+std::vector<std::size_t> FindApns(const std::vector<ProviderApn>& apns, std::string_view apnOrName, bool ignoringCase) {
+  std::vector<std::size_t> found;
+  const auto same = [&](const std::string& text) {
+    return ignoringCase ? SameIgnoringCase(text, apnOrName) : text == apnOrName;
+  };
+  for (std::size_t i = 0; i < apns.size(); ++i)
+    if (same(apns[i].apn) || (!apns[i].label.empty() && same(apns[i].label))) found.push_back(i);
+  return found;
 }
 
 ProviderLoad ParseProviderDatabase(std::string_view xml, const std::filesystem::path& origin) {

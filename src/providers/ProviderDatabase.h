@@ -24,6 +24,9 @@ struct ProviderApn {
   std::string proxyPort;  // digits, empty when the database gives none
 };
 
+// The same settings (the database's own name for an access point aside).
+bool SameSettings(const ProviderApn& a, const ProviderApn& b);
+
 struct Provider {
   std::string name;
   std::vector<ProviderApn> dataApns;
@@ -42,10 +45,19 @@ struct ProviderCountry {
 struct ProviderData {
   std::vector<ProviderCountry> countries;
 
-  // Lookups ignore case; a country is found by code or by name.
+  // The country that a code or name names, nullptr when none or several do.
   const ProviderCountry* FindCountry(std::string_view codeOrName) const;
 };
 const Provider* FindProvider(const ProviderCountry& country, std::string_view name);
+
+// Entries found by a name as a user gives it: those of exactly that name,
+// else those of that name ignoring case. More than one is for the caller to
+// narrow or refuse: the database has, for example, three providers "Mineo"
+// in Japan.
+std::vector<const ProviderCountry*> FindCountries(const ProviderData& data, std::string_view codeOrName);
+std::vector<const Provider*> FindProviders(const ProviderCountry& country, std::string_view name);
+// Positions of the access points whose APN or whose name is `apnOrName`.
+std::vector<std::size_t> FindApns(const std::vector<ProviderApn>& apns, std::string_view apnOrName, bool ignoringCase);
 
 // Either the data or the message that says why there is none.
 struct ProviderLoad {

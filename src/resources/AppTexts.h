@@ -29,8 +29,10 @@ inline const QString kCaptionDefault = QStringLiteral(QT_TRANSLATE_NOOP("camtune
 
 // The question before the main window closes with unsaved edits: the program's
 // caption, owned by the window. %1 is the file last loaded or saved.
-inline const QString kMsgSaveChangesToFile = QStringLiteral("Save the changes to %1 before closing?");
-inline const QString kMsgSaveNewSettings = QStringLiteral("Save the new settings before closing?");
+inline const QString kMsgSaveChangesToFile =
+    QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Save the changes to %1 before closing?"));
+inline const QString kMsgSaveNewSettings =
+    QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Save the new settings before closing?"));
 
 // A failed save, reported as the framework reports file errors: in the
 // framework's language, naming the file and the cause (%1).

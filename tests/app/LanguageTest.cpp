@@ -19,24 +19,28 @@ struct LanguageCase {
   const char* numberRefused;  // the framework's "请输入一个正整数。"
   const char* saveOk;         // "Save Config File OK!"
   const char* overLength;     // a rule's "输入的字符请不要多于 4 个。", looked up by its template
+  const char* closeQuestion;  // "Save the changes to %1 before closing?"
   const char* qtYes;          // Qt's own Yes button of its message boxes
 };
 
 const LanguageCase kLanguages[] = {
     {"C", false, "Load Config File", "Picture", "请输入一个正整数。", "Save Config File OK!",
-     "输入的字符请不要多于 4 个。", "&Yes"},
+     "输入的字符请不要多于 4 个。", "Save the changes to %1 before closing?", "&Yes"},
     {"pt_BR", false, "Load Config File", "Picture", "请输入一个正整数。", "Save Config File OK!",
-     "输入的字符请不要多于 4 个。", "&Yes"},
+     "输入的字符请不要多于 4 个。", "Save the changes to %1 before closing?", "&Yes"},
     {"en_US", true, "Load Config File", "Picture", "Enter a positive whole number.", "Save Config File OK!",
-     "Enter no more than 4 characters.", "&Yes"},
+     "Enter no more than 4 characters.", "Save the changes to %1 before closing?", "&Yes"},
     {"zh_CN", true, "载入配置文件", "照片", "请输入一个正整数。", "配置文件已保存！", "输入的字符请不要多于 4 个。",
-     "是(&Y)"},
+     "关闭前是否保存对 %1 的更改？", "是(&Y)"},
     {"de_DE", true, "Konfiguration laden", "Foto", "Bitte geben Sie eine positive ganze Zahl ein.",
-     "Konfigurationsdatei gespeichert!", "Bitte geben Sie höchstens 4 Zeichen ein.", "&Ja"},
+     "Konfigurationsdatei gespeichert!", "Bitte geben Sie höchstens 4 Zeichen ein.",
+     "Änderungen an %1 vor dem Schließen speichern?", "&Ja"},
     {"fr_FR", true, "Charger la configuration", "Photo", "Veuillez saisir un entier positif.",
-     "Fichier de configuration enregistré !", "Veuillez saisir au plus 4 caractères.", "&Oui"},
+     "Fichier de configuration enregistré !", "Veuillez saisir au plus 4 caractères.",
+     "Enregistrer les modifications de %1 avant de fermer ?", "&Oui"},
     {"es_ES", true, "Cargar configuración", "Foto", "Introduzca un número entero positivo.",
-     "¡Archivo de configuración guardado!", "Introduzca como máximo 4 caracteres.", "&Sí"},
+     "¡Archivo de configuración guardado!", "Introduzca como máximo 4 caracteres.",
+     "¿Guardar los cambios en %1 antes de cerrar?", "&Sí"},
 };
 
 class LanguageTest : public ::testing::TestWithParam<LanguageCase> {
@@ -70,6 +74,15 @@ TEST_P(LanguageTest, KeyTextsInTheUsersLanguage) {
   ShowRuleMessage(dlg, RuleMessage{msg::OverLength(4), MessageOwner::Framework});
   ASSERT_EQ(host.Messages().size(), 3u);
   EXPECT_EQ(host.Messages()[2].text, QString::fromUtf8(c.overLength));
+
+  // An edit that no file holds yet: the question before the window closes names
+  // the file just saved (Escape; the unscripted answer, Cancel, keeps the window).
+  dlg.Edit(IDC_EDIT_VIDEO_LENGTH)->clear();
+  QTest::keyClicks(dlg.Edit(IDC_EDIT_VIDEO_LENGTH), QStringLiteral("31"));
+  QTest::keyClick(&dlg, Qt::Key_Escape);
+  ASSERT_EQ(host.Messages().size(), 4u);
+  EXPECT_EQ(host.Messages()[3].text,
+            QString::fromUtf8(c.closeQuestion).arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("menu.cfg")))));
 
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(c.qtYes));
 }

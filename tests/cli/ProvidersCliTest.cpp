@@ -116,5 +116,58 @@ TEST_F(ProvidersCli, SetProviderSwitchesToManualAndStoresTheNineValues) {
   EXPECT_EQ(ReadRecord(out), before);
 }
 
+// Names as the database writes them are taken first, then the same names
+// ignoring case; a name that stands for several providers or for access
+// points of different settings is refused, never guessed.
+TEST_F(ProvidersCli, SetProviderFindsNamesIgnoringCaseAndRefusesAmbiguousOnes) {
+  const std::string database = std::string("--database ") + CAMTUNE_PROVIDER_NAMES_FIXTURE;
+  const fs::path out = dir_ / "names.cfg";
+  struct Case {
+    std::string value;
+    std::string dataApn, dataAccount;  // stored when taken
+    std::string err;                   // else the refusal
+  };
+  const Case cases[] = {
+      {"japan/MINEO/MINEO.JP", "mineo.jp", "", ""},
+      {"JP/TELE A", "upper.example", "", ""},
+      {"jp/Tele A", "lower.example", "", ""},
+      {"JP/Net/Plus/net.plus", "net.plus", "", ""},
+      {"JP/Net/net.example", "net.example", "", ""},
+      {"JP/Bob/contract", "bob.jp", "con", ""},
+      {"JP/Mineo", "", "",
+       "\"Mineo\" names 2 providers of Japan; add the access point to choose one: \"JP/Mineo/mineo-d.jp\", "
+       "\"JP/Mineo/mineo.jp\""},
+      {"JP/tele a", "", "",
+       "\"tele a\" names 2 providers of Japan; add the access point to choose one: \"JP/Tele A/lower.example\", "
+       "\"JP/TELE A/upper.example\""},
+      {"JP/Net/Plus", "", "",
+       "\"Net/Plus\" names both the provider \"Net/Plus\" and the access point \"Plus\" of Net: give "
+       "\"JP/Net/Plus/net.plus\" for the one, the access point's APN for the other (see camtune-cli providers JP "
+       "\"Net\")"},
+      {"JP/Bob/bob.jp", "", "",
+       "\"bob.jp\" names 2 data access points of Bob with different settings: \"bob.jp (Prepaid)\", \"bob.jp "
+       "(Contract)\"; give the name in brackets instead where the database has one (see camtune-cli providers JP "
+       "\"Bob\")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    fs::remove(out);
+    const CliRun run = Cli("set " + out.string() + " --new " + database + " \"Provider=" + c.value + "\"");
+    if (!c.err.empty()) {
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, "error: Provider: " + c.err + "\n");
+      EXPECT_FALSE(fs::exists(out));
+      continue;
+    }
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto record = ReadRecord(out);
+    EXPECT_EQ(Field(record, 0x619, 32), Stored(c.dataApn, 32));
+    EXPECT_EQ(Field(record, 0x639, 32), Stored(c.dataAccount, 32));
+  }
+  // The listing shows every provider of the name, so that the access point
+  // that tells them apart can be read there.
+  EXPECT_EQ(Cli("providers JP Mineo " + database).out, "data  mineo-d.jp\ndata  mineo.jp\n");
+}
+
 }  // namespace
 }  // namespace camtune::test

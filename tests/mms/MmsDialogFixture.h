@@ -17,6 +17,7 @@
 #include "mms/MmsSetupIds.h"
 #include "mms/ParamAccess.h"
 #include "mms/ParamPwdIds.h"
+#include "mms/ProviderIds.h"
 
 namespace camtune::testing {
 
@@ -52,6 +53,15 @@ inline ByteList Stored(std::string_view text, std::size_t width) {
   return b;
 }
 
+// A choice in the provider database chooser, by list positions (the
+// countries are listed by name).
+struct ProviderPick {
+  int country = 0;
+  int provider = 0;
+  int dataApn = 0;
+  int mmsApn = 0;
+};
+
 class MmsDialogTest : public DialogTest {
  protected:
   MmsDialogTest() { SetParamAccessHash(TestParamAccessHash()); }
@@ -59,7 +69,7 @@ class MmsDialogTest : public DialogTest {
 
   // Opens a new dialog on the record as it is now.
   CMmsSetupDlg& OpenDialog() {
-    dlg = std::make_unique<CMmsSetupDlg>(config, presets);
+    dlg = std::make_unique<CMmsSetupDlg>(config, presets, providers);
     Open(*dlg);
     return *dlg;
   }
@@ -83,6 +93,24 @@ class MmsDialogTest : public DialogTest {
     dlg->Button(IDC_SHOW_PARAMETERS)->click();
   }
 
+  // The user presses "Provider database...", picks in the chooser and
+  // presses its OK, or its Cancel.
+  void FillFromDatabase(const ProviderPick& pick, bool ok = true) {
+    host.QueueDialog([pick, ok](CDialogEx& chooser) {
+      EXPECT_EQ(chooser.TemplateId(), IDD_PROVIDER_CHOOSER);
+      const auto choose = [&chooser](int id, int index) {
+        chooser.List(id)->setCurrentIndex(index);
+        emit chooser.List(id)->activated(index);
+      };
+      choose(IDC_PROVIDER_COUNTRY, pick.country);
+      choose(IDC_PROVIDER_LIST, pick.provider);
+      choose(IDC_PROVIDER_DATA_APN, pick.dataApn);
+      choose(IDC_PROVIDER_MMS_APN, pick.mmsApn);
+      chooser.Button(ok ? IDOK : IDCANCEL)->click();
+    });
+    dlg->Button(IDC_PROVIDER_DATABASE)->click();
+  }
+
   QString Shown(int id) const { return dlg->ItemText(id); }
   bool Enabled(int id) const { return dlg->IsItemEnabled(id); }
   QStringList Entries(int listId) const {
@@ -100,6 +128,8 @@ class MmsDialogTest : public DialogTest {
   ByteList At(TextField f) const { return Bytes(f.offset, f.width); }
 
   MailPresetTable presets;
+  // A small database of the tests' own, never the system's.
+  ProviderDatabase providers{ProviderSearch{CAMTUNE_PROVIDER_FIXTURE, {}}};
   std::unique_ptr<CMmsSetupDlg> dlg;
 };
 

@@ -23,7 +23,13 @@ struct Typed {
   MmsText text;
   std::string value;
 };
-using Choice = std::variant<Pick, Typed>;
+// Manual mode filled from the tests' small provider database: the chooser's
+// picks in the dialog, Provider=COUNTRY/PROVIDER[/APN] for set.
+struct FromDatabase {
+  ProviderPick pick;
+  std::string setting;
+};
+using Choice = std::variant<Pick, Typed, FromDatabase>;
 
 Pick Mode(int m) { return {IDC_APN_MODE, m, std::string("ApnMode=") + (m == 0 ? "Auto" : "Manual")}; }
 Pick SmtpType(int t, const char* name) { return {IDC_SMTP_TYPE, t, std::string("SmtpType=") + name}; }
@@ -65,6 +71,8 @@ class MmsPageRoadsTest : public MmsDialogTest {
       for (const Choice& c : choices)
         if (const auto* p = std::get_if<Pick>(&c); p && p->list == list) Choose(list, p->position);
     }
+    for (const Choice& c : choices)
+      if (const auto* d = std::get_if<FromDatabase>(&c)) FillFromDatabase(d->pick);
     for (const Choice& c : choices) {
       const auto* t = std::get_if<Typed>(&c);
       if (!t) continue;
@@ -85,6 +93,8 @@ class MmsPageRoadsTest : public MmsDialogTest {
     for (const Choice& c : choices) {
       if (const auto* p = std::get_if<Pick>(&c)) args << QString::fromStdString(p->setting);
       if (const auto* t = std::get_if<Typed>(&c)) args << QString::fromStdString(NameOf(t->text) + "=" + t->value);
+      if (const auto* d = std::get_if<FromDatabase>(&c))
+        args << QString::fromStdString(d->setting) << "--database" << CAMTUNE_PROVIDER_FIXTURE;
     }
     QProcess cli;
     cli.start(CAMTUNE_CLI, args);
@@ -136,6 +146,14 @@ TEST_F(MmsPageRoadsTest, DialogAndSetWriteTheSameFileForTheSameChoices) {
       {"a new carrier in Auto mode", autoFull, {Pick{IDC_COUNTRY, 8, "Carrier=8/2"}, Pick{IDC_OPERATOR, 2, ""}}},
       {"the directory goes to Root", full, {Typed{FtpDirectory, ""}}},
       {"one mailbox typed", full, {Typed{Mailbox2, "x@y.org"}}},
+      // The view is locked: the dialog fills the fields masked.
+      {"a provider's access points from Auto mode",
+       defaults,
+       {Pick{IDC_APN_MODE, 1, ""}, FromDatabase{{0, 0, 1}, "Provider=GB/Vodafone/pp.vodafone.co.uk"}}},
+      {"a provider without MMS settings or port", full, {FromDatabase{{0, 1}, "Provider=gb/DATA ONLY"}}},
+      {"a provider's values with the data APN typed over",
+       full,
+       {FromDatabase{{0, 0}, "Provider=United Kingdom/vodafone"}, Typed{DataApn, "own.apn"}}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
@@ -143,6 +161,7 @@ TEST_F(MmsPageRoadsTest, DialogAndSetWriteTheSameFileForTheSameChoices) {
     std::vector<Choice> forSet;
     for (const Choice& c : r.choices)
       if (const auto* p = std::get_if<Pick>(&c); !p || !p->setting.empty()) forSet.push_back(c);
+    ASSERT_EQ(host.Unscripted(), 0);
     const CameraConfig set = ThroughSet(r.start, forSet);
     for (std::size_t i = 0; i < kConfigSize; ++i)
       EXPECT_EQ(set.Image()[i], dialog.Image()[i]) << "offset 0x" << std::hex << i;

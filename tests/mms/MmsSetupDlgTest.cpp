@@ -72,6 +72,7 @@ TEST_F(MmsDialogTest, LooksAndKeyboardAndScreenReaderNames) {
       {IDC_MMS_OPTION, "MMS Option"},
       {IDC_DATA_OPTION, "Data Option"},
       {IDC_SHOW_PARAMETERS, "Show 4G Parameters"},
+      {IDC_PROVIDER_DATABASE, "Provider database..."},
       {IDC_MMS_APN, "APN"},
       {IDC_MMS_ACCOUNT, "Account"},
       {IDC_MMS_PASSWORD, "Password"},
