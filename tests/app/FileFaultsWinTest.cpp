@@ -1,17 +1,20 @@
 // Saves that Windows itself gets in the way of, as the user meets them in the
 // main window: another program holding the file open, and the read-only mark.
+#include <QDir>
+#include <string>
+
+#include "MainWindowFixture.h"
+
+// The file calls only: the window manager's header would turn the dialog
+// layer's IDOK and its kin into numbers.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
+#define NOUSER
 #include <windows.h>
-
-#include <QDir>
-#include <string>
-
-#include "MainWindowFixture.h"
 
 namespace camtune::test {
 namespace {
@@ -94,7 +97,9 @@ TEST_F(MainWindowTest, SavesOverAFileWindowsGuardsAreReportedAndKeepWhatTheUserH
     HeldOpen other(target, c.share);
     ASSERT_TRUE(other.valid());
     if (!c.held) other.Close();
-    if (c.readOnly) ASSERT_TRUE(SetReadOnly(target, true));
+    if (c.readOnly) {
+      ASSERT_TRUE(SetReadOnly(target, true));
+    }
 
     Save(target);
     other.Close();
