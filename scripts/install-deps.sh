@@ -38,9 +38,6 @@ packages=(
   # the same version; NSIS makes the installer; the smoke test
   # (scripts/windows-smoke.sh) finds, clicks and photographs windows
   qt6-base-dev-tools nsis xdotool x11-apps netpbm
-  # wine's own fonts (Tahoma, its Windows dialog font): without them wine gives
-  # the windows that use the system's dialog font a serif face
-  fonts-wine
 )
 
 missing=()
