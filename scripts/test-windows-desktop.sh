@@ -16,8 +16,8 @@ open_faults=(
   # the sidebar's removable volumes: found by mount place on Linux, by drive
   # type on Windows; the case sets up a Linux place
   'FileDialogs\.TheDialogOffersRemovableVolumesAfterItsUsualPlacesOnce'
-  # a crash (page fault) in dialogs_test.exe under wine, inside Qt's random
-  # generator (QRandomGenerator::_fillRange), not yet understood
+  # a crash (page fault) in dialogs_test.exe under wine, near Qt's random
+  # generator's code by the symbols, not yet understood
   'DamagedFileTest\.'
   # the check box's corner pixel: the Windows style paints it, not the dialog
   'MmsDialogTest\.LooksAndKeyboardAndScreenReaderNames'
