@@ -12,6 +12,7 @@ endif()
 
 add_subdirectory(src/config)
 add_subdirectory(src/catalogue)
+add_subdirectory(src/providers)
 add_subdirectory(src/cli)
 
 if(CAMTUNE_BUILD_TESTS)

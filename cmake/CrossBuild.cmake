@@ -29,9 +29,14 @@ foreach(pair "CLI11=CLI" "nlohmann_json=nlohmann")
   camtune_provide_package(${package})
 endforeach()
 
-# libsodium and expat, built once from Debian's source packages into a folder
-# that outlives the build folder.
-set(CAMTUNE_TARGET_DEPS_DIR "${PROJECT_SOURCE_DIR}/.deps/mingw-w64-x86_64" CACHE PATH
+# libsodium and expat, built once from Debian's source packages into a
+# folder outside the clone that every clone and build folder shares.
+if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+  set(camtune_cache_dir "$ENV{XDG_CACHE_HOME}/camtune")
+else()
+  set(camtune_cache_dir "$ENV{HOME}/.cache/camtune")
+endif()
+set(CAMTUNE_TARGET_DEPS_DIR "${camtune_cache_dir}/mingw-w64-x86_64" CACHE PATH
   "Where libsodium and expat for the target are built and kept (scripts/windows-deps.sh)")
 set(camtune_target_deps lib/libsodium.a lib/libexpat.a licenses/libsodium.txt licenses/expat.txt)
 foreach(file IN LISTS camtune_target_deps)

@@ -12,8 +12,8 @@
 # .dsc cannot be checked without the uploader's key ("No public key"); the
 # chain from the signed index down is what vouches for the files.
 #
-# The Windows builds of the libraries the programs link (scripts/windows-deps.sh,
-# scripts/windows-qt.sh) take their sources from here; nothing else is downloaded.
+# The Windows builds of the libraries the programs link (scripts/windows-deps.sh)
+# take their sources from here; nothing else is downloaded.
 set -euo pipefail
 
 package="$1"

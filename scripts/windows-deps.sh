@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the C libraries the programs link for 64-bit Windows (mingw-w64,
 # static) from Debian's own source packages, once, into the folder given as the
-# first argument (default: .deps/mingw-w64-x86_64 in the repository): libsodium
+# first argument (default: camtune/mingw-w64-x86_64 in the user's cache folder,
+# outside the clone, so that every clone shares one build): libsodium
 # (the parameter access hash) and expat (the mobile provider database). Debian
 # ships no Windows build of either. Each library's Debian copyright record goes
 # to licenses/ there, for the installer.
@@ -12,7 +13,7 @@
 set -euo pipefail
 
 repo="$(cd "$(dirname "$0")/.." && pwd)"
-prefix="${1:-$repo/.deps/mingw-w64-x86_64}"
+prefix="${1:-${XDG_CACHE_HOME:-$HOME/.cache}/camtune/mingw-w64-x86_64}"
 host=x86_64-w64-mingw32
 
 mkdir -p "$prefix"

@@ -350,16 +350,24 @@ int RunBatch(const std::string& templatePath, const std::string& tablePath, cons
   }
 
   std::error_code ec;
+#ifdef _WIN32
   std::filesystem::create_directories(PathFromUtf8(outDir), ec);
+#else
+  // A new OUTDIR itself is made by the staging, with all its files at once.
+  std::filesystem::path parent = PathFromUtf8(outDir);
+  if (!parent.has_filename()) parent = parent.parent_path();
+  parent = parent.parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+#endif
   if (ec) {
     std::cerr << "error: cannot make the folder " << outDir << ": " << ec.message() << "\n";
     return kExitFileError;
   }
-  // Every file is staged under a hidden name first; only when all are
+  // Every file is staged without its name first; only when all are
   // complete and flushed do they get their names. A failure on the way leaves
   // the folder as it was.
   StagedFolder staged;
-  if (const WriteResult opened = staged.Open(outDir); !opened.ok) {
+  if (const WriteResult opened = staged.Open(outDir, rows); !opened.ok) {
     std::cerr << "error: cannot write " << opened.error << "\n";
     return kExitFileError;
   }

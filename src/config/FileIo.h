@@ -96,14 +96,18 @@ WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8
 WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes, const FileLock& held);
 
 // Many files written into one folder all or nothing (camtune-cli batch). Each
-// file is first written under a hidden temporary name (0600: it may hold the
-// camera's passwords; a file it replaces lends it its group and bits), without
-// waiting for the device. Only when every one is complete does Commit flush
-// them all with one flush of the file system (syncfs on Linux; on Windows each
-// file as it is written, as only an administrator may flush a volume) and give
-// them their names. Until then the folder's files are untouched; the
-// temporaries go when the object goes, with a signal that ends the program, or
-// with a later save that finds them stale.
+// file is first written without its name (0600: it may hold the camera's
+// passwords; a file it replaces lends it its group and bits), without waiting
+// for the device. Only when every one is complete does Commit flush them all
+// with one flush of the file system (syncfs on Linux; on Windows each file as
+// it is written, as only an administrator may flush a volume) and give them
+// their names. Until then the folder's files are untouched.
+//
+// On Linux the files are made unnamed (O_TMPFILE) and kept open where the
+// limit of open files allows, so that a batch killed before Commit leaves
+// nothing behind. Otherwise they have hidden temporary names, which go when
+// the object goes, with a signal that ends the program, or with a later save
+// that finds them stale.
 //
 // An existing file follows WriteFileDurably's rules: one whose identity a
 // replace would change, or a symbolic link, is written in place at Commit.
@@ -119,8 +123,11 @@ class StagedFolder {
   // Windows the length of a path, else why not.
   static std::function<std::string(const std::string&)> NameCheck(const std::string& folder);
 
-  // Opens the existing `folder` for the batch.
-  WriteResult Open(const std::string& folder);
+  // Opens `folder` for a batch of `files` files. A folder that does not exist
+  // yet (its parent must) is made at Commit, whole: its files are gathered in
+  // a hidden folder beside it, which gets the folder's name last, so that it
+  // appears with every file or not at all.
+  WriteResult Open(const std::string& folder, std::size_t files);
   // Writes the next file's bytes under its temporary name; `name` is its name
   // in the folder.
   WriteResult Stage(const std::string& name, std::span<const std::uint8_t> bytes);

@@ -31,6 +31,9 @@ bool ParseTemporaryName(const char* name, std::uint32_t& series, std::uint32_t& 
 // writer that was killed from those of one still at work. A single save's
 // temporary is its own marker; a batch's is an empty file of its own.
 inline constexpr std::uint32_t kMarkerIndex = 0xFFFFFFFFu;
+// The index of a batch's folder that does not exist yet: gathered under this
+// hidden name beside where it goes, then renamed whole.
+inline constexpr std::uint32_t kFolderIndex = 0xFFFFFFFEu;
 
 // Points where a test may stop a save (by killing its own process) or look at
 // the folder. The program never sets them.

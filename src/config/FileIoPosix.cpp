@@ -2,6 +2,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #if defined(__linux__) || defined(__APPLE__)
@@ -215,9 +216,27 @@ int LockMarker(int fd) {
 // save takes is left over as well.
 constexpr time_t kStaleAfterSeconds = 10 * 60;
 
-// Removes this user's temporaries of writers that were killed: a series whose
-// marker nobody holds locked (and which is not being made), or one without a
-// marker that is older than any save takes.
+// Removes a hidden folder a batch gathered its new files in, with the files.
+// Only what is in it is removed: it holds nothing but the batch's files.
+void RemoveHiddenFolder(int parent, const char* name) {
+  const int fd = OpenAt(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+  if (fd < 0) return;
+  DIR* dir = ::fdopendir(fd);
+  if (dir == nullptr) {
+    ::close(fd);
+    return;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view n(entry->d_name);
+    if (n != "." && n != "..") ::unlinkat(fd, entry->d_name, 0);
+  }
+  ::closedir(dir);
+  ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
+// Removes this user's temporaries (and a batch's hidden folder) of writers
+// that were killed: a series whose marker nobody holds locked (and which is not
+// being made), or one without a marker that is older than any save takes.
 void RemoveStaleTemporaries(int folder) {
   const int copy = ::dup(folder);
   if (copy < 0) return;
@@ -230,6 +249,7 @@ void RemoveStaleTemporaries(int folder) {
     std::string name;
     std::uint32_t series;
     time_t modified;
+    bool folder;
   };
   std::vector<Found> found;
   while (const dirent* entry = ::readdir(dir)) {
@@ -237,12 +257,14 @@ void RemoveStaleTemporaries(int folder) {
     if (!file_io::ParseTemporaryName(entry->d_name, series, index)) continue;
     struct stat st {};
     if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) found.push_back({entry->d_name, series, st.st_mtime});
+    const bool ours = S_ISREG(st.st_mode) || (S_ISDIR(st.st_mode) && index == file_io::kFolderIndex);
+    if (ours && st.st_uid == ::geteuid()) found.push_back({entry->d_name, series, st.st_mtime, S_ISDIR(st.st_mode)});
   }
   ::closedir(dir);
 
   // By series: its marker is held by a live writer, left by a killed one, or missing.
   enum class Writer { Live, Killed, Unknown };
+  const time_t now = ::time(nullptr);
   std::map<std::uint32_t, Writer> writers;
   const auto writerOf = [&](std::uint32_t series) {
     if (const auto known = writers.find(series); known != writers.end()) return known->second;
@@ -251,17 +273,41 @@ void RemoveStaleTemporaries(int folder) {
     const Descriptor held(OpenAt(folder, marker, O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
     struct stat st {};
     Writer writer = Writer::Unknown;
-    if (held.valid() && ::fstat(held.get(), &st) == 0)
-      writer = st.st_size > 0 && LockMarker(held.get()) == 0 ? Writer::Killed : Writer::Live;
+    // An empty marker may be one being made, unless it is older than any
+    // save takes: then its writer was killed before it could fill it.
+    if (held.valid() && ::fstat(held.get(), &st) == 0) {
+      const bool filled = st.st_size > 0 || now - st.st_mtime > kStaleAfterSeconds;
+      writer = filled && LockMarker(held.get()) == 0 ? Writer::Killed : Writer::Live;
+    }
     return writers[series] = writer;
   };
-  const time_t now = ::time(nullptr);
   for (const Found& f : found) {
     const Writer writer = writerOf(f.series);
-    if (writer == Writer::Killed || (writer == Writer::Unknown && now - f.modified > kStaleAfterSeconds))
-      ::unlinkat(folder, f.name.c_str(), 0);
+    if (writer == Writer::Killed || (writer == Writer::Unknown && now - f.modified > kStaleAfterSeconds)) {
+      if (f.folder)
+        RemoveHiddenFolder(folder, f.name.c_str());
+      else
+        ::unlinkat(folder, f.name.c_str(), 0);
+    }
   }
 }
+
+// Names the unnamed file `fd` `name` in `folder`: 0, EEXIST, another cause, or
+// ENOTSUP where this process cannot name such files.
+int LinkUnnamed(int fd, int folder, const char* name) {
+#ifdef AT_EMPTY_PATH
+  // Allowed to root; others name the file through /proc.
+  if (::linkat(fd, "", folder, name, AT_EMPTY_PATH) == 0) return 0;
+  if (errno != ENOENT && errno != EPERM) return errno;
+#endif
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (::linkat(AT_FDCWD, self.c_str(), folder, name, AT_SYMLINK_FOLLOW) == 0) return 0;
+  return errno == EEXIST ? EEXIST : ENOTSUP;
+}
+
+// Whether LinkUnnamed can work here at all, asked before files are made
+// that only it could name.
+bool CanNameUnnamedFiles() { return ::geteuid() == 0 || ::access("/proc/self/fd", X_OK) == 0; }
 
 // The new file before it has its name: on Linux a file without a name
 // (O_TMPFILE), which vanishes if the program is killed; where the file system
@@ -280,7 +326,7 @@ class Temporary {
   int Create(bool unnamed) {
 #ifdef O_TMPFILE
     if (unnamed && !file_io::Hooks().namedTemporaries) {
-      const int fd = OpenAt(folder_, ".", O_TMPFILE | O_WRONLY, 0600);
+      const int fd = OpenAt(folder_, ".", O_TMPFILE | O_RDWR, 0600);
       if (fd >= 0) {
         fd_ = std::make_unique<Descriptor>(fd);
         return LockMarker(fd);
@@ -291,10 +337,9 @@ class Temporary {
 #endif
     for (int attempt = 0; attempt < 100; ++attempt) {
       file_io::TemporaryNameBuffer name;
-      const std::uint32_t series = file_io::RandomSeries();
-      file_io::FormatTemporaryName(name, series, file_io::kMarkerIndex);
-      guard_ = std::make_unique<TemporaryGuard>(folder_, series);
-      const int fd = OpenAt(folder_, name, O_WRONLY | O_CREAT | O_EXCL, 0600);
+      Watch(file_io::RandomSeries());
+      file_io::FormatTemporaryName(name, series_, file_io::kMarkerIndex);
+      const int fd = OpenAt(folder_, name, O_RDWR | O_CREAT | O_EXCL, 0600);
       if (fd >= 0) {
         fd_ = std::make_unique<Descriptor>(fd);
         named_ = name;
@@ -308,6 +353,25 @@ class Temporary {
   int fd() const { return fd_->get(); }
   bool unnamed() const { return named_.empty(); }
   int Close() { return fd_->Close(); }
+  // The series whose marker this is, once it has a hidden name.
+  std::uint32_t series() const { return series_; }
+  TemporaryGuard& guard() { return *guard_; }
+
+  // Gives the unnamed file (locked, complete) a hidden name of a series of
+  // its own, whose marker it becomes. 0 or the cause.
+  int NameHidden() {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      Watch(file_io::RandomSeries());
+      file_io::TemporaryNameBuffer hidden;
+      file_io::FormatTemporaryName(hidden, series_, file_io::kMarkerIndex);
+      const int err = LinkUnnamed(fd(), folder_, hidden);
+      if (err == EEXIST) continue;
+      if (err != 0) return err;
+      named_ = hidden;
+      return 0;
+    }
+    return EEXIST;
+  }
 
   // Gives the complete file the name `name` in the folder: by a rename over
   // what is there, or, for a new name, by a link that fails rather than replace
@@ -316,42 +380,34 @@ class Temporary {
   int Publish(const std::string& name, bool isNew) {
     if (!unnamed()) return RenameOver(name);
     if (isNew) {
-      const int err = LinkUnnamed(name);
+      const int err = LinkUnnamed(fd(), folder_, name.c_str());
       if (err != EEXIST) return err;
     }
-    // The unnamed file (locked, complete) gets a hidden name, then replaces the
-    // old file by a rename.
-    const std::uint32_t series = file_io::RandomSeries();
-    guard_ = std::make_unique<TemporaryGuard>(folder_, series);
-    file_io::TemporaryNameBuffer hidden;
-    file_io::FormatTemporaryName(hidden, series, file_io::kMarkerIndex);
-    if (const int err = LinkUnnamed(hidden); err != 0) return err;
-    named_ = hidden;
+    // A name cannot be given over an existing file: the file gets a hidden
+    // name first, then replaces the old one by a rename.
+    if (const int err = NameHidden(); err != 0) return err;
     file_io::Step("temporary named");
     return RenameOver(name);
   }
 
  private:
+  // The one guard for a series at a time: the old one goes first.
+  void Watch(std::uint32_t series) {
+    guard_.reset();
+    series_ = series;
+    guard_ = std::make_unique<TemporaryGuard>(folder_, series);
+  }
+
   int RenameOver(const std::string& name) {
     if (::renameat(folder_, named_.c_str(), folder_, name.c_str()) != 0) return errno;
     named_.clear();
     return 0;
   }
 
-  int LinkUnnamed(const std::string& name) {
-#ifdef AT_EMPTY_PATH
-    // Allowed to root; others name the file through /proc.
-    if (::linkat(fd(), "", folder_, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
-    if (errno != ENOENT && errno != EPERM) return errno;
-#endif
-    const std::string self = "/proc/self/fd/" + std::to_string(fd());
-    if (::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
-    return errno == EEXIST ? EEXIST : ENOTSUP;
-  }
-
   int folder_;
   std::unique_ptr<Descriptor> fd_;
   std::string named_;
+  std::uint32_t series_ = 0;
   std::unique_ptr<TemporaryGuard> guard_;
 };
 
@@ -613,50 +669,186 @@ std::function<std::string(const std::string&)> StagedFolder::NameCheck(const std
   };
 }
 
+// Room for a batch of `files` unnamed files: each is kept open until it is
+// named, and an existing file's lock is held while it is replaced. The soft
+// limit of open files is raised as far as the hard one allows; no more files
+// than this are kept, which the kernel holds in memory.
+bool RoomForOpenFiles(std::size_t files) {
+  constexpr std::size_t kMostOpenFiles = 65536;
+  constexpr rlim_t kSpare = 64;  // for everything else the program opens
+  if (files > kMostOpenFiles) return false;
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+  const rlim_t wanted = 2 * rlim_t(files) + kSpare;
+  if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= wanted) return true;
+  if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < wanted) return false;
+  limit.rlim_cur = wanted;
+  return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
+// Copies a staged file into the existing file `path`, written in place.
+WriteResult WriteStagedInPlace(int staged, const std::string& path) {
+  struct stat st {};
+  if (staged < 0 || ::fstat(staged, &st) != 0) return Failed(path, errno);
+  std::vector<std::uint8_t> bytes(std::size_t(st.st_size));
+  std::size_t got = 0;
+  if (const int err = ReadFully(staged, bytes, got); err != 0) return Failed(path, err);
+  if (got != bytes.size()) return Failed(path, file_io::ShortRead(got, bytes.size()));
+  return WriteInPlace(path, path, bytes);
+}
+
 struct StagedFolder::State {
   std::string path;
-  std::unique_ptr<Descriptor> folder, marker;
-  std::uint32_t series = 0;
+  std::unique_ptr<Descriptor> folder;  // declared first: the marker's removal needs it
+  // Locked while the batch lives. With unnamed files it is named only when
+  // the first hidden name is needed, at Commit.
+  std::unique_ptr<Temporary> marker;
+  bool unnamed = false;    // staged as unnamed files, kept open in `files`
+  std::vector<int> files;  // -1 once named
   std::uint32_t staged = 0, named = 0;
   std::vector<bool> inPlace, existed;
-  std::unique_ptr<TemporaryGuard> guard;
+  // A folder not made yet: `folder` is then where it goes, and the files are
+  // gathered in a hidden folder there, renamed whole to `newFolder` at last.
+  std::string newFolder;
+  bool gathering = false;  // the hidden folder exists
 
-  std::string Temporary(std::uint32_t index) const {
+  std::string Hidden(std::uint32_t index) const {
     file_io::TemporaryNameBuffer name;
-    file_io::FormatTemporaryName(name, series, index);
+    file_io::FormatTemporaryName(name, marker->series(), index);
     return name;
   }
+  // The marker named, so that a later save knows a hidden name of this batch
+  // for that of a live writer.
+  int NameMarker() { return marker->unnamed() ? marker->NameHidden() : 0; }
+  // A hidden name for the unnamed file `index`. 0 or the cause.
+  int LinkHidden(std::uint32_t index);
+  WriteResult NameUnnamed(const std::function<std::string()>& nextName);
+  WriteResult GatherNewFolder(const std::function<std::string()>& nextName);
 };
+
+// The new folder appears with every file or not at all: the files get their
+// names in a hidden folder, which is flushed, then renamed to the folder's name.
+WriteResult StagedFolder::State::GatherNewFolder(const std::function<std::string()>& nextName) {
+  const int dir = folder->get();
+  if (const int err = NameMarker(); err != 0) return Failed(path, err);
+  const std::string hidden = Hidden(file_io::kFolderIndex);
+  if (::mkdirat(dir, hidden.c_str(), 0777) != 0) return Failed(path, errno);
+  gathering = true;
+  const Descriptor gathered(OpenAt(dir, hidden, O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
+  if (!gathered.valid()) return Failed(path, errno);
+  for (; named < staged; ++named) {
+    const std::string name = nextName();
+    int err = 0;
+    if (unnamed)
+      err = LinkUnnamed(files[named], gathered.get(), name.c_str());
+    else if (::renameat(dir, Hidden(named).c_str(), gathered.get(), name.c_str()) != 0)
+      err = errno;
+    if (err == 0 && unnamed && ::close(std::exchange(files[named], -1)) != 0) err = errno;
+    if (err != 0) return Failed(path + "/" + name, err);
+  }
+  if (const int err = Sync(gathered.get()); err != 0 && err != EINVAL)
+    return Failed(path, file_io::FolderNotFlushed(Reason(err)));
+  file_io::Step("batch folder gathered");
+  // Fails rather than merge with a folder someone made meanwhile and filled.
+  if (::renameat(dir, hidden.c_str(), dir, newFolder.c_str()) != 0) return Failed(path, errno);
+  gathering = false;
+  if (const int err = Sync(dir); err != 0 && err != EINVAL) return Failed(path, file_io::FolderNotFlushed(Reason(err)));
+  return {true, {}};
+}
+
+int StagedFolder::State::LinkHidden(std::uint32_t index) {
+  if (const int err = NameMarker(); err != 0) return err;
+  marker->guard().Cover(0, staged);
+  return LinkUnnamed(files[index], folder->get(), Hidden(index).c_str());
+}
+
+// Everything that may wait or fail is done before the first name changes (the
+// names read, the locks taken, hidden names made for files that replace
+// others), so that the folder changes in one short run of links and renames.
+// Files written in place follow.
+WriteResult StagedFolder::State::NameUnnamed(const std::function<std::string()>& nextName) {
+  const int dir = folder->get();
+  std::vector<std::string> names(staged);
+  std::vector<FileLock> locks;
+  for (std::uint32_t i = 0; i < staged; ++i) {
+    names[i] = nextName();
+    // An existing file waits for a read-modify-write under way (set) to end.
+    if (existed[i]) locks.push_back(FileLock::Acquire(path + "/" + names[i]));
+  }
+  // A link cannot replace a file: a file that replaces one is renamed over it.
+  for (std::uint32_t i = 0; i < staged; ++i) {
+    if (!existed[i] || inPlace[i]) continue;
+    if (const int err = LinkHidden(i); err != 0) return Failed(path + "/" + names[i], err);
+  }
+  file_io::Step("batch ready to name");
+  for (std::uint32_t i = 0; i < staged; ++i) {
+    if (inPlace[i]) continue;
+    bool overAFile = existed[i];
+    int err = 0;
+    if (!overAFile) {
+      err = LinkUnnamed(files[i], dir, names[i].c_str());
+      // A new name someone made meanwhile is replaced, as a rename replaces it.
+      if (err == EEXIST) {
+        overAFile = true;
+        err = LinkHidden(i);
+      }
+    }
+    if (err == 0 && overAFile && ::renameat(dir, Hidden(i).c_str(), dir, names[i].c_str()) != 0) err = errno;
+    if (err != 0) return Failed(path + "/" + names[i], err);
+  }
+  for (std::uint32_t i = 0; i < staged; ++i) {
+    if (!inPlace[i]) continue;
+    if (WriteResult written = WriteStagedInPlace(files[i], path + "/" + names[i]); !written.ok) return written;
+  }
+  named = staged;
+  for (int& fd : files)
+    if (::close(std::exchange(fd, -1)) != 0) return Failed(path, errno);
+  return {true, {}};
+}
 
 StagedFolder::StagedFolder() : state_(std::make_unique<State>()) {}
 
 StagedFolder::~StagedFolder() {
   const State& s = *state_;
+  for (const int fd : s.files)
+    if (fd >= 0) ::close(fd);
   if (!s.marker) return;
-  for (std::uint32_t i = s.named; i < s.staged; ++i) ::unlinkat(s.folder->get(), s.Temporary(i).c_str(), 0);
-  ::unlinkat(s.folder->get(), s.Temporary(file_io::kMarkerIndex).c_str(), 0);
+  // Hidden names exist only once the marker has one.
+  if (!s.marker->unnamed())
+    for (std::uint32_t i = s.named; i < s.staged; ++i) ::unlinkat(s.folder->get(), s.Hidden(i).c_str(), 0);
+  if (s.gathering) RemoveHiddenFolder(s.folder->get(), s.Hidden(file_io::kFolderIndex).c_str());
 }
 
-WriteResult StagedFolder::Open(const std::string& folder) {
+WriteResult StagedFolder::Open(const std::string& folder, std::size_t files) {
   State& s = *state_;
   s.path = folder;
-  s.folder = std::make_unique<Descriptor>(OpenAt(AT_FDCWD, folder, O_RDONLY | O_DIRECTORY));
+  std::string where = folder;
+  while (where.size() > 1 && where.back() == '/') where.pop_back();
+  struct stat st {};
+  if (::stat(where.c_str(), &st) != 0 && errno == ENOENT) {
+    const Place place = SplitPath(where);
+    if (!place.name.empty() && place.name != "." && place.name != "..") {
+      s.newFolder = place.name;
+      where = place.folder;
+    }
+  }
+  s.folder = std::make_unique<Descriptor>(OpenAt(AT_FDCWD, where, O_RDONLY | O_DIRECTORY));
   if (!s.folder->valid()) return Failed(folder, errno);
   RemoveStaleTemporaries(s.folder->get());
-  // The batch's marker, locked for its whole run and never empty, so that a
-  // save in this folder knows its temporaries for those of a live batch.
-  for (int attempt = 0; attempt < 100 && !s.marker; ++attempt) {
-    s.series = file_io::RandomSeries();
-    s.guard = std::make_unique<TemporaryGuard>(s.folder->get(), s.series);
-    const int fd = OpenAt(s.folder->get(), s.Temporary(file_io::kMarkerIndex), O_RDWR | O_CREAT | O_EXCL, 0600);
-    if (fd < 0 && errno != EEXIST) return Failed(folder, errno);
-    if (fd >= 0) s.marker = std::make_unique<Descriptor>(fd);
-  }
-  if (!s.marker) return Failed(folder, EEXIST);
-  if (const int err = LockMarker(s.marker->get()); err != 0) return Failed(folder, err);
+  // The files are made without names where the file system and the limit of
+  // open files allow: a batch killed before it names them leaves nothing.
+  // Otherwise under hidden names, which its marker tells from a live batch's.
+  const bool unnamed = CanNameUnnamedFiles() && RoomForOpenFiles(files);
+  s.marker = std::make_unique<Temporary>(s.folder->get());
+  if (const int err = s.marker->Create(unnamed); err != 0) return Failed(folder, err);
+  // Never empty once named, so that a save can tell a killed batch's marker.
   std::size_t done = 0;
   static constexpr std::uint8_t kMark[] = {'\n'};
-  if (const int err = WriteFully(s.marker->get(), kMark, done); err != 0) return Failed(folder, err);
+  if (const int err = WriteFully(s.marker->fd(), kMark, done); err != 0) return Failed(folder, err);
+  s.unnamed = unnamed && s.marker->unnamed();
+  if (!s.unnamed) {
+    if (const int err = s.NameMarker(); err != 0) return Failed(folder, err);
+  }
   return {true, {}};
 }
 
@@ -666,7 +858,9 @@ WriteResult StagedFolder::Stage(const std::string& name, std::span<const std::ui
   const int folder = s.folder->get();
   struct stat old {};
   bool exists = true, inPlace = false;
-  if (::fstatat(folder, name.c_str(), &old, 0) != 0) {
+  if (!s.newFolder.empty()) {
+    exists = false;
+  } else if (::fstatat(folder, name.c_str(), &old, 0) != 0) {
     if (errno != ENOENT) return Failed(path, errno);
     exists = false;
   } else {
@@ -680,11 +874,17 @@ WriteResult StagedFolder::Stage(const std::string& name, std::span<const std::ui
     inPlace = inPlace || old.st_nlink > 1 || old.st_uid != ::geteuid() || HasExtendedAttributes(path);
   }
 
-  const std::string temporary = s.Temporary(s.staged);
-  s.guard->Cover(0, s.staged + 1);
-  const int fd = OpenAt(folder, temporary, O_WRONLY | O_CREAT | O_EXCL, 0600);
+  int fd = -1;
+  if (s.unnamed) {
+#ifdef O_TMPFILE
+    fd = OpenAt(folder, ".", O_TMPFILE | O_RDWR, 0600);
+#endif
+  } else {
+    s.marker->guard().Cover(0, s.staged + 1);
+    fd = OpenAt(folder, s.Hidden(s.staged), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0) ++s.staged;
+  }
   if (fd < 0) return Failed(path, errno);
-  ++s.staged;
   Descriptor temp(fd);
   if (exists && !inPlace) {
     struct stat now {};
@@ -693,12 +893,17 @@ WriteResult StagedFolder::Stage(const std::string& name, std::span<const std::ui
     if (now.st_gid != old.st_gid && ::fchown(temp.get(), uid_t(-1), old.st_gid) != 0) inPlace = true;
     if (!inPlace && ::fchmod(temp.get(), old.st_mode & 07777) != 0) return Failed(path, errno);
   }
-  s.inPlace.push_back(inPlace);
-  s.existed.push_back(exists);
   std::size_t done = 0;
   if (const int err = WriteFully(temp.get(), bytes, done); err != 0)
     return Failed(path, WriteFailure(err, done, bytes.size()));
-  if (const int err = temp.Close(); err != 0) return Failed(path, err);
+  if (s.unnamed) {
+    s.files.push_back(temp.Release());
+    ++s.staged;
+  } else if (const int err = temp.Close(); err != 0) {
+    return Failed(path, err);
+  }
+  s.inPlace.push_back(inPlace);
+  s.existed.push_back(exists);
   file_io::Step("batch file staged");
   return {true, {}};
 }
@@ -713,24 +918,21 @@ WriteResult StagedFolder::Commit(const std::function<std::string()>& nextName) {
   ::sync();
 #endif
   file_io::Step("batch flushed");
+  if (!s.newFolder.empty()) return s.GatherNewFolder(nextName);
+  if (s.unnamed) {
+    if (WriteResult named = s.NameUnnamed(nextName); !named.ok) return named;
+  }
   for (; s.named < s.staged; ++s.named) {
+    const std::uint32_t i = s.named;
     const std::string name = nextName();
     const std::string path = s.path + "/" + name;
-    const std::string temporary = s.Temporary(s.named);
     // An existing file waits for a read-modify-write under way (set) to end.
-    const FileLock lock = s.existed[s.named] ? FileLock::Acquire(path) : FileLock();
-    if (s.inPlace[s.named]) {
-      std::vector<std::uint8_t> bytes;
-      const Descriptor staged(OpenAt(folder, temporary, O_RDONLY));
-      struct stat st {};
-      if (!staged.valid() || ::fstat(staged.get(), &st) != 0) return Failed(path, errno);
-      bytes.resize(std::size_t(st.st_size));
-      std::size_t got = 0;
-      if (const int err = ReadFully(staged.get(), bytes, got); err != 0) return Failed(path, err);
-      if (got != bytes.size()) return Failed(path, file_io::ShortRead(got, bytes.size()));
-      if (WriteResult written = WriteInPlace(path, path, bytes); !written.ok) return written;
-      ::unlinkat(folder, temporary.c_str(), 0);
-    } else if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
+    const FileLock lock = s.existed[i] ? FileLock::Acquire(path) : FileLock();
+    if (s.inPlace[i]) {
+      const Descriptor staged(OpenAt(folder, s.Hidden(i), O_RDONLY));
+      if (WriteResult written = WriteStagedInPlace(staged.get(), path); !written.ok) return written;
+      ::unlinkat(folder, s.Hidden(i).c_str(), 0);
+    } else if (::renameat(folder, s.Hidden(i).c_str(), folder, name.c_str()) != 0) {
       return Failed(path, errno);
     }
   }

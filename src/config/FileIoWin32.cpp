@@ -442,7 +442,7 @@ StagedFolder::~StagedFolder() {
   for (std::uint32_t i = s.named; i < s.staged; ++i) ::DeleteFileW(s.Temporary(i).c_str());
 }
 
-WriteResult StagedFolder::Open(const std::string& folder) {
+WriteResult StagedFolder::Open(const std::string& folder, std::size_t) {
   State& s = *state_;
   s.path = folder;
   if (!Widen(folder, s.prefix)) return Failed(folder, kNotUtf8);

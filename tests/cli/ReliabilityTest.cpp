@@ -2,9 +2,12 @@
 // inputs that cannot be read, two writers at once, secrets kept off the
 // command line, and batches that fail half-way.
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -165,6 +168,62 @@ TEST_F(ReliabilityTest, SecretsComeFromAFileOrStandardInput) {
   const CliRun twice = Cli("set " + f.string() + " SmtpPassword=@- OrgName=@- </dev/null");
   EXPECT_EQ(twice.status, 2);
   EXPECT_EQ(twice.err, "error: SmtpPassword=@-: standard input ended before a line\n");
+}
+
+// NAME=@- on a terminal: the prompt comes once echo is off, the typed line
+// never shows, and the terminal is as before afterwards. The process, which
+// holds the secret, is not dumpable: /proc gives the private files of such a
+// process (its environment) to root, while an ordinary one's belong to its
+// user (the child runs as uid 65534).
+TEST_F(ReliabilityTest, SecretsTypedOnATerminalAreNotShownAndTheProcessIsNotDumpable) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run camtune-cli as uid 65534";
+  const fs::path folder = dir_ / "user";
+  fs::create_directories(folder);
+  const fs::path f = NewFile("user/a.cfg", "DataOption=SMTP");
+  for (const fs::path& p : {folder, f}) ASSERT_EQ(::chown(p.c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+
+  int terminal = -1;
+  const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (!DropToUnprivileged()) ::_exit(126);
+    ::execl(CAMTUNE_CLI, CAMTUNE_CLI, "set", f.c_str(), "SmtpPassword=@-", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  // What the terminal shows, read until `until` has appeared or the program
+  // has closed it. Bounded, so that a program that never asks fails the test.
+  std::string shown;
+  const auto readUntil = [&](const std::string& until) {
+    for (int waits = 0; waits < 600 && (until.empty() || shown.find(until) == std::string::npos); ++waits) {
+      pollfd ready{terminal, POLLIN, 0};
+      if (::poll(&ready, 1, 100) <= 0) continue;
+      char block[256];
+      const ssize_t n = ::read(terminal, block, sizeof block);
+      if (n <= 0) return;  // EIO: the program has ended
+      shown.append(block, std::size_t(n));
+    }
+  };
+  readUntil("SmtpPassword: ");
+  termios asking{};
+  ASSERT_EQ(::tcgetattr(terminal, &asking), 0);
+  EXPECT_EQ(asking.c_lflag & ECHO, 0u) << "echo is off while the secret is typed";
+  struct stat process {};
+  ASSERT_EQ(::stat(("/proc/" + std::to_string(child) + "/environ").c_str(), &process), 0);
+  EXPECT_EQ(process.st_uid, 0u) << "a dumpable process would belong to uid 65534";
+
+  const std::string typed = "s3cret mail\n";
+  ASSERT_EQ(::write(terminal, typed.data(), typed.size()), ssize_t(typed.size()));
+  readUntil("");
+  termios after{};
+  ASSERT_EQ(::tcgetattr(terminal, &after), 0);
+  ::close(terminal);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << shown;
+  EXPECT_EQ(shown, "SmtpPassword: \r\n");
+  EXPECT_NE(after.c_lflag & ECHO, 0u) << "echo is back on";
+  const CliRun shownFile = Cli("show --reveal " + f.string());
+  EXPECT_NE(shownFile.out.find("SmtpPassword     \"s3cret mail\"\n"), std::string::npos) << shownFile.out;
 }
 
 // A batch writes every file or none: a name the folder's file system cannot

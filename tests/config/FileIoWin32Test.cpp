@@ -172,7 +172,7 @@ TEST_F(ConfigFileTest, StagedFilesAreNamedAtCommitOnWindows) {
   const ConfigImage bytes = EncodeConfig(PatternRecord());
   {
     StagedFolder staged;
-    ASSERT_TRUE(staged.Open(folder).ok);
+    ASSERT_TRUE(staged.Open(folder, 2).ok);
     for (const char* name : {"a.cfg", "b.cfg"}) {
       const WriteResult r = staged.Stage(name, bytes);
       EXPECT_TRUE(r.ok) << r.error;
@@ -187,7 +187,7 @@ TEST_F(ConfigFileTest, StagedFilesAreNamedAtCommitOnWindows) {
   EXPECT_EQ(Names(folder), (std::set<std::string>{"a.cfg", "b.cfg"}));
 
   StagedFolder staged;
-  ASSERT_TRUE(staged.Open(dir_.path()).ok);
+  ASSERT_TRUE(staged.Open(dir_.path(), 1).ok);
   EXPECT_EQ(staged.Stage("相机", bytes).error, dir_.path() + "/相机: this is a folder, not a file");
   EXPECT_EQ(StagedFolder::NameCheck(folder)(std::string(256, 'n')),
             "the name is 256 characters long; Windows takes at most 255");

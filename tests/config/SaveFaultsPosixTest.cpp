@@ -104,30 +104,36 @@ TEST_F(ConfigFileTest, SaveStoppedAtAnyStepLeavesAWholeRecordAndNoTemporary) {
 
 // A save that finds hidden temporaries of this program removes those its own
 // user's killed writers left: a series whose marker (index ffffffff, never
-// empty once its writer holds it) nobody holds locked, or one without a marker
-// older than any save takes. It leaves a live writer's, another user's and
-// other names.
+// empty once its writer holds it) nobody holds locked, one whose marker stayed
+// empty for longer than any save takes, or one without a marker older than
+// that. It leaves a live writer's, another user's and other names.
 TEST_F(ConfigFileTest, SaveRemovesTheTemporariesOfKilledWritersAndNothingElse) {
   struct Left {
     const char* name;
     bool otherUser;
     int ageSeconds;
     bool removed;
+    const char* contents = "password";
   };
   const Left left[] = {
-      {".camtune-0123456789abcdef.tmp", false, 3600, true},   // no marker, old
-      {".camtune-00000000fffffffe.tmp", false, 10, false},    // no marker, young
-      {".camtune-11111111ffffffff.tmp", false, 10, true},     // a killed writer's marker
-      {".camtune-1111111100000003.tmp", false, 10, true},     // and its file
-      {".camtune-22222222ffffffff.tmp", false, 3600, false},  // a live writer's marker (locked below)
-      {".camtune-2222222200000000.tmp", false, 3600, false},  // and its file
-      {".camtune-fedcba9876543210.tmp", true, 3600, false},   // another user's
-      {".camtune-notours.tmp", false, 3600, false},          {"notes.tmp", false, 3600, false},
+      {".camtune-0123456789abcdef.tmp", false, 3600, true},      // no marker, old
+      {".camtune-00000000fffffffe.tmp", false, 10, false},       // no marker, young
+      {".camtune-11111111ffffffff.tmp", false, 10, true},        // a killed writer's marker
+      {".camtune-1111111100000003.tmp", false, 10, true},        // and its file
+      {".camtune-22222222ffffffff.tmp", false, 3600, false},     // a live writer's marker (locked below)
+      {".camtune-2222222200000000.tmp", false, 3600, false},     // and its file
+      {".camtune-33333333ffffffff.tmp", false, 10, false, ""},   // an empty marker: perhaps being made
+      {".camtune-3333333300000000.tmp", false, 3600, false},     // and its file
+      {".camtune-44444444ffffffff.tmp", false, 3600, true, ""},  // an empty marker older than any save
+      {".camtune-4444444400000000.tmp", false, 10, true},        // and its file
+      {".camtune-fedcba9876543210.tmp", true, 3600, false},      // another user's
+      {".camtune-notours.tmp", false, 3600, false},
+      {"notes.tmp", false, 3600, false},
   };
   std::set<std::string> after{"menu.cfg"};
   for (const Left& l : left) {
     const std::string path = Path(l.name);
-    WriteBytes(path, "password");
+    WriteBytes(path, l.contents);
     if (l.otherUser) {
       ASSERT_EQ(::chown(path.c_str(), kUnprivilegedId, kUnprivilegedId), 0);
     }

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,43 +34,56 @@ struct stat Stat(const std::string& path) {
 
 // Every way into the folder: a new file (0600: it may hold passwords), an own
 // file replaced with its bits, a file with a second link and another user's
-// file written in place (inode, owner kept). Nothing else is left.
+// file written in place (inode, owner kept). Nothing else is left, and nothing
+// at all is in the folder before the commit when the files are made unnamed.
+// Both ways: unnamed files, and hidden names as on a file system without them.
 TEST_F(ConfigFileTest, StagedFilesAreNamedOnlyAtCommitAndKeepTheirIdentity) {
-  WriteBytes(Path("own.cfg"), OldFile());
-  ASSERT_EQ(::chmod(Path("own.cfg").c_str(), 0640), 0);
-  WriteBytes(Path("linked.cfg"), OldFile());
-  ASSERT_EQ(::link(Path("linked.cfg").c_str(), Path("other-name.cfg").c_str()), 0);
-  WriteBytes(Path("theirs.cfg"), OldFile());
-  const bool asRoot = ::geteuid() == 0;
-  if (asRoot) {
-    ASSERT_EQ(::chown(Path("theirs.cfg").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
-  }
-  const std::vector<std::string> names = {"new.cfg", "own.cfg", "linked.cfg", "theirs.cfg"};
-  const ino_t linkedInode = Stat(Path("linked.cfg")).st_ino, theirsInode = Stat(Path("theirs.cfg")).st_ino;
+  for (const bool namedTemporaries : {false, true}) {
+    SCOPED_TRACE(namedTemporaries ? "hidden names" : "unnamed files");
+    ScratchDir dir;
+    ASSERT_TRUE(dir.valid());
+    WriteBytes(dir / "own.cfg", OldFile());
+    ASSERT_EQ(::chmod((dir / "own.cfg").c_str(), 0640), 0);
+    WriteBytes(dir / "linked.cfg", OldFile());
+    ASSERT_EQ(::link((dir / "linked.cfg").c_str(), (dir / "other-name.cfg").c_str()), 0);
+    WriteBytes(dir / "theirs.cfg", OldFile());
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot) {
+      ASSERT_EQ(::chown((dir / "theirs.cfg").c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+    }
+    const std::vector<std::string> names = {"new.cfg", "own.cfg", "linked.cfg", "theirs.cfg"};
+    const std::set<std::string> before = Names(dir.path());
+    const ino_t linkedInode = Stat(dir / "linked.cfg").st_ino, theirsInode = Stat(dir / "theirs.cfg").st_ino;
 
-  const mode_t umaskBefore = ::umask(022);
-  {
-    StagedFolder staged;
-    ASSERT_TRUE(staged.Open(dir_.path()).ok);
-    for (const std::string& n : names) ASSERT_TRUE(staged.Stage(n, kNew).ok) << n;
-    EXPECT_EQ(Contents(ReadAll(Path("own.cfg"))), "the old file") << "nothing named before the commit";
-    EXPECT_FALSE(fs::exists(Path("new.cfg")));
-    std::size_t next = 0;
-    const WriteResult r = staged.Commit([&] { return names[next++]; });
-    ASSERT_TRUE(r.ok) << r.error;
-  }
-  ::umask(umaskBefore);
+    const mode_t umaskBefore = ::umask(022);
+    file_io::Hooks().namedTemporaries = namedTemporaries;
+    {
+      StagedFolder staged;
+      ASSERT_TRUE(staged.Open(dir.path(), names.size()).ok);
+      for (const std::string& n : names) ASSERT_TRUE(staged.Stage(n, kNew).ok) << n;
+      EXPECT_EQ(Contents(ReadAll(dir / "own.cfg")), "the old file") << "nothing named before the commit";
+      EXPECT_FALSE(fs::exists(dir / "new.cfg"));
+      if (!namedTemporaries) {
+        EXPECT_EQ(Names(dir.path()), before) << "no temporary has a name";
+      }
+      std::size_t next = 0;
+      const WriteResult r = staged.Commit([&] { return names[next++]; });
+      ASSERT_TRUE(r.ok) << r.error;
+    }
+    file_io::Hooks().namedTemporaries = false;
+    ::umask(umaskBefore);
 
-  EXPECT_EQ(Names(dir_.path()),
-            (std::set<std::string>{"new.cfg", "own.cfg", "linked.cfg", "other-name.cfg", "theirs.cfg"}));
-  for (const std::string& n : names) EXPECT_EQ(Contents(ReadAll(Path(n))), "the new file") << n;
-  EXPECT_EQ(Stat(Path("new.cfg")).st_mode & 07777, 0600u);
-  EXPECT_EQ(Stat(Path("own.cfg")).st_mode & 07777, 0640u);
-  EXPECT_EQ(Stat(Path("linked.cfg")).st_ino, linkedInode);
-  EXPECT_EQ(Contents(ReadAll(Path("other-name.cfg"))), "the new file");
-  EXPECT_EQ(Stat(Path("theirs.cfg")).st_ino, theirsInode);
-  if (asRoot) {
-    EXPECT_EQ(Stat(Path("theirs.cfg")).st_uid, kUnprivilegedId) << "the owner keeps the file";
+    EXPECT_EQ(Names(dir.path()),
+              (std::set<std::string>{"new.cfg", "own.cfg", "linked.cfg", "other-name.cfg", "theirs.cfg"}));
+    for (const std::string& n : names) EXPECT_EQ(Contents(ReadAll(dir / n)), "the new file") << n;
+    EXPECT_EQ(Stat(dir / "new.cfg").st_mode & 07777, 0600u);
+    EXPECT_EQ(Stat(dir / "own.cfg").st_mode & 07777, 0640u);
+    EXPECT_EQ(Stat(dir / "linked.cfg").st_ino, linkedInode);
+    EXPECT_EQ(Contents(ReadAll(dir / "other-name.cfg")), "the new file");
+    EXPECT_EQ(Stat(dir / "theirs.cfg").st_ino, theirsInode);
+    if (asRoot) {
+      EXPECT_EQ(Stat(dir / "theirs.cfg").st_uid, kUnprivilegedId) << "the owner keeps the file";
+    }
   }
 }
 
@@ -82,14 +96,22 @@ void StopHere(const char* where) {
 
 // A batch that fails on a row (a folder where a file should be), is killed, or
 // is ended by a signal after staging two of three files leaves every old file
-// as it was and no new one. A signal removes its temporaries at once; a kill
-// leaves them to the next save in the folder.
+// as it was and no new one. Unnamed files leave nothing even when killed; a
+// signal removes hidden temporaries at once; a kill leaves them to the next
+// save in the folder.
 TEST_F(ConfigFileTest, ABatchThatStopsHalfWayChangesNothing) {
   struct Case {
     const char* what;
     int signal;  // 0: the third row fails
+    bool namedTemporaries;
+    std::size_t leftByTheStop;  // hidden files right after it
   };
-  const Case cases[] = {{"a row fails", 0}, {"killed", SIGKILL}, {"SIGTERM", SIGTERM}};
+  const Case cases[] = {
+      {"a row fails", 0, false, 0},
+      {"killed", SIGKILL, false, 0},
+      {"hidden names, killed", SIGKILL, true, 3},  // two staged files and the marker
+      {"hidden names, SIGTERM", SIGTERM, true, 0},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchDir dir;
@@ -103,9 +125,10 @@ TEST_F(ConfigFileTest, ABatchThatStopsHalfWayChangesNothing) {
       stopSignal = c.signal;
       stopCount = 2;
       if (c.signal != 0) file_io::Hooks().step = StopHere;
+      file_io::Hooks().namedTemporaries = c.namedTemporaries;
       const int code = [&] {
         StagedFolder staged;
-        if (!staged.Open(dir.path()).ok) return 3;
+        if (!staged.Open(dir.path(), 3).ok) return 3;
         for (const char* n : {"a.cfg", "b.cfg", "c.cfg"})
           if (!staged.Stage(n, kNew).ok) return 1;
         return 0;
@@ -120,14 +143,68 @@ TEST_F(ConfigFileTest, ABatchThatStopsHalfWayChangesNothing) {
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal);
     }
     EXPECT_EQ(Contents(ReadAll(dir / "b.cfg")), "the old file");
-    if (c.signal != SIGKILL) {
-      EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"b.cfg", "c.cfg"}));
-      continue;
-    }
-    EXPECT_EQ(Names(dir.path()).size(), 5u) << "two staged files and the marker";
+    EXPECT_EQ(Names(dir.path()).size(), 2 + c.leftByTheStop);
     ASSERT_TRUE(SaveConfigFile(dir / "b.cfg", PatternRecord()).ok);
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"b.cfg", "c.cfg"})) << "the next save removed them";
   }
+}
+
+// A folder not made yet appears with every file or not at all: the files are
+// gathered in a hidden folder beside it, renamed whole at the end. Killed just
+// before that rename, the batch leaves its hidden folder and marker, which the
+// next save there removes; a folder of that name made and filled meanwhile is
+// left as it is and the batch fails.
+TEST_F(ConfigFileTest, ANewFolderAppearsWithEveryFileOrNotAtAll) {
+  const std::vector<std::string> names = {"a.cfg", "b.cfg"};
+  const auto batch = [&](const std::string& folder, const std::function<void()>& beforeCommit) {
+    StagedFolder staged;
+    if (!staged.Open(folder, names.size()).ok) return WriteResult{false, "not opened"};
+    for (const std::string& n : names)
+      if (WriteResult r = staged.Stage(n, kNew); !r.ok) return r;
+    beforeCommit();
+    std::size_t next = 0;
+    return staged.Commit([&] { return names[next++]; });
+  };
+  for (const bool namedTemporaries : {false, true}) {
+    SCOPED_TRACE(namedTemporaries ? "hidden names" : "unnamed files");
+    ScratchDir dir;
+    ASSERT_TRUE(dir.valid());
+    file_io::Hooks().namedTemporaries = namedTemporaries;
+    const WriteResult r = batch(dir / "cards/", [&] { EXPECT_FALSE(fs::exists(dir / "cards")); });
+    file_io::Hooks().namedTemporaries = false;
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"cards"}));
+    EXPECT_EQ(Names(dir / "cards"), (std::set<std::string>{"a.cfg", "b.cfg"}));
+    for (const std::string& n : names) EXPECT_EQ(Contents(ReadAll(dir / ("cards/" + n))), "the new file") << n;
+  }
+
+  ScratchDir dir;
+  ASSERT_TRUE(dir.valid());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    stopAt = "batch folder gathered";
+    stopSignal = SIGKILL;
+    stopCount = 1;
+    file_io::Hooks().step = StopHere;
+    batch(dir / "cards", [] {});
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_EQ(Names(dir.path()).size(), 2u) << "the hidden folder and the marker";
+  EXPECT_FALSE(fs::exists(dir / "cards"));
+  ASSERT_TRUE(SaveConfigFile(dir / "menu.cfg", PatternRecord()).ok);
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"menu.cfg"})) << "the next save removed them";
+
+  const WriteResult late = batch(dir / "cards", [&] {
+    ASSERT_EQ(::mkdir((dir / "cards").c_str(), 0755), 0);
+    WriteBytes(dir / "cards/theirs.cfg", OldFile());
+  });
+  EXPECT_FALSE(late.ok);
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"menu.cfg", "cards"}));
+  EXPECT_EQ(Names(dir / "cards"), (std::set<std::string>{"theirs.cfg"}));
 }
 
 // A name longer than the folder's file system takes is found before anything
