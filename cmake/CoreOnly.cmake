@@ -6,7 +6,7 @@
 # The packages the layers use. A cross build may take nothing from the build
 # machine's /usr/include (its C library's headers would shadow the target's),
 # so the header-only libraries are offered through a folder of their own, and
-# GoogleTest and libsodium are built for the target.
+# GoogleTest, libsodium and expat are built for the target.
 if(CMAKE_CROSSCOMPILING)
   # Each find_package() below looks here first and finds the targets made here.
   function(camtune_provide_package name)
@@ -31,24 +31,41 @@ if(CMAKE_CROSSCOMPILING)
     camtune_provide_package(${package})
   endforeach()
 
-  # libsodium, built once from Debian's source package into a folder that
-  # outlives the build folder.
-  set(CAMTUNE_TARGET_DEPS_DIR "${PROJECT_SOURCE_DIR}/.deps/mingw-w64-x86_64" CACHE PATH
-    "Where libsodium for the target is built and kept (scripts/windows-libsodium.sh)")
-  if(NOT EXISTS "${CAMTUNE_TARGET_DEPS_DIR}/lib/libsodium.a")
-    message(STATUS "Building libsodium for the target into ${CAMTUNE_TARGET_DEPS_DIR} (once)")
-    execute_process(COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/windows-libsodium.sh" "${CAMTUNE_TARGET_DEPS_DIR}"
-      RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-      message(FATAL_ERROR "libsodium for the target could not be built (scripts/windows-libsodium.sh)")
-    endif()
+  # libsodium and expat, built once from Debian's source packages into a
+  # folder outside the clone that every clone and build folder shares.
+  if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+    set(camtune_cache_dir "$ENV{XDG_CACHE_HOME}/camtune")
+  else()
+    set(camtune_cache_dir "$ENV{HOME}/.cache/camtune")
   endif()
+  set(CAMTUNE_TARGET_DEPS_DIR "${camtune_cache_dir}/mingw-w64-x86_64" CACHE PATH
+    "Where libsodium and expat for the target are built and kept (scripts/windows-deps.sh)")
+  foreach(file lib/libsodium.a lib/libexpat.a licenses/libsodium.txt licenses/expat.txt)
+    if(NOT EXISTS "${CAMTUNE_TARGET_DEPS_DIR}/${file}")
+      message(STATUS "Building libsodium and expat for the target into ${CAMTUNE_TARGET_DEPS_DIR} (once)")
+      execute_process(COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/windows-deps.sh" "${CAMTUNE_TARGET_DEPS_DIR}"
+        RESULT_VARIABLE status)
+      if(NOT status EQUAL 0)
+        message(FATAL_ERROR "libsodium and expat for the target could not be built (scripts/windows-deps.sh)")
+      endif()
+      break()
+    endif()
+  endforeach()
+  # The headers declare the functions as a DLL's unless told the library is static.
   add_library(PkgConfig::SODIUM STATIC IMPORTED GLOBAL)
   set_target_properties(PkgConfig::SODIUM PROPERTIES
     IMPORTED_LOCATION "${CAMTUNE_TARGET_DEPS_DIR}/lib/libsodium.a"
     INTERFACE_INCLUDE_DIRECTORIES "${CAMTUNE_TARGET_DEPS_DIR}/include"
-    # The headers declare the functions as a DLL's otherwise.
     INTERFACE_COMPILE_DEFINITIONS SODIUM_STATIC)
+  # find_package(EXPAT) (CMake's own FindEXPAT) finds this library and keeps
+  # this target.
+  add_library(EXPAT::EXPAT STATIC IMPORTED GLOBAL)
+  set_target_properties(EXPAT::EXPAT PROPERTIES
+    IMPORTED_LOCATION "${CAMTUNE_TARGET_DEPS_DIR}/lib/libexpat.a"
+    INTERFACE_INCLUDE_DIRECTORIES "${CAMTUNE_TARGET_DEPS_DIR}/include"
+    INTERFACE_COMPILE_DEFINITIONS XML_STATIC)
+  set(EXPAT_INCLUDE_DIR "${CAMTUNE_TARGET_DEPS_DIR}/include" CACHE PATH "expat's headers for the target" FORCE)
+  set(EXPAT_LIBRARY "${CAMTUNE_TARGET_DEPS_DIR}/lib/libexpat.a" CACHE FILEPATH "expat for the target" FORCE)
 
   if(CAMTUNE_BUILD_TESTS)
     # GoogleTest from Debian's own sources (package googletest), built with the
@@ -86,6 +103,7 @@ endif()
 
 add_subdirectory(src/config)
 add_subdirectory(src/catalogue)
+add_subdirectory(src/providers)
 add_subdirectory(src/cli)
 
 if(CAMTUNE_BUILD_TESTS)

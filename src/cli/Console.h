@@ -3,6 +3,7 @@
 // here; the commands see only these calls.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 namespace camtune::cli {
@@ -59,5 +60,11 @@ bool ReadInputLine(const std::function<void(char)>& take);
 // program is ended meanwhile. False when the terminal cannot be set or the
 // input ended before a character or a line end.
 bool ReadHiddenLine(const char* prompt, const std::function<void(char)>& take);
+
+// The folder of the program file, where an installed program finds the files
+// it carries; empty when unknown. `argv0` is the name the program was started
+// by: Windows gives a program found on the PATH its bare name there, so the
+// system is asked instead.
+std::filesystem::path ProgramFolder(const char* argv0);
 
 }  // namespace camtune::cli

@@ -117,4 +117,9 @@ bool ReadHiddenLine(const char* prompt, const std::function<void(char)>& take) {
   return read;
 }
 
+std::filesystem::path ProgramFolder(const char* argv0) {
+  if (argv0 == nullptr) return {};
+  return std::filesystem::path(argv0).parent_path();
+}
+
 }  // namespace camtune::cli

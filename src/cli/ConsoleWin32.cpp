@@ -220,4 +220,12 @@ bool ReadHiddenLine(const char* prompt, const std::function<void(char)>& take) {
   return any || ended;
 }
 
+std::filesystem::path ProgramFolder(const char*) {
+  std::wstring name(32768, L'\0');  // the longest path Windows has
+  const DWORD length = ::GetModuleFileNameW(nullptr, name.data(), DWORD(name.size()));
+  if (length == 0 || length >= name.size()) return {};
+  name.resize(length);
+  return std::filesystem::path(name).parent_path();
+}
+
 }  // namespace camtune::cli

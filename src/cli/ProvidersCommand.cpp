@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/CommandFiles.h"
+#include "cli/Console.h"
 #include "config/CameraConfig.h"
 #include "config/ConfigLayout.h"
 #include "providers/ProviderParameters.h"
@@ -72,7 +73,7 @@ std::string NoProvider(const ProviderCountry& country, const std::string& given)
 ProviderSearch CliProviderSearch(const std::string& databaseOption, const char* argv0) {
   ProviderSearch search;
   if (!databaseOption.empty()) search.explicitPath = PathFromUtf8(databaseOption);
-  if (argv0 != nullptr) search.programDir = PathFromUtf8(argv0).parent_path();
+  search.programDir = ProgramFolder(argv0);
   return search;
 }
 

@@ -346,7 +346,11 @@ std::vector<std::filesystem::path> ProviderDatabaseCandidates(const ProviderSear
   if (!search.explicitPath.empty()) return {search.explicitPath};
   if (const char* named = std::getenv(kProviderDatabaseVariable); named != nullptr && *named != '\0')
     return {std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(named)))};
-  std::vector<std::filesystem::path> candidates{kSystemProviderDatabase};
+  std::vector<std::filesystem::path> candidates;
+#ifndef _WIN32
+  // Windows has no such folder: the name would be a folder of the current drive.
+  candidates.push_back(kSystemProviderDatabase);
+#endif
   if (!search.programDir.empty()) {
     const std::filesystem::path& dir = search.programDir;
     candidates.push_back(dir / "serviceproviders.xml");                               // Windows: beside the program

@@ -116,6 +116,16 @@ TEST_F(ProvidersCli, SetProviderSwitchesToManualAndStoresTheNineValues) {
   EXPECT_EQ(ReadRecord(out), before);
 }
 
+#ifdef _WIN32
+// Windows has no system copy of the database: the build carries the build
+// machine's beside camtune-cli.exe, where the program finds it unasked.
+TEST_F(ProvidersCli, FindsTheCopyBesideTheProgram) {
+  const CliRun run = Cli("providers");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out, "");
+}
+#endif
+
 // Names as the database writes them are taken first, then the same names
 // ignoring case; a name that stands for several providers or for access
 // points of different settings is refused, never guessed.

@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,22 +143,34 @@ TEST(ProviderDatabase, DamagedForeignOrMissingFilesSaySo) {
       "The mobile provider database /nonexistent/serviceproviders.xml cannot be read: No such file or directory.");
 }
 
+int ProcessId() {
+#ifdef _WIN32
+  return _getpid();
+#else
+  return getpid();
+#endif
+}
+
+// Sets (or, without a value, removes) an environment variable.
+void SetVariable(const char* name, const char* value) {
+#ifdef _WIN32
+  _putenv_s(name, value ? value : "");  // an empty value removes it
+#else
+  if (value)
+    setenv(name, value, 1);
+  else
+    unsetenv(name);
+#endif
+}
+
 // Sets an environment variable for one test and puts the old value back.
 class ScopedVariable {
  public:
   ScopedVariable(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
+    SetVariable(name, value);
   }
-  ~ScopedVariable() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
+  ~ScopedVariable() { SetVariable(name_, old_ ? old_->c_str() : nullptr); }
 
  private:
   const char* name_;
@@ -173,13 +192,16 @@ TEST(ProviderDatabase, LookupOrderAndReadOnce) {
   {
     ScopedVariable variable(kProviderDatabaseVariable, nullptr);
     const std::filesystem::path bin = "/opt/camtune/bin";
-    EXPECT_EQ(ProviderDatabaseCandidates({{}, bin}),
-              (std::vector<std::filesystem::path>{kSystemProviderDatabase, bin / "serviceproviders.xml",
-                                                  bin / ".." / "Resources" / "serviceproviders.xml",
-                                                  bin / ".." / "share" / "camtune" / "serviceproviders.xml"}));
+    std::vector<std::filesystem::path> expected{bin / "serviceproviders.xml",
+                                                bin / ".." / "Resources" / "serviceproviders.xml",
+                                                bin / ".." / "share" / "camtune" / "serviceproviders.xml"};
+#ifndef _WIN32
+    expected.insert(expected.begin(), kSystemProviderDatabase);  // Windows has no system copy
+#endif
+    EXPECT_EQ(ProviderDatabaseCandidates({{}, bin}), expected);
   }
   // Read on first use, then kept: the copy may vanish afterwards.
-  const auto copy = std::filesystem::temp_directory_path() / ("providers-" + std::to_string(getpid()) + ".xml");
+  const auto copy = std::filesystem::temp_directory_path() / ("providers-" + std::to_string(ProcessId()) + ".xml");
   std::filesystem::copy_file(kFixture, copy, std::filesystem::copy_options::overwrite_existing);
   ProviderDatabase database({copy, {}});
   EXPECT_FALSE(database.Loaded());
