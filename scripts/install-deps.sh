@@ -35,6 +35,11 @@ packages=(
   # GoogleTest's sources, and what builds libsodium from Debian's source package
   g++-mingw-w64-x86-64-posix wine wine64 googletest
   debian-archive-keyring dpkg-dev autoconf automake libtool make
+  # the Windows desktop program (scripts/test-windows-desktop.sh): the static Qt
+  # for Windows is built from Debian's source with the host's own Qt tools of
+  # the same version; NSIS makes the installer; the smoke test
+  # (scripts/windows-smoke.sh) finds, clicks and photographs windows
+  qt6-base-dev-tools nsis xdotool x11-apps netpbm
 )
 
 missing=()

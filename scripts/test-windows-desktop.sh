@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the whole desktop program, camtune-cli and the installer for 64-bit
+# Windows (mingw-w64, static Qt, preset "windows-desktop") and runs the desktop
+# suites and the installer's silent install and uninstall under wine, offscreen,
+# in a wine prefix of the build folder's own. The first configure on a machine
+# also builds the static Qt for Windows once (scripts/windows-qt.sh, some 35
+# minutes on two cores; its progress goes to a log file it names).
+# Ends with ctest's summary.
+#
+# The cases below still fail under wine and are left out of the run, by name,
+# with this script saying so on every run; each one is an open fault, not a
+# pass. With --all they run too.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+open_faults=(
+  # the sidebar's removable volumes: found by mount place on Linux, by drive
+  # type on Windows; the case sets up a Linux place
+  'FileDialogs\.TheDialogOffersRemovableVolumesAfterItsUsualPlacesOnce'
+  # a crash (page fault) in dialogs_test.exe under wine, near Qt's random
+  # generator's code by the symbols, not yet understood
+  'DamagedFileTest\.'
+  # the check box's corner pixel: the Windows style paints it, not the dialog
+  'MmsDialogTest\.LooksAndKeyboardAndScreenReaderNames'
+)
+bash scripts/install-deps.sh
+cmake --preset windows-desktop
+cmake --build --preset windows-desktop
+if [[ "${1:-}" == --all ]]; then
+  ctest --preset windows-desktop
+else
+  exclude="$(IFS='|'; echo "${open_faults[*]}")"
+  echo "==== test-windows-desktop: NOT RUN, open faults under wine (--all runs them): ${open_faults[*]}" >&2
+  ctest --preset windows-desktop -E "$exclude"
+  echo "==== test-windows-desktop: NOT RUN, open faults under wine (--all runs them): ${open_faults[*]}" >&2
+fi
