@@ -56,6 +56,7 @@ RuleResult<const ProviderCountry*> OneCountry(const ProviderData& data, const st
     return RuleMessage{"no country " + Quoted(given) + " in the provider database (see camtune-cli providers)"};
   if (found.size() > 1) {
     std::vector<std::string> names;
+    names.reserve(found.size());
     for (const ProviderCountry* c : found) names.push_back(c->code + " (" + c->name + ")");
     return RuleMessage{Quoted(given) + " names " + std::to_string(found.size()) +
                        " countries of the provider database: " + Listed(names) + "; give the country's code"};
@@ -159,6 +160,7 @@ RuleResult<ProviderApnChoice> ChooseApn(const ProviderCountry& country, const Pr
                                      [&](std::size_t i) { return SameSettings(apns[i], apns[found.front()]); });
       if (!agree) {
         std::vector<std::string> described;
+        described.reserve(found.size());
         for (const std::size_t i : found) described.push_back(Quoted(DescribeApn(apns[i])));
         return RuleMessage{
             Quoted(given) + " names " + std::to_string(found.size()) + (data ? " data" : " MMS") +
