@@ -49,7 +49,7 @@ QString WriteDamagedFile(const QTemporaryDir& dir) {
   file[0x0CF] = char(0x01);
   file[0x11C] = char(0xFE);  // PasswordOff 2
   file[0x448] = char(0xBF);  // CaptureInterval 65: 5 min
-  const QString path = dir.filePath(QStringLiteral("damaged.cfg"));
+  QString path = dir.filePath(QStringLiteral("damaged.cfg"));
   QFile f(path);
   if (f.open(QIODevice::WriteOnly)) f.write(file);
   return path;
