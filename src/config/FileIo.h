@@ -33,10 +33,12 @@ struct WriteResult {
   std::string error;  // "<path>: <reason>" when ok is false
 };
 
-// An exclusive advisory lock on an existing file (flock on POSIX systems),
-// held for a whole read-modify-write so that two programs changing one file at
-// the same time cannot lose either's change: the second waits for the first.
-// Released when the object goes. On Windows nothing is locked.
+// An exclusive lock on an existing file, held for a whole read-modify-write so
+// that two programs changing one file at the same time cannot lose either's
+// change: the second waits for the first. Released when the object goes. On
+// POSIX systems an advisory flock; on Windows a byte range far past the end of
+// any configuration file (LockFileEx), so that it never stands in the way of a
+// program that only reads or writes the file.
 class FileLock {
  public:
   FileLock() = default;
@@ -53,11 +55,11 @@ class FileLock {
   // cannot be opened locks nothing: the read or the write then says why.
   static FileLock Acquire(const std::string& path);
 
-  bool held() const { return fd_ >= 0; }
+  bool held() const { return handle_ != -1; }
 
  private:
-  explicit FileLock(int fd) : fd_(fd) {}
-  int fd_ = -1;
+  explicit FileLock(std::intptr_t handle) : handle_(handle) {}
+  std::intptr_t handle_ = -1;  // the locked file's descriptor or handle
 };
 
 // Makes the file at `path` hold exactly `bytes`, and reports success only once

@@ -53,6 +53,21 @@ TestHooks& Hooks() {
   return hooks;
 }
 
+std::intptr_t LockNamedFile(const std::function<LockedFile()>& lock,
+                            const std::function<std::optional<FileIdentity>()>& namedNow,
+                            const std::function<void(std::intptr_t)>& release) {
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    const LockedFile locked = lock();
+    if (locked.handle == kNoLock) return kNoLock;
+    Step("file locked");
+    const std::optional<FileIdentity> now = namedNow();
+    if (now == locked.identity) return locked.handle;
+    release(locked.handle);
+    if (!now) return kNoLock;
+  }
+  return kNoLock;
+}
+
 std::string WriteFailure(const std::string& reason, std::size_t done, std::size_t total) {
   if (done == 0) return reason;
   return "only " + std::to_string(done) + " of " + std::to_string(total) + " bytes could be written: " + reason;

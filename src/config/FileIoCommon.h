@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -45,6 +46,32 @@ TestHooks& Hooks();
 inline void Step(const char* where) {
   if (Hooks().step != nullptr) Hooks().step(where);
 }
+
+// What tells one file from another on its volume: the device and inode on
+// POSIX systems, the volume's serial number and the file's index on Windows.
+struct FileIdentity {
+  std::uint64_t volume = 0, file = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// A file opened and locked for a FileLock: the system's handle (kNoLock when
+// nothing is locked) and the identity of the file it locks.
+inline constexpr std::intptr_t kNoLock = -1;
+struct LockedFile {
+  std::intptr_t handle = kNoLock;
+  FileIdentity identity;
+};
+
+// How a FileLock is taken on every system. `lock` opens the file the path
+// names now and waits for its lock; once it is granted, `namedNow` must give
+// the locked file's identity (a save that replaced the file while this one
+// waited has given the path a new file), else `release` lets the old one go
+// and the new one is locked. Bounded, in case saves keep coming. The handle of
+// the file locked, or kNoLock where the path names no regular file (a new one,
+// which a save makes whole) or one that cannot be opened.
+std::intptr_t LockNamedFile(const std::function<LockedFile()>& lock,
+                            const std::function<std::optional<FileIdentity>()>& namedNow,
+                            const std::function<void(std::intptr_t)>& release);
 
 // "<reason>", or "only <done> of <total> bytes could be written: <reason>"
 // once some bytes went out.

@@ -18,6 +18,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -552,21 +553,25 @@ constexpr const char* kForeignLink =
 }  // namespace
 
 FileLock::~FileLock() {
-  if (fd_ >= 0) ::close(fd_);
+  if (handle_ != -1) ::close(int(handle_));
 }
-FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+FileLock::FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
   if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
+    if (handle_ != -1) ::close(int(handle_));
+    handle_ = std::exchange(other.handle_, -1);
   }
   return *this;
 }
 
+namespace {
+file_io::FileIdentity IdentityOf(const struct stat& st) {
+  return {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+}
+}  // namespace
+
 FileLock FileLock::Acquire(const std::string& path) {
-  // A save that replaced the file while this one waited has given the path a
-  // new file: then that one is locked. Bounded, in case saves keep coming.
-  for (int attempt = 0; attempt < 1000; ++attempt) {
+  const auto lock = [&]() -> file_io::LockedFile {
     // O_NONBLOCK: a named pipe must not make this wait. A file the user may
     // only write is opened for writing: flock needs no particular access.
     int fd = OpenAt(AT_FDCWD, path, O_RDONLY | O_NONBLOCK);
@@ -578,13 +583,14 @@ FileLock FileLock::Acquire(const std::string& path) {
     while (::flock(file.get(), LOCK_EX) != 0) {
       if (errno != EINTR) return {};
     }
+    return {file.Release(), IdentityOf(locked)};
+  };
+  const auto namedNow = [&]() -> std::optional<file_io::FileIdentity> {
     struct stat now {};
-    if (::stat(path.c_str(), &now) != 0) return {};
-    if (now.st_dev == locked.st_dev && now.st_ino == locked.st_ino) {
-      return FileLock(file.Release());
-    }
-  }
-  return {};
+    if (::stat(path.c_str(), &now) != 0) return std::nullopt;
+    return IdentityOf(now);
+  };
+  return FileLock(file_io::LockNamedFile(lock, namedNow, [](std::intptr_t fd) { ::close(int(fd)); }));
 }
 
 FileHead ReadFileHead(const std::string& path, std::span<std::uint8_t> buffer) {

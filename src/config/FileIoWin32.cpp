@@ -1,11 +1,18 @@
 // The file operations over the Win32 API (Windows). Paths arrive as UTF-8 and
 // reach the system as UTF-16 through the wide calls only, so a name in any
 // script works whatever the system's code page ("D:\相机\card 1\menu.cfg").
+
+// Windows 10's renames that replace a file another handle holds open: the
+// program asks for them at run time and does without where they are missing.
+#undef _WIN32_WINNT
+#define _WIN32_WINNT 0x0A000002
 #include <windows.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -82,6 +89,7 @@ class Handle {
   bool valid() const { return h_ != INVALID_HANDLE_VALUE && h_ != nullptr; }
   // 0 or the cause.
   DWORD Close() { return ::CloseHandle(std::exchange(h_, INVALID_HANDLE_VALUE)) ? 0 : ::GetLastError(); }
+  HANDLE Release() { return std::exchange(h_, INVALID_HANDLE_VALUE); }
 
  private:
   HANDLE h_;
@@ -144,6 +152,37 @@ DWORD Truncate(HANDLE file, std::size_t size) {
   LARGE_INTEGER end{};
   end.QuadPart = LONGLONG(size);
   if (!::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) || !::SetEndOfFile(file)) return ::GetLastError();
+  return 0;
+}
+
+// Gives the complete file `from` the name `to`, replacing the file there.
+// 0 or the cause. While any handle is open on the file it replaces (this
+// program's own lock on it, or another program's), the classic rename is
+// refused; a rename with POSIX semantics (NTFS on Windows 10 and later) does
+// it all the same, and the open handles keep the old file. Where the system
+// has no such rename, the first refusal stands.
+DWORD RenameOver(const std::wstring& from, const std::wstring& to, DWORD flags) {
+  if (::MoveFileExW(from.c_str(), to.c_str(), flags)) return 0;
+  const DWORD refused = ::GetLastError();
+  if (refused != ERROR_ACCESS_DENIED) return refused;
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = ::GetFullPathNameW(to.c_str(), DWORD(full.size()), full.data(), nullptr);
+    if (n == 0) return refused;
+    const bool fits = n < full.size();
+    full.resize(n);
+    if (fits) break;
+  }
+  const Handle file(Open(from, DELETE | SYNCHRONIZE, kShareAll, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
+  if (!file.valid()) return refused;
+  const std::size_t nameBytes = full.size() * sizeof(wchar_t);
+  std::vector<std::uint8_t> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+  auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  info->Flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
+  info->RootDirectory = nullptr;
+  info->FileNameLength = DWORD(nameBytes);
+  std::memcpy(info->FileName, full.data(), nameBytes);
+  if (!::SetFileInformationByHandle(file.get(), FileRenameInfoEx, info, DWORD(buffer.size()))) return refused;
   return 0;
 }
 
@@ -256,10 +295,8 @@ ReplaceOutcome Replace(const std::string& path, const std::wstring& target, std:
   if (const DWORD err = Sync(temp.get()); err != 0) return abandon(Failed(path, err));
   if (const DWORD err = temp.Close(); err != 0) return abandon(Failed(path, err));
   const DWORD how = MOVEFILE_REPLACE_EXISTING | (durability == Durability::Now ? MOVEFILE_WRITE_THROUGH : 0);
-  if (!::MoveFileExW(tempPath.c_str(), target.c_str(), how)) {
-    const DWORD err = ::GetLastError();
+  if (const DWORD err = RenameOver(tempPath, target, how); err != 0)
     return abandon(Failed(path, err), DeniedOrInUse(err));
-  }
   return {WriteResult{true, {}}};
 }
 
@@ -371,18 +408,62 @@ FileHead ReadFileHead(const std::string& path, std::span<std::uint8_t> buffer) {
   return head;
 }
 
-// Windows has no advisory locks; a file open in another program is met by the
-// sharing rules instead.
-FileLock::~FileLock() = default;
-FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+FileLock::~FileLock() {
+  if (handle_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+FileLock::FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
-  fd_ = std::exchange(other.fd_, -1);
+  if (this != &other) {
+    if (handle_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
+    handle_ = std::exchange(other.handle_, -1);
+  }
   return *this;
 }
-FileLock FileLock::Acquire(const std::string&) { return {}; }
+
+namespace {
+// Windows' locks are binding: a locked range cannot be read or written through
+// another handle. The lock is therefore taken on one byte far past the end of
+// any configuration file, where nobody reads or writes, as other programs that
+// lock files for their own kind do.
+constexpr std::size_t kLockOffset = std::size_t(1) << 30;
+
+file_io::FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  return {info.dwVolumeSerialNumber, std::uint64_t(info.nFileIndexHigh) << 32 | info.nFileIndexLow};
+}
+}  // namespace
+
+FileLock FileLock::Acquire(const std::string& path) {
+  std::wstring wide;
+  if (!Widen(path, wide)) return {};
+  const auto lock = [&]() -> file_io::LockedFile {
+    // Everyone else may still read, write, rename and remove the file. A file
+    // the user may only write is opened for writing: either access may lock.
+    HANDLE h = Open(wide, GENERIC_READ, kShareAll, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    if (h == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_ACCESS_DENIED)
+      h = Open(wide, GENERIC_WRITE, kShareAll, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    Handle file(h);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file.valid() || ::GetFileType(file.get()) != FILE_TYPE_DISK ||
+        !::GetFileInformationByHandle(file.get(), &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+      return {};
+    // Waits until the lock is granted.
+    OVERLAPPED where = At(kLockOffset);
+    if (!::LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &where)) return {};
+    return {reinterpret_cast<std::intptr_t>(file.Release()), IdentityOf(info)};
+  };
+  const auto namedNow = [&]() -> std::optional<file_io::FileIdentity> {
+    const Handle file(Open(wide, FILE_READ_ATTRIBUTES, kShareAll, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file.valid() || !::GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
+    return IdentityOf(info);
+  };
+  const auto release = [](std::intptr_t handle) { ::CloseHandle(reinterpret_cast<HANDLE>(handle)); };
+  return FileLock(file_io::LockNamedFile(lock, namedNow, release));
+}
 
 WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes) {
-  return WriteFileDurably(path, bytes, FileLock());
+  const FileLock lock = FileLock::Acquire(path);
+  return WriteFileDurably(path, bytes, lock);
 }
 
 WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes, const FileLock&) {
@@ -482,22 +563,27 @@ WriteResult StagedFolder::Commit(const std::function<std::string()>& nextName) {
     const std::wstring temporary = s.Temporary(s.named);
     std::wstring target;
     if (!Widen(path, target)) return Failed(path, kNotUtf8);
-    if (s.inPlace[s.named]) {
-      std::vector<std::uint8_t> bytes(kStagedLimit);
-      std::size_t got = 0;
-      {
-        const Handle staged(camtune::Open(temporary, GENERIC_READ, kShareAll, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
-        if (!staged.valid()) return Failed(path, ::GetLastError());
-        if (const DWORD err = ReadFully(staged.get(), bytes, got); err != 0) return Failed(path, err);
-      }
-      bytes.resize(got);
-      const Existing old = Inspect(target);
-      if (WriteResult written = WriteInPlace(path, old.finalPath.empty() ? target : old.finalPath, bytes); !written.ok)
-        return written;
-      ::DeleteFileW(temporary.c_str());
-    } else if (!::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      return Failed(path, ::GetLastError());
+    // An existing file waits for a read-modify-write under way (set) to end.
+    const FileLock lock = FileLock::Acquire(path);
+    if (!s.inPlace[s.named]) {
+      const DWORD err = RenameOver(temporary, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+      if (err == 0) continue;
+      // Where the system cannot rename over a file with a handle open, the
+      // lock's own among them, the file is written in place as a save would.
+      if (!lock.held() || !DeniedOrInUse(err)) return Failed(path, err);
     }
+    std::vector<std::uint8_t> bytes(kStagedLimit);
+    std::size_t got = 0;
+    {
+      const Handle staged(camtune::Open(temporary, GENERIC_READ, kShareAll, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
+      if (!staged.valid()) return Failed(path, ::GetLastError());
+      if (const DWORD err = ReadFully(staged.get(), bytes, got); err != 0) return Failed(path, err);
+    }
+    bytes.resize(got);
+    const Existing old = Inspect(target);
+    if (WriteResult written = WriteInPlace(path, old.finalPath.empty() ? target : old.finalPath, bytes); !written.ok)
+      return written;
+    ::DeleteFileW(temporary.c_str());
   }
   return {true, {}};
 }

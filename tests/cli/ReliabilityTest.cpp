@@ -55,17 +55,6 @@ class ReliabilityTest : public CliTest {
     ::execv(CAMTUNE_CLI, argv.data());
     ::_exit(127);
   }
-
-  // Waits until the child blocks in the system call `number`; false if it ended first.
-  static bool WaitUntilBlockedIn(pid_t child, long number) {
-    for (;;) {
-      std::ifstream in("/proc/" + std::to_string(child) + "/syscall");
-      long now = -1;
-      if (in >> now && now == number) return true;
-      int status = 0;
-      if (::waitpid(child, &status, WNOHANG) == child) return false;
-    }
-  }
 };
 
 // Output that cannot be written (a full disk: /dev/full) is exit status 2 with
@@ -133,15 +122,16 @@ TEST_F(ReliabilityTest, SetWaitsForTheLockSoNoUpdateIsLost) {
   std::optional<FileLock> lock = FileLock::Acquire(f.string());
   ASSERT_TRUE(lock->held());
   const pid_t child = Start({"set", f.string(), "SerialNumber=1234"});
-  const bool waited = WaitUntilBlockedIn(child, SYS_flock);
-  EXPECT_TRUE(waited) << "set did not wait for the lock";
+  const BlockedWait wait = WaitUntilBlockedIn(child, SYS_flock);
+  ASSERT_TRUE(wait.failure.empty()) << wait.failure;
+  EXPECT_TRUE(wait.blocked) << "set did not wait for the lock";
   CameraConfig config;
   ASSERT_TRUE(LoadConfigFile(f.string(), config).ok());
   config.SetText(field::OrgName, u"RACE");
   ASSERT_TRUE(SaveConfigFile(f.string(), config, *lock).ok);
   lock.reset();
-  int status = 0;
-  if (waited) {
+  int status = wait.status;
+  if (wait.blocked) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
   }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(dir_ / "stderr.txt");

@@ -14,7 +14,6 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -197,15 +196,6 @@ TEST_F(ConfigFileTest, SaveKeepsAccessControlListsAndExtendedAttributes) {
   }
 }
 
-// The system call a process is blocked in, from /proc (-1 when it runs or has
-// ended).
-long BlockedIn(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
-  long number = -1;
-  in >> number;
-  return number;
-}
-
 // The desktop program's save takes the same lock as camtune-cli's
 // read-modify-write: while another holds it, the save waits in flock and
 // writes nothing; once it is free, the save goes on.
@@ -229,20 +219,50 @@ TEST_F(ConfigFileTest, SaveWaitsForTheFilesLock) {
   EXPECT_TRUE(held->held());
   EXPECT_EQ(::write(go[1], "x", 1), 1);
   ::close(go[1]);
-  int status = 0;
   // Waits for a state, not for a time: the child either blocks in flock or ends.
-  while (BlockedIn(child) != SYS_flock) {
-    if (::waitpid(child, &status, WNOHANG) == child) break;
-  }
-  const bool waited = BlockedIn(child) == SYS_flock;
-  EXPECT_TRUE(waited) << "the save did not wait for the lock";
+  const BlockedWait wait = WaitUntilBlockedIn(child, SYS_flock);
+  ASSERT_TRUE(wait.failure.empty()) << wait.failure;
+  EXPECT_TRUE(wait.blocked) << "the save did not wait for the lock";
   EXPECT_EQ(Contents(ReadAll(target)), "the old file");
   held.reset();
-  if (waited) {
+  int status = wait.status;
+  if (wait.blocked) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
   }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(Contents(ReadAll(target)), "the new file");
+}
+
+// Whether another open file may take the file's flock at once.
+bool CanLock(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return locked;
+}
+
+// A save that replaced the file while the lock was awaited has given the path
+// a new file: the lock granted on the old one is let go and the new one locked.
+std::string replacedTarget;
+int locksGranted = 0;
+void ReplaceOnFirstLock(const char* where) {
+  if (std::strcmp(where, "file locked") != 0 || locksGranted++ > 0) return;
+  ::rename(replacedTarget.c_str(), (replacedTarget + ".old").c_str());
+  WriteBytes(replacedTarget, OldFile());
+}
+
+TEST_F(ConfigFileTest, TheLockFollowsAFileReplacedMeanwhile) {
+  replacedTarget = Path("menu.cfg");
+  locksGranted = 0;
+  WriteBytes(replacedTarget, OldFile());
+  file_io::Hooks().step = ReplaceOnFirstLock;
+  const FileLock lock = FileLock::Acquire(replacedTarget);
+  file_io::Hooks().step = nullptr;
+  EXPECT_TRUE(lock.held());
+  EXPECT_EQ(locksGranted, 2);
+  EXPECT_FALSE(CanLock(replacedTarget)) << "the new file is locked";
+  EXPECT_TRUE(CanLock(replacedTarget + ".old")) << "the old file is let go";
 }
 
 // In a sticky folder every user may write, a link that a third user planted is

@@ -8,8 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace camtune::test {
 
@@ -36,6 +40,39 @@ inline bool DropToUnprivileged() {
   // and saved ids alike.
   return ::setgroups(0, nullptr) == 0 && ::setgid(kUnprivilegedId) == 0 && ::setuid(kUnprivilegedId) == 0;
 #endif
+}
+
+struct BlockedWait {
+  bool blocked = false;  // the child waits in the system call
+  bool ended = false;    // it ended first: `status` says how
+  int status = 0;
+  std::string failure;  // neither, within the bound: the child is killed and reaped
+};
+
+// Waits until the child blocks in the system call `number` (from
+// /proc/PID/syscall, looked at every millisecond) or ends. A child that does
+// neither within a minute, far longer than any machine needs, is taken for
+// hung: it is killed, and `failure` says so, so the test fails rather than hang.
+inline BlockedWait WaitUntilBlockedIn(pid_t child, long number) {
+  BlockedWait wait;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::ifstream in("/proc/" + std::to_string(child) + "/syscall");
+    long now = -1;
+    if (in >> now && now == number) {
+      wait.blocked = true;
+      return wait;
+    }
+    if (::waitpid(child, &wait.status, WNOHANG) == child) {
+      wait.ended = true;
+      return wait;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, &wait.status, 0);
+  wait.failure = "the child neither blocked in system call " + std::to_string(number) + " nor ended within a minute";
+  return wait;
 }
 
 // Forks and runs `work` in the child; its text comes back through a pipe. An
