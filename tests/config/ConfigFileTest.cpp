@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "ConfigFileTestSupport.h"
 #include "config/ConfigCodec.h"
 #include "config/ConfigFile.h"
+#include "config/FileIoCommon.h"
 
 namespace camtune {
 namespace {
@@ -92,6 +94,30 @@ TEST_F(ConfigFileTest, SaveReplacesALongerFileWithExactly1792Bytes) {
   ASSERT_TRUE(LoadConfigFile(Path("menu.cfg"), back).ok());
   EXPECT_EQ(back, config);
   EXPECT_EQ(Names(dir_.path()), std::set<std::string>{"menu.cfg"});
+}
+
+// A save that replaced the file while the lock was awaited has given the path
+// a new file: the lock granted on the old one is let go and the new one locked.
+std::string replacedTarget;
+int locksGranted = 0;
+void ReplaceOnFirstLock(const char* where) {
+  if (std::string_view(where) != "file locked" || locksGranted++ > 0) return;
+  // The old file is open and locked: it is renamed away, as a replace does.
+  fs::rename(NativePath(replacedTarget), NativePath(replacedTarget + ".old"));
+  WriteBytes(replacedTarget, OldFile());
+}
+
+TEST_F(ConfigFileTest, TheLockFollowsAFileReplacedMeanwhile) {
+  replacedTarget = Path("menu.cfg");
+  locksGranted = 0;
+  WriteBytes(replacedTarget, OldFile());
+  file_io::Hooks().step = ReplaceOnFirstLock;
+  const FileLock lock = FileLock::Acquire(replacedTarget);
+  file_io::Hooks().step = nullptr;
+  EXPECT_TRUE(lock.held());
+  EXPECT_EQ(locksGranted, 2);
+  EXPECT_FALSE(OthersCanLock(replacedTarget)) << "the new file is locked";
+  EXPECT_TRUE(OthersCanLock(replacedTarget + ".old")) << "the old file is let go";
 }
 
 }  // namespace

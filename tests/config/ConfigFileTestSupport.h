@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -76,6 +80,39 @@ inline std::string Contents(const std::string& bytes) {
   if (bytes == PatternFile()) return "the new file";
   if (bytes == OldFile()) return "the old file";
   return "something else, " + std::to_string(bytes.size()) + " bytes";
+}
+
+#ifdef _WIN32
+// Whether another handle may lock `length` bytes from `offset` of the file at
+// once, without waiting.
+inline bool CanLockRange(const std::string& path, std::uint64_t offset, std::uint64_t length) {
+  const HANDLE h =
+      ::CreateFileW(NativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  OVERLAPPED where{};
+  where.Offset = DWORD(offset);
+  where.OffsetHigh = DWORD(offset >> 32);
+  const bool locked = ::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, DWORD(length),
+                                   DWORD(length >> 32), &where);
+  ::CloseHandle(h);
+  return locked;
+}
+#endif
+
+// Whether another open file may take the file's read-modify-write lock at
+// once, without waiting: flock on POSIX systems; on Windows any byte past the
+// record, where the lock lies.
+inline bool OthersCanLock(const std::string& path) {
+#ifdef _WIN32
+  return CanLockRange(path, kConfigSize, ~std::uint64_t(0) - kConfigSize);
+#else
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return locked;
+#endif
 }
 
 // A scratch folder of its own, removed with everything in it. On POSIX systems

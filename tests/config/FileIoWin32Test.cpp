@@ -10,7 +10,6 @@
 
 #include "ConfigFileTestSupport.h"
 #include "config/ConfigFile.h"
-#include "config/FileIoCommon.h"
 
 namespace camtune {
 namespace {
@@ -132,23 +131,6 @@ TEST_F(ConfigFileTest, SaveOnWindows) {
   }
 }
 
-// Whether another handle may lock `length` bytes from `offset` of the file at
-// once, without waiting.
-bool CanLock(const std::string& path, std::uint64_t offset, std::uint64_t length) {
-  const HANDLE h = ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return false;
-  OVERLAPPED where{};
-  where.Offset = DWORD(offset);
-  where.OffsetHigh = DWORD(offset >> 32);
-  const bool locked = ::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, DWORD(length),
-                                   DWORD(length >> 32), &where);
-  ::CloseHandle(h);
-  return locked;
-}
-// Past the record: where the read-modify-write lock lies, and nobody reads.
-bool PastTheRecordIsFree(const std::string& path) { return CanLock(path, kConfigSize, ~std::uint64_t(0) - kConfigSize); }
-
 // The file's lock for a read-modify-write: while held, no other handle gets
 // it, yet the record itself may be read and saved over; once released it is
 // free again.
@@ -157,40 +139,16 @@ TEST_F(ConfigFileTest, TheFilesLockOnWindows) {
   WriteBytes(target, OldFile());
   std::optional<FileLock> lock = FileLock::Acquire(target);
   ASSERT_TRUE(lock->held());
-  EXPECT_FALSE(PastTheRecordIsFree(target));
-  EXPECT_TRUE(CanLock(target, 0, kConfigSize)) << "the record itself stays free";
+  EXPECT_FALSE(OthersCanLock(target));
+  EXPECT_TRUE(CanLockRange(target, 0, kConfigSize)) << "the record itself stays free";
   EXPECT_EQ(ReadAll(target), OldFile());
   const SaveResult saved = SaveConfigFile(target, PatternRecord(), *lock);
   EXPECT_TRUE(saved.ok) << saved.error;
   EXPECT_EQ(Contents(ReadAll(target)), "the new file");
   EXPECT_EQ(Names(dir_.path()), std::set<std::string>{"menu.cfg"});
   lock.reset();
-  EXPECT_TRUE(PastTheRecordIsFree(target));
+  EXPECT_TRUE(OthersCanLock(target));
   EXPECT_FALSE(FileLock::Acquire(Path("missing.cfg")).held()) << "a new file has nothing to lock";
-}
-
-// A save that replaced the file while the lock was awaited has given the path
-// a new file: the lock granted on the old one is let go and the new one locked.
-std::string replacedTarget;
-int locksGranted = 0;
-void ReplaceOnFirstLock(const char* where) {
-  if (std::string_view(where) != "file locked" || locksGranted++ > 0) return;
-  // The old file is still open (and locked): it may only be renamed away.
-  ::MoveFileExW(Wide(replacedTarget).c_str(), Wide(replacedTarget + ".old").c_str(), 0);
-  WriteBytes(replacedTarget, OldFile());
-}
-
-TEST_F(ConfigFileTest, TheLockFollowsAFileReplacedMeanwhileOnWindows) {
-  replacedTarget = Path("menu.cfg");
-  locksGranted = 0;
-  WriteBytes(replacedTarget, OldFile());
-  file_io::Hooks().step = ReplaceOnFirstLock;
-  const FileLock lock = FileLock::Acquire(replacedTarget);
-  file_io::Hooks().step = nullptr;
-  EXPECT_TRUE(lock.held());
-  EXPECT_EQ(locksGranted, 2);
-  EXPECT_FALSE(PastTheRecordIsFree(replacedTarget)) << "the new file is locked";
-  EXPECT_TRUE(PastTheRecordIsFree(replacedTarget + ".old")) << "the old file is let go";
 }
 
 // A load reads through the same UTF-16 names, and refuses what is no file at

@@ -233,38 +233,6 @@ TEST_F(ConfigFileTest, SaveWaitsForTheFilesLock) {
   EXPECT_EQ(Contents(ReadAll(target)), "the new file");
 }
 
-// Whether another open file may take the file's flock at once.
-bool CanLock(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-  ::close(fd);
-  return locked;
-}
-
-// A save that replaced the file while the lock was awaited has given the path
-// a new file: the lock granted on the old one is let go and the new one locked.
-std::string replacedTarget;
-int locksGranted = 0;
-void ReplaceOnFirstLock(const char* where) {
-  if (std::strcmp(where, "file locked") != 0 || locksGranted++ > 0) return;
-  ::rename(replacedTarget.c_str(), (replacedTarget + ".old").c_str());
-  WriteBytes(replacedTarget, OldFile());
-}
-
-TEST_F(ConfigFileTest, TheLockFollowsAFileReplacedMeanwhile) {
-  replacedTarget = Path("menu.cfg");
-  locksGranted = 0;
-  WriteBytes(replacedTarget, OldFile());
-  file_io::Hooks().step = ReplaceOnFirstLock;
-  const FileLock lock = FileLock::Acquire(replacedTarget);
-  file_io::Hooks().step = nullptr;
-  EXPECT_TRUE(lock.held());
-  EXPECT_EQ(locksGranted, 2);
-  EXPECT_FALSE(CanLock(replacedTarget)) << "the new file is locked";
-  EXPECT_TRUE(CanLock(replacedTarget + ".old")) << "the old file is let go";
-}
-
 // In a sticky folder every user may write, a link that a third user planted is
 // not followed (the kernel's protected_symlinks rule, which this machine may
 // leave off); a link of the folder's owner or of the saving user is.
