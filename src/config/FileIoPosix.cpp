@@ -565,9 +565,7 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
 }
 
 namespace {
-file_io::FileIdentity IdentityOf(const struct stat& st) {
-  return {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
-}
+file_io::FileIdentity IdentityOf(const struct stat& st) { return {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)}; }
 }  // namespace
 
 FileLock FileLock::Acquire(const std::string& path) {
