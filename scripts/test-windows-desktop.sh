@@ -13,12 +13,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 open_faults=(
-  # the sidebar's removable volumes: found by mount place on Linux, by drive
-  # type on Windows; the case sets up a Linux place
-  'FileDialogs\.TheDialogOffersRemovableVolumesAfterItsUsualPlacesOnce'
-  # a crash (page fault) in dialogs_test.exe under wine, near Qt's random
-  # generator's code by the symbols, not yet understood
-  'DamagedFileTest\.'
   # the check box's corner pixel: the Windows style paints it, not the dialog
   'MmsDialogTest\.LooksAndKeyboardAndScreenReaderNames'
 )
