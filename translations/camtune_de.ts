@@ -609,5 +609,73 @@
         <source>Save the new settings before closing?</source>
         <translation>Neue Einstellungen vor dem Schließen speichern?</translation>
     </message>
+    <message>
+        <source>Provider Database</source>
+        <translation>Anbieterdatenbank</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Anbieter</translation>
+    </message>
+    <message>
+        <source>Values for Manual mode</source>
+        <translation>Werte für den Modus Manuell</translation>
+    </message>
+    <message>
+        <source>Access point %1</source>
+        <translation>Zugangspunkt %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>No provider of this country matches the search.</source>
+        <translation>Kein Anbieter dieses Landes passt zur Suche.</translation>
+    </message>
+    <message>
+        <source>The database gives no MMS port: the port stays as it is.</source>
+        <translation>Die Datenbank nennt keinen MMS-Port: Der Port bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The database gives no MMS settings for this provider.</source>
+        <translation>Die Datenbank nennt für diesen Anbieter keine MMS-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>(as it is)</source>
+        <translation>(unverändert)</translation>
+    </message>
+    <message>
+        <source>MMS account</source>
+        <translation>MMS-Konto</translation>
+    </message>
+    <message>
+        <source>MMS password</source>
+        <translation>MMS-Passwort</translation>
+    </message>
+    <message>
+        <source>Data account</source>
+        <translation>Daten-Konto</translation>
+    </message>
+    <message>
+        <source>Data password</source>
+        <translation>Daten-Passwort</translation>
+    </message>
+    <message>
+        <source>MMSC address</source>
+        <translation>MMSC-Adresse</translation>
+    </message>
+    <message>
+        <source>MMS proxy</source>
+        <translation>MMS-Proxy</translation>
+    </message>
+    <message>
+        <source>MMS port</source>
+        <translation>MMS-Port</translation>
+    </message>
 </context>
 </TS>

@@ -609,5 +609,73 @@
         <source>Save the new settings before closing?</source>
         <translation>Save the new settings before closing?</translation>
     </message>
+    <message>
+        <source>Provider Database</source>
+        <translation>Provider Database</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Provider</translation>
+    </message>
+    <message>
+        <source>Values for Manual mode</source>
+        <translation>Values for Manual mode</translation>
+    </message>
+    <message>
+        <source>Access point %1</source>
+        <translation>Access point %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>No provider of this country matches the search.</source>
+        <translation>No provider of this country matches the search.</translation>
+    </message>
+    <message>
+        <source>The database gives no MMS port: the port stays as it is.</source>
+        <translation>The database gives no MMS port: the port stays as it is.</translation>
+    </message>
+    <message>
+        <source>The database gives no MMS settings for this provider.</source>
+        <translation>The database gives no MMS settings for this provider.</translation>
+    </message>
+    <message>
+        <source>(as it is)</source>
+        <translation>(as it is)</translation>
+    </message>
+    <message>
+        <source>MMS account</source>
+        <translation>MMS account</translation>
+    </message>
+    <message>
+        <source>MMS password</source>
+        <translation>MMS password</translation>
+    </message>
+    <message>
+        <source>Data account</source>
+        <translation>Data account</translation>
+    </message>
+    <message>
+        <source>Data password</source>
+        <translation>Data password</translation>
+    </message>
+    <message>
+        <source>MMSC address</source>
+        <translation>MMSC address</translation>
+    </message>
+    <message>
+        <source>MMS proxy</source>
+        <translation>MMS proxy</translation>
+    </message>
+    <message>
+        <source>MMS port</source>
+        <translation>MMS port</translation>
+    </message>
 </context>
 </TS>

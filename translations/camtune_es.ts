@@ -609,5 +609,73 @@
         <source>Save the new settings before closing?</source>
         <translation>¿Guardar la nueva configuración antes de cerrar?</translation>
     </message>
+    <message>
+        <source>Provider Database</source>
+        <translation>Base de operadores</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Values for Manual mode</source>
+        <translation>Valores para el modo Manual</translation>
+    </message>
+    <message>
+        <source>Access point %1</source>
+        <translation>Punto de acceso %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>No provider of this country matches the search.</source>
+        <translation>Ningún operador de este país coincide con la búsqueda.</translation>
+    </message>
+    <message>
+        <source>The database gives no MMS port: the port stays as it is.</source>
+        <translation>La base no indica ningún puerto MMS: el puerto se queda como está.</translation>
+    </message>
+    <message>
+        <source>The database gives no MMS settings for this provider.</source>
+        <translation>La base no indica ajustes MMS para este operador.</translation>
+    </message>
+    <message>
+        <source>(as it is)</source>
+        <translation>(sin cambios)</translation>
+    </message>
+    <message>
+        <source>MMS account</source>
+        <translation>Cuenta MMS</translation>
+    </message>
+    <message>
+        <source>MMS password</source>
+        <translation>Contraseña MMS</translation>
+    </message>
+    <message>
+        <source>Data account</source>
+        <translation>Cuenta de datos</translation>
+    </message>
+    <message>
+        <source>Data password</source>
+        <translation>Contraseña de datos</translation>
+    </message>
+    <message>
+        <source>MMSC address</source>
+        <translation>Dirección MMSC</translation>
+    </message>
+    <message>
+        <source>MMS proxy</source>
+        <translation>Proxy MMS</translation>
+    </message>
+    <message>
+        <source>MMS port</source>
+        <translation>Puerto MMS</translation>
+    </message>
 </context>
 </TS>

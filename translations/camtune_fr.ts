@@ -609,5 +609,73 @@
         <source>Save the new settings before closing?</source>
         <translation>Enregistrer les nouveaux réglages avant de fermer ?</translation>
     </message>
+    <message>
+        <source>Provider Database</source>
+        <translation>Base des opérateurs</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <source>Values for Manual mode</source>
+        <translation>Valeurs pour le mode Manuel</translation>
+    </message>
+    <message>
+        <source>Access point %1</source>
+        <translation>Point d’accès %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>No provider of this country matches the search.</source>
+        <translation>Aucun opérateur de ce pays ne correspond à la recherche.</translation>
+    </message>
+    <message>
+        <source>The database gives no MMS port: the port stays as it is.</source>
+        <translation>La base ne donne aucun port MMS : le port reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The database gives no MMS settings for this provider.</source>
+        <translation>La base ne donne aucun réglage MMS pour cet opérateur.</translation>
+    </message>
+    <message>
+        <source>(as it is)</source>
+        <translation>(inchangé)</translation>
+    </message>
+    <message>
+        <source>MMS account</source>
+        <translation>Compte MMS</translation>
+    </message>
+    <message>
+        <source>MMS password</source>
+        <translation>Mot de passe MMS</translation>
+    </message>
+    <message>
+        <source>Data account</source>
+        <translation>Compte données</translation>
+    </message>
+    <message>
+        <source>Data password</source>
+        <translation>Mot de passe données</translation>
+    </message>
+    <message>
+        <source>MMSC address</source>
+        <translation>Adresse MMSC</translation>
+    </message>
+    <message>
+        <source>MMS proxy</source>
+        <translation>Proxy MMS</translation>
+    </message>
+    <message>
+        <source>MMS port</source>
+        <translation>Port MMS</translation>
+    </message>
 </context>
 </TS>

@@ -609,5 +609,73 @@
         <source>Save the new settings before closing?</source>
         <translation>关闭前是否保存新的设置？</translation>
     </message>
+    <message>
+        <source>Provider Database</source>
+        <translation>运营商数据库</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>运营商</translation>
+    </message>
+    <message>
+        <source>Values for Manual mode</source>
+        <translation>手动模式的参数值</translation>
+    </message>
+    <message>
+        <source>Access point %1</source>
+        <translation>接入点 %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <source>No provider of this country matches the search.</source>
+        <translation>该国家没有与搜索相符的运营商。</translation>
+    </message>
+    <message>
+        <source>The database gives no MMS port: the port stays as it is.</source>
+        <translation>数据库未给出彩信端口：端口保持不变。</translation>
+    </message>
+    <message>
+        <source>The database gives no MMS settings for this provider.</source>
+        <translation>数据库未给出该运营商的彩信设置。</translation>
+    </message>
+    <message>
+        <source>(as it is)</source>
+        <translation>（不变）</translation>
+    </message>
+    <message>
+        <source>MMS account</source>
+        <translation>彩信账号</translation>
+    </message>
+    <message>
+        <source>MMS password</source>
+        <translation>彩信密码</translation>
+    </message>
+    <message>
+        <source>Data account</source>
+        <translation>数据账号</translation>
+    </message>
+    <message>
+        <source>Data password</source>
+        <translation>数据密码</translation>
+    </message>
+    <message>
+        <source>MMSC address</source>
+        <translation>彩信中心地址</translation>
+    </message>
+    <message>
+        <source>MMS proxy</source>
+        <translation>彩信代理</translation>
+    </message>
+    <message>
+        <source>MMS port</source>
+        <translation>彩信端口</translation>
+    </message>
 </context>
 </TS>

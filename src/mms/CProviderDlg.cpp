@@ -5,6 +5,7 @@
 #include <array>
 
 #include "mms/ProviderIds.h"
+#include "platform/Translation.h"
 
 namespace camtune {
 namespace {
@@ -17,18 +18,20 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 const DialogTemplate& ProviderTemplate() {
   static const DialogTemplate t = [] {
     using K = ControlKind;
-    DialogTemplate d{.id = IDD_PROVIDER_CHOOSER, .caption = QStringLiteral("Provider Database")};
+    DialogTemplate d{.id = IDD_PROVIDER_CHOOSER,
+                     .caption = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Provider Database"))};
     auto& c = d.controls;
     const auto row = [&](int r, const char* label, int id, K kind) {
       c.push_back({IDC_STATIC, K::Label, label, {r, 0}});
       c.push_back({id, kind, "", {r, 1, 1, 2, 0, Qt::AlignLeft}, 0, kListWidth});
     };
-    row(0, "Country", IDC_PROVIDER_COUNTRY, K::DropDownList);
-    row(1, "Search", IDC_PROVIDER_SEARCH, K::Edit);
-    row(2, "Provider", IDC_PROVIDER_LIST, K::DropDownList);
-    row(3, "Data APN", IDC_PROVIDER_DATA_APN, K::DropDownList);
-    row(4, "MMS APN", IDC_PROVIDER_MMS_APN, K::DropDownList);
-    c.push_back({IDC_PROVIDER_PREVIEW_BOX, K::GroupBox, "Values for Manual mode", {5, 0, 1, 3}});
+    row(0, QT_TRANSLATE_NOOP("camtune", "Country"), IDC_PROVIDER_COUNTRY, K::DropDownList);
+    row(1, QT_TRANSLATE_NOOP("camtune", "Search"), IDC_PROVIDER_SEARCH, K::Edit);
+    row(2, QT_TRANSLATE_NOOP("camtune", "Provider"), IDC_PROVIDER_LIST, K::DropDownList);
+    row(3, QT_TRANSLATE_NOOP("camtune", "Data APN"), IDC_PROVIDER_DATA_APN, K::DropDownList);
+    row(4, QT_TRANSLATE_NOOP("camtune", "MMS APN"), IDC_PROVIDER_MMS_APN, K::DropDownList);
+    c.push_back(
+        {IDC_PROVIDER_PREVIEW_BOX, K::GroupBox, QT_TRANSLATE_NOOP("camtune", "Values for Manual mode"), {5, 0, 1, 3}});
     for (std::size_t i = 0; i < kManualParameterSlots.size(); ++i) {
       const int r = int(i);
       c.push_back({IDC_STATIC,
@@ -38,8 +41,8 @@ const DialogTemplate& ProviderTemplate() {
       c.push_back({IDC_PROVIDER_VALUE_FIRST + r, K::Label, "", {r, 1, 1, 1, IDC_PROVIDER_PREVIEW_BOX}, 0, 36});
     }
     c.push_back({IDC_PROVIDER_NOTE, K::Label, "", {6, 0, 1, 3}, ControlStyle::NoBuddy, 48});
-    c.push_back({IDOK, K::DefaultPushButton, "OK", {7, 1, 1, 1, 0, Qt::AlignRight}});
-    c.push_back({IDCANCEL, K::PushButton, "Cancel", {7, 2, 1, 1, 0, Qt::AlignLeft}});
+    c.push_back({IDOK, K::DefaultPushButton, QT_TRANSLATE_NOOP("camtune", "OK"), {7, 1, 1, 1, 0, Qt::AlignRight}});
+    c.push_back({IDCANCEL, K::PushButton, QT_TRANSLATE_NOOP("camtune", "Cancel"), {7, 2, 1, 1, 0, Qt::AlignLeft}});
     return d;
   }();
   return t;
@@ -116,9 +119,9 @@ void CProviderDlg::FillApnList(int id, const std::vector<ProviderApn>& apns) {
     else if (!apn.label.empty())
       AddListEntry(id, FromUtf8(apn.label));
     else
-      AddListEntry(id, QStringLiteral("Access point %1").arg(i + 1));
+      AddListEntry(id, Translated(QT_TRANSLATE_NOOP("camtune", "Access point %1")).arg(i + 1));
   }
-  if (apns.empty()) AddListEntry(id, QStringLiteral("(none)"));
+  if (apns.empty()) AddListEntry(id, Translated(QT_TRANSLATE_NOOP("camtune", "(none)")));
   SelectListEntry(id, 0);
   EnableItem(id, apns.size() > 1);  // a choice only where there is one
 }
@@ -145,19 +148,21 @@ void CProviderDlg::UpdatePreview() {
   QString note;
   bool usable = false;
   if (provider == nullptr) {
-    note = QStringLiteral("No provider of this country matches the search.");
+    note = Translated(QT_TRANSLATE_NOOP("camtune", "No provider of this country matches the search."));
   } else if (const auto result = ManualParametersFor(*provider, Choice()); !result) {
     note = FromUtf8(result.message().text);
   } else {
     parameters_ = *result;
     usable = true;
-    if (!parameters_[kMmsPortSlot]) note = QStringLiteral("The database gives no MMS port: the port stays as it is.");
-    if (provider->mmsApns.empty()) note = QStringLiteral("The database gives no MMS settings for this provider.");
+    if (!parameters_[kMmsPortSlot])
+      note = Translated(QT_TRANSLATE_NOOP("camtune", "The database gives no MMS port: the port stays as it is."));
+    if (provider->mmsApns.empty())
+      note = Translated(QT_TRANSLATE_NOOP("camtune", "The database gives no MMS settings for this provider."));
   }
   for (std::size_t i = 0; i < parameters_.size(); ++i) {
     QString shown;
     if (usable && parameters_[i]) shown = masked_ ? kMask : FromUtf8(*parameters_[i]);
-    if (usable && !parameters_[i]) shown = QStringLiteral("(as it is)");
+    if (usable && !parameters_[i]) shown = Translated(QT_TRANSLATE_NOOP("camtune", "(as it is)"));
     SetItemText(IDC_PROVIDER_VALUE_FIRST + int(i), shown);
   }
   SetItemText(IDC_PROVIDER_NOTE, note);

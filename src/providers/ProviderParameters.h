@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "config/CameraConfig.h"
+#include "config/Translatable.h"
 #include "config/rules/RuleResult.h"
 #include "providers/ProviderDatabase.h"
 
@@ -17,19 +18,19 @@ namespace camtune {
 
 // The nine parameters in the order the MMS / 4G dialog goes through its fields.
 struct ManualParameterSlot {
-  std::string_view label;  // as messages name it
+  std::string_view label;  // as messages and the provider chooser name it
   TextField field;
 };
 inline constexpr std::array<ManualParameterSlot, 9> kManualParameterSlots{{
-    {"MMS APN", field::MmsApn},
-    {"MMS account", field::MmsAccount},
-    {"MMS password", field::MmsPassword},
-    {"Data APN", field::DataApn},
-    {"Data account", field::DataAccount},
-    {"Data password", field::DataPassword},
-    {"MMSC address", field::MmscUrl},
-    {"MMS proxy", field::MmsProxy},
-    {"MMS port", field::MmsPort},
+    {CAMTUNE_TRANSLATE_NOOP("camtune", "MMS APN"), field::MmsApn},
+    {CAMTUNE_TRANSLATE_NOOP("camtune", "MMS account"), field::MmsAccount},
+    {CAMTUNE_TRANSLATE_NOOP("camtune", "MMS password"), field::MmsPassword},
+    {CAMTUNE_TRANSLATE_NOOP("camtune", "Data APN"), field::DataApn},
+    {CAMTUNE_TRANSLATE_NOOP("camtune", "Data account"), field::DataAccount},
+    {CAMTUNE_TRANSLATE_NOOP("camtune", "Data password"), field::DataPassword},
+    {CAMTUNE_TRANSLATE_NOOP("camtune", "MMSC address"), field::MmscUrl},
+    {CAMTUNE_TRANSLATE_NOOP("camtune", "MMS proxy"), field::MmsProxy},
+    {CAMTUNE_TRANSLATE_NOOP("camtune", "MMS port"), field::MmsPort},
 }};
 inline constexpr std::size_t kMmsPortSlot = 8;
 
