@@ -83,6 +83,24 @@ endif()
 # folder's own wine prefix and keeps one wine server for the whole run.
 if(CMAKE_CROSSCOMPILING AND CAMTUNE_WINE)
   set(CAMTUNE_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
+  # Qt's offscreen platform on Windows takes its fonts from one folder (Qt's
+  # QT_QPA_FONTDIR), not from the system: without it every glyph is an empty
+  # box as wide as the font is high. The folder gets the faces the Linux suites
+  # get from fontconfig: DejaVu Sans, and WenQuanYi Micro Hei for Chinese.
+  set(CAMTUNE_WINE_FONT_DIR "")
+  if(NOT CAMTUNE_CORE_ONLY AND CAMTUNE_BUILD_TESTS)
+    file(GLOB test_fonts /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
+    if(NOT test_fonts)
+      message(FATAL_ERROR "no DejaVu Sans in /usr/share/fonts/truetype/dejavu for the tests: run scripts/install-deps.sh")
+    endif()
+    set(CAMTUNE_WINE_FONT_DIR "${CMAKE_BINARY_DIR}/test-fonts")
+    file(REMOVE_RECURSE "${CAMTUNE_WINE_FONT_DIR}")
+    file(MAKE_DIRECTORY "${CAMTUNE_WINE_FONT_DIR}")
+    foreach(font IN LISTS test_fonts)
+      get_filename_component(name "${font}" NAME)
+      file(CREATE_LINK "${font}" "${CAMTUNE_WINE_FONT_DIR}/${name}" SYMBOLIC)
+    endforeach()
+  endif()
   configure_file(cmake/wine-run.sh.in "${CMAKE_BINARY_DIR}/wine-run.sh" @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_BINARY_DIR}/wine-run.sh")

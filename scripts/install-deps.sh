@@ -17,7 +17,7 @@ packages=(
   # the mobile provider database and the XML library that reads it (src/providers)
   mobile-broadband-provider-info libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei
+  fonts-wqy-microhei fonts-dejavu-core
   xvfb xauth
   # the package test: Debian's checker, the AppStream and desktop-entry validators
   lintian appstream desktop-file-utils

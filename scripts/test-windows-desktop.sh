@@ -7,25 +7,16 @@
 # minutes on two cores; its progress goes to a log file it names).
 # Ends with ctest's summary.
 #
-# The cases below still fail under wine and are left out of the run, by name,
-# with this script saying so on every run; each one is an open fault, not a
-# pass. With --all they run too.
+# Cases that still fail under wine are left out of the run by name, listed in
+# open_faults, with this script saying so on every run; each one is an open
+# fault, not a pass. With --all they run too. None is left out today.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-open_faults=(
-  # the sidebar's removable volumes: found by mount place on Linux, by drive
-  # type on Windows; the case sets up a Linux place
-  'FileDialogs\.TheDialogOffersRemovableVolumesAfterItsUsualPlacesOnce'
-  # a crash (page fault) in dialogs_test.exe under wine, near Qt's random
-  # generator's code by the symbols, not yet understood
-  'DamagedFileTest\.'
-  # the check box's corner pixel: the Windows style paints it, not the dialog
-  'MmsDialogTest\.LooksAndKeyboardAndScreenReaderNames'
-)
+open_faults=()
 bash scripts/install-deps.sh
 cmake --preset windows-desktop
 cmake --build --preset windows-desktop
-if [[ "${1:-}" == --all ]]; then
+if [[ "${1:-}" == --all || ${#open_faults[@]} -eq 0 ]]; then
   ctest --preset windows-desktop
 else
   exclude="$(IFS='|'; echo "${open_faults[*]}")"

@@ -36,10 +36,12 @@ wine "$setup" /S >"$shots/install.log" 2>&1 </dev/null || { cat "$shots/install.
 wineserver -w
 program="$WINEPREFIX/drive_c/Program Files/camtune/camtune.exe"
 [[ -f "$program" ]] || { echo "windows-smoke: the installer put no camtune.exe in Program Files\\camtune" >&2; exit 1; }
-export QT_QPA_PLATFORM=windows
+# Qt's settings go as WINEQT_X: wine passes no QT_ variable to a Windows
+# program (so that the host's Qt settings stay out) and gives WINEQT_X as QT_X.
+export WINEQT_QPA_PLATFORM=windows
 # Qt's own account of the fonts it finds and picks, in the log (a windowed
 # program logs to the debugger otherwise).
-export QT_LOGGING_RULES="qt.qpa.fonts=true" QT_FORCE_STDERR_LOGGING=1
+export WINEQT_LOGGING_RULES="qt.qpa.fonts=true" WINEQT_FORCE_STDERR_LOGGING=1
 
 work="$(mktemp -d)"
 xvfb_pid=

@@ -8,6 +8,7 @@
 #include "app/CCamPanelApp.h"
 #include "config/CameraConfig.h"
 #include "mms/ParamAccess.h"
+#include "platform/DialogFont.h"
 #include "resources/Translations.h"
 
 namespace {
@@ -44,6 +45,7 @@ std::optional<int> AnswerInformationOption(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (const auto status = AnswerInformationOption(argc, argv)) return *status;
   QApplication application(argc, argv);
+  camtune::UseSystemDialogFont();
   // The windows speak the system's language where the program has it.
   camtune::InstallTranslations(QLocale::system());
   // The deployment's parameter access hash, set when the program was built.

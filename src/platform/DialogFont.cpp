@@ -21,6 +21,29 @@ QString ChooseDialogFontFamily(const QString& family, const QStringList& install
   return systemDefault;
 }
 
+QString ChooseWindowsDialogFamily(const QStringList& installed, const QString& systemFamily) {
+  static const QStringList kAliases = {QStringLiteral("MS Shell Dlg"), QStringLiteral("MS Shell Dlg 2")};
+  static const QStringList kSansFamilies = {
+      QStringLiteral("Segoe UI"),    QStringLiteral("Tahoma"),          QStringLiteral("Microsoft Sans Serif"),
+      QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans"),
+      QStringLiteral("Arial")};
+  if (installed.contains(systemFamily) && !kAliases.contains(systemFamily)) return systemFamily;
+  for (const QString& candidate : kSansFamilies)
+    if (installed.contains(candidate)) return candidate;
+  return systemFamily;
+}
+
+void UseSystemDialogFont() {
+#ifdef Q_OS_WIN
+  QFont font = QApplication::font();
+  const QString family = ChooseWindowsDialogFamily(QFontDatabase::families(), font.family());
+  if (family != font.family()) {
+    font.setFamily(family);
+    QApplication::setFont(font);
+  }
+#endif
+}
+
 QFont DialogFont(const QString& family, int pointSize) {
   QFont font(ChooseDialogFontFamily(family, QFontDatabase::families(), QApplication::font().family()));
   if (pointSize > 0) font.setPointSize(pointSize);

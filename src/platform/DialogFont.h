@@ -16,4 +16,16 @@ QFont DialogFont(const QString& family, int pointSize);
 // macOS', then the Linux packages', sans before serif), else `systemDefault`.
 QString ChooseDialogFontFamily(const QString& family, const QStringList& installed, const QString& systemDefault);
 
+// The face of the windows that name none, on Windows: the system's message
+// font where it is a face of its own (Segoe UI since Vista), else the first
+// installed of Windows' dialog faces and the common sans faces, else the
+// system's. "MS Shell Dlg" and "MS Shell Dlg 2" are names the system maps to
+// Tahoma or Microsoft Sans Serif; where that face is missing (a wine without
+// its own fonts) the system draws them with a serif face.
+QString ChooseWindowsDialogFamily(const QStringList& installed, const QString& systemFamily);
+
+// On Windows, gives the application the face ChooseWindowsDialogFamily picks,
+// at the system's size. Elsewhere the desktop's font stays.
+void UseSystemDialogFont();
+
 }  // namespace camtune

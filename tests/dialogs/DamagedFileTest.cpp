@@ -3,7 +3,6 @@
 // the windows' rules say, touching nothing else.
 #include <QTemporaryDir>
 #include <functional>
-#include <random>
 #include <span>
 #include <sstream>
 
@@ -35,6 +34,27 @@ void Put(Image& r, std::size_t off, std::size_t width, std::uint32_t v) {
   else
     PutU32(r, off, v);
 }
+
+// The random images' bytes: xorshift32, the same sequence on every platform.
+// Not an engine of <random>: the static Qt of the Windows build calls its own
+// out-of-line copy of std::mt19937's refill and, having compiled that copy,
+// keeps a pointer in a register the copy leaves alone. The linker keeps one
+// copy of such a function for the whole program, the first it meets; a copy
+// compiled here, with other optimisation flags, overwrites that register and
+// Qt's random generator then writes through a wild pointer.
+class RandomBytes {
+ public:
+  explicit RandomBytes(std::uint32_t seed) : state_(seed) {}
+  std::uint8_t Next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return std::uint8_t(state_ >> 24);
+  }
+
+ private:
+  std::uint32_t state_;
+};
 
 // The first byte where two images differ, for a short failure message.
 std::string FirstDifference(const Image& got, const Image& want) {
@@ -272,15 +292,14 @@ Image ExpectedAfterLoadAndSave(Image r) {
 // edit rewrites only what the save collects from the main window; every other
 // byte, the reserved spans among them, comes out as it went in.
 TEST_F(DamagedFileTest, LoadThenSaveOfRandomImagesChangesOnlyWhatTheWindowCollects) {
-  std::mt19937 random(20261216);
-  std::uniform_int_distribution<int> byte(0, 255);
+  RandomBytes random(20261216);
   for (int n = 0; n < 60; ++n) {
     Image record(1792);
-    for (auto& b : record) b = std::uint8_t(byte(random));
+    for (auto& b : record) b = random.Next();
     // Small values too, so that lists and flags also hold valid entries.
     for (std::size_t off : {0x004, 0x044, 0x064, 0x08C, 0x0CC, 0x108, 0x10C, 0x11C, 0x120, 0x124, 0x128, 0x12C, 0x130,
                             0x1FC, 0x348, 0x448})
-      if (n % 2 == 0) PutU32(record, off, std::uint32_t(byte(random) % 70));
+      if (n % 2 == 0) PutU32(record, off, std::uint32_t(random.Next() % 70));
     SCOPED_TRACE("image " + std::to_string(n));
     const Run run = LoadThenSave(record, false);
     EXPECT_EQ(run.trouble, "");

@@ -58,9 +58,13 @@ TEST_F(MmsDialogTest, LooksAndKeyboardAndScreenReaderNames) {
   EXPECT_EQ(dlg->BackgroundColour(), QColor(195, 210, 235));
   const QImage image = dlg->grab().toImage();
   EXPECT_EQ(image.pixelColor(1, 1), QColor(195, 210, 235));
+  // The check box paints no background of its own: its corner shows the
+  // dialog's colour. The corner is its own, not under the "Provider
+  // database..." button at the end of the same row.
   const QWidget* check = dlg->Item(IDC_SHOW_PARAMETERS);
-  EXPECT_EQ(image.pixelColor(check->mapTo(dlg.get(), QPoint(check->width() - 1, 1)) * image.devicePixelRatio()),
-            QColor(195, 210, 235));
+  const QPoint corner = check->mapTo(dlg.get(), QPoint(check->width() - 1, 1));
+  EXPECT_EQ(dlg->childAt(corner), check) << "the check box runs under another control";
+  EXPECT_EQ(image.pixelColor(corner * image.devicePixelRatio()), QColor(195, 210, 235));
   EXPECT_EQ(check->palette().color(check->foregroundRole()), QColor(Qt::black));
 
   // Each field is announced by what the user sees beside it, and the Tab key

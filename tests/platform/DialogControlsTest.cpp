@@ -253,5 +253,31 @@ TEST(DialogFont, ChoosesTheNearestInstalledChineseFace) {
   }
 }
 
+// The windows that name no face, on Windows: the system's own sans face, and
+// never the serif face the system draws its dialog-font names with where their
+// face is missing.
+TEST(DialogFont, WindowsDialogsGetTheSystemsSansFace) {
+  struct Case {
+    const char* system;
+    QStringList installed;
+    QString systemFamily, chosen;
+  };
+  const Case cases[] = {
+      {"Windows 10", {"Arial", "Segoe UI", "Tahoma", "Times New Roman"}, "Segoe UI", "Segoe UI"},
+      {"a message font set by the user", {"Segoe UI", "Verdana"}, "Verdana", "Verdana"},
+      {"Windows' dialog-font name", {"Microsoft Sans Serif", "Segoe UI", "Tahoma"}, "MS Shell Dlg 2", "Segoe UI"},
+      {"wine with its own fonts", {"Courier", "MS Sans Serif", "Tahoma", "DejaVu Serif"}, "MS Shell Dlg", "Tahoma"},
+      {"wine with the host's fonts only",
+       {"DejaVu Serif", "DejaVu Sans", "WenQuanYi Micro Hei", "MS Shell Dlg"},
+       "MS Shell Dlg",
+       "DejaVu Sans"},
+      {"no sans face known", {"Times New Roman"}, "MS Shell Dlg", "MS Shell Dlg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.system);
+    EXPECT_EQ(ChooseWindowsDialogFamily(c.installed, c.systemFamily), c.chosen);
+  }
+}
+
 }  // namespace
 }  // namespace camtune::test

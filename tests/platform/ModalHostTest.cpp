@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 
 #include "TestDialog.h"
 #include "platform/FileDialogs.h"
@@ -113,21 +114,44 @@ TEST(FileDialogs, RemovableDrivesJoinWhereverTheyAreMounted) {
 }
 
 // The dialog's side bar lists only folders that exist, so this one mounts
-// nothing but makes a folder where the desktop mounts removable media.
+// nothing but makes a folder where a card would be: on Windows any folder, on
+// a drive the system calls removable; elsewhere a folder where the desktop
+// mounts removable media.
 TEST(FileDialogs, TheDialogOffersRemovableVolumesAfterItsUsualPlacesOnce) {
+#ifdef Q_OS_WIN
+  QTemporaryDir card;
+  const bool removableDrive = true;
+#else
   QTemporaryDir card(QStringLiteral("/media/camtune-card-XXXXXX"));
-  if (!card.isValid()) GTEST_SKIP() << "cannot make a folder in /media: " << card.errorString().toStdString();
+  const bool removableDrive = false;
+#endif
+  if (!card.isValid()) GTEST_SKIP() << "cannot make the card's folder: " << card.errorString().toStdString();
   const QUrl cardUrl = QUrl::fromLocalFile(card.path());
   const QUrl home = QUrl::fromLocalFile(QDir::homePath());
 
   QFileDialog dialog;
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setSidebarUrls({home});
-  OfferRemovableVolumes(dialog, {{"/", true}, {card.path(), true}});
+  OfferRemovableVolumes(dialog, {{QDir::rootPath(), true}, {card.path(), true, removableDrive}});
   EXPECT_EQ(dialog.sidebarUrls(), QList<QUrl>({home, cardUrl}));
-  OfferRemovableVolumes(dialog, {{card.path(), true}});
+  OfferRemovableVolumes(dialog, {{card.path(), true, removableDrive}});
   EXPECT_EQ(dialog.sidebarUrls(), QList<QUrl>({home, cardUrl})) << "listed once";
 }
+
+#ifdef Q_OS_WIN
+// The system's drive is a fixed disk: the drive type asked of Windows keeps it
+// out of the places offered for a card.
+TEST(FileDialogs, TheSystemDriveIsMountedAndNotRemovable) {
+  const QString system = QDir::rootPath();  // "C:/"
+  const QList<MountedVolume> volumes = MountedVolumes();
+  const auto found =
+      std::find_if(volumes.begin(), volumes.end(), [&](const MountedVolume& v) { return v.rootPath == system; });
+  ASSERT_NE(found, volumes.end()) << system.toStdString();
+  EXPECT_TRUE(found->ready);
+  EXPECT_FALSE(found->removableDrive);
+  EXPECT_FALSE(RemovableVolumeUrls(volumes).contains(QUrl::fromLocalFile(system)));
+}
+#endif
 
 TEST(FileDialogs, ClassicFilterBecomesQtNameFilters) {
   EXPECT_EQ(QtNameFilters("Config file(*.cfg)|*.cfg|All files(*.*)|*.*||"),
