@@ -35,7 +35,7 @@ cp old.cfg expect/set.cfg && "$cli" set expect/set.cfg OrgName=KILLTEST SerialNu
 mkdir expect/batch && for f in b1 b2 b3; do cp old.cfg "expect/batch/$f.cfg"; done
 "$cli" batch table-template.cfg table.csv expect/batch
 
-kills=0 landed=0 torn=0 temporaries=0 batchTemporaries=0 after=0 mixed=0
+kills=0 landed=0 torn=0 temporaries=0 batchTemporaries=0 hiddenFolders=0 after=0 mixed=0
 for ((i = 0; i < count; i++)); do
   rm -rf work && mkdir work
   mode=$((RANDOM % 5))
@@ -88,12 +88,14 @@ for ((i = 0; i < count; i++)); do
   left=$(find work -name '.camtune-*' | wc -l)
   temporaries=$((temporaries + left))
   ((mode >= 3)) && batchTemporaries=$((batchTemporaries + left))
+  hiddenFolders=$((hiddenFolders + $(find work -name '.camtune-*' -type d | wc -l)))
   # The next save in the folder removes what a killed writer left.
   "$cli" new --force work/probe.cfg 2>/dev/null
   after=$((after + $(find work -name '.camtune-*' | wc -l)))
 done
 echo "kill loop: $count runs, $kills killed while running, $landed landed whole, $torn files torn," \
-  "$temporaries temporaries left by the kills ($batchTemporaries of them by batch)," \
+  "$temporaries temporaries left by the kills ($batchTemporaries of them by batch," \
+  "$hiddenFolders of them the hidden folder of a batch into a new folder)," \
   "$after left after the next save in the folder," \
   "$mixed batches half written"
 

@@ -30,7 +30,9 @@ bool ParseTemporaryName(const char* name, std::uint32_t& series, std::uint32_t& 
 // The index of a series' marker: the one temporary its writer keeps locked
 // (flock) while it lives, so that a later save can tell the temporaries of a
 // writer that was killed from those of one still at work. A single save's
-// temporary is its own marker; a batch's is an empty file of its own.
+// temporary is its own marker; a batch of named temporaries has a file of its
+// own. A batch's unnamed files, once given hidden names, and its hidden folder
+// need none: each is locked itself.
 inline constexpr std::uint32_t kMarkerIndex = 0xFFFFFFFFu;
 // The index of a batch's folder that does not exist yet: gathered under this
 // hidden name beside where it goes, then renamed whole.

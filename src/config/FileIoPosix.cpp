@@ -235,9 +235,38 @@ void RemoveHiddenFolder(int parent, const char* name) {
   ::unlinkat(parent, name, AT_REMOVEDIR);
 }
 
+// By series: its marker is held by a live writer, left by a killed one, or missing.
+enum class Writer { Live, Killed, Unknown };
+
+// The writer of a temporary without a marker: a batch's unnamed files and its
+// hidden folder are locked (flock) by it before they get their hidden names.
+// A folder that is still empty may be one being made, unless it is older than
+// any save takes.
+Writer WriterByOwnLock(int folder, const char* name, bool isFolder, time_t modified, time_t now) {
+  const int flags = isFolder ? O_RDONLY | O_DIRECTORY | O_NOFOLLOW : O_RDONLY | O_NOFOLLOW | O_NONBLOCK;
+  const Descriptor entry(OpenAt(folder, name, flags));
+  if (!entry.valid()) return Writer::Unknown;
+  if (LockMarker(entry.get()) != 0) return Writer::Live;
+  if (!isFolder || now - modified > kStaleAfterSeconds) return Writer::Killed;
+  const int copy = ::dup(entry.get());
+  DIR* dir = copy < 0 ? nullptr : ::fdopendir(copy);
+  if (dir == nullptr) {
+    if (copy >= 0) ::close(copy);
+    return Writer::Unknown;
+  }
+  bool empty = true;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view n(e->d_name);
+    if (n != "." && n != "..") empty = false;
+  }
+  ::closedir(dir);
+  return empty ? Writer::Live : Writer::Killed;
+}
+
 // Removes this user's temporaries (and a batch's hidden folder) of writers
 // that were killed: a series whose marker nobody holds locked (and which is not
-// being made), or one without a marker that is older than any save takes.
+// being made), a temporary without a marker that nobody holds locked, or one
+// that is older than any save takes.
 void RemoveStaleTemporaries(int folder) {
   const int copy = ::dup(folder);
   if (copy < 0) return;
@@ -263,8 +292,6 @@ void RemoveStaleTemporaries(int folder) {
   }
   ::closedir(dir);
 
-  // By series: its marker is held by a live writer, left by a killed one, or missing.
-  enum class Writer { Live, Killed, Unknown };
   const time_t now = ::time(nullptr);
   std::map<std::uint32_t, Writer> writers;
   const auto writerOf = [&](std::uint32_t series) {
@@ -283,7 +310,8 @@ void RemoveStaleTemporaries(int folder) {
     return writers[series] = writer;
   };
   for (const Found& f : found) {
-    const Writer writer = writerOf(f.series);
+    Writer writer = writerOf(f.series);
+    if (writer == Writer::Unknown) writer = WriterByOwnLock(folder, f.name.c_str(), f.folder, f.modified, now);
     if (writer == Writer::Killed || (writer == Writer::Unknown && now - f.modified > kStaleAfterSeconds)) {
       if (f.folder)
         RemoveHiddenFolder(folder, f.name.c_str());
@@ -354,9 +382,14 @@ class Temporary {
   int fd() const { return fd_->get(); }
   bool unnamed() const { return named_.empty(); }
   int Close() { return fd_->Close(); }
-  // The series whose marker this is, once it has a hidden name.
+  // The series whose marker this is, once it has a hidden name or is watched.
   std::uint32_t series() const { return series_; }
   TemporaryGuard& guard() { return *guard_; }
+  // A series for the hidden names of others (a batch's files), watched for the
+  // signals that end the program, while this file itself stays unnamed.
+  void WatchUnnamed() {
+    if (!guard_) Watch(file_io::RandomSeries());
+  }
 
   // Gives the unnamed file (locked, complete) a hidden name of a series of
   // its own, whose marker it becomes. 0 or the cause.
@@ -704,11 +737,12 @@ WriteResult WriteStagedInPlace(int staged, const std::string& path) {
 struct StagedFolder::State {
   std::string path;
   std::unique_ptr<Descriptor> folder;  // declared first: the marker's removal needs it
-  // Locked while the batch lives. With unnamed files it is named only when
-  // the first hidden name is needed, at Commit.
+  // Locked while the batch lives. Named only with named temporaries (FAT):
+  // unnamed files, and a hidden folder, hold their own locks.
   std::unique_ptr<Temporary> marker;
-  bool unnamed = false;    // staged as unnamed files, kept open in `files`
-  std::vector<int> files;  // -1 once named
+  bool unnamed = false;      // staged as unnamed files, kept open in `files`
+  bool hiddenNames = false;  // some of them have been given hidden names
+  std::vector<int> files;    // -1 once named
   std::uint32_t staged = 0, named = 0;
   std::vector<bool> inPlace, existed;
   // A folder not made yet: `folder` is then where it goes, and the files are
@@ -721,9 +755,16 @@ struct StagedFolder::State {
     file_io::FormatTemporaryName(name, marker->series(), index);
     return name;
   }
-  // The marker named, so that a later save knows a hidden name of this batch
-  // for that of a live writer.
-  int NameMarker() { return marker->unnamed() ? marker->NameHidden() : 0; }
+  // The series of this batch's hidden names, watched for the signals that end
+  // the program. With named temporaries the marker is named, so that a later
+  // save knows them for those of a live writer.
+  int NameMarker() {
+    if (unnamed) {
+      marker->WatchUnnamed();
+      return 0;
+    }
+    return marker->unnamed() ? marker->NameHidden() : 0;
+  }
   // A hidden name for the unnamed file `index`. 0 or the cause.
   int LinkHidden(std::uint32_t index);
   WriteResult NameUnnamed(const std::function<std::string()>& nextName);
@@ -740,6 +781,8 @@ WriteResult StagedFolder::State::GatherNewFolder(const std::function<std::string
   gathering = true;
   const Descriptor gathered(OpenAt(dir, hidden, O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
   if (!gathered.valid()) return Failed(path, errno);
+  // Locked while it is filled: a later save then knows it for a live batch's.
+  if (const int err = LockMarker(gathered.get()); err != 0) return Failed(path, err);
   for (; named < staged; ++named) {
     const std::string name = nextName();
     int err = 0;
@@ -762,6 +805,7 @@ WriteResult StagedFolder::State::GatherNewFolder(const std::function<std::string
 
 int StagedFolder::State::LinkHidden(std::uint32_t index) {
   if (const int err = NameMarker(); err != 0) return err;
+  hiddenNames = true;
   marker->guard().Cover(0, staged);
   return LinkUnnamed(files[index], folder->get(), Hidden(index).c_str());
 }
@@ -817,8 +861,8 @@ StagedFolder::~StagedFolder() {
   for (const int fd : s.files)
     if (fd >= 0) ::close(fd);
   if (!s.marker) return;
-  // Hidden names exist only once the marker has one.
-  if (!s.marker->unnamed())
+  // Named files have hidden names from the start; unnamed ones once given them.
+  if (!s.unnamed || s.hiddenNames)
     for (std::uint32_t i = s.named; i < s.staged; ++i) ::unlinkat(s.folder->get(), s.Hidden(i).c_str(), 0);
   if (s.gathering) RemoveHiddenFolder(s.folder->get(), s.Hidden(file_io::kFolderIndex).c_str());
 }
@@ -883,6 +927,12 @@ WriteResult StagedFolder::Stage(const std::string& name, std::span<const std::ui
 #ifdef O_TMPFILE
     fd = OpenAt(folder, ".", O_TMPFILE | O_RDWR, 0600);
 #endif
+    // Locked before it may get a hidden name, which a later save then knows
+    // for a live batch's.
+    if (const int err = fd >= 0 ? LockMarker(fd) : 0; err != 0) {
+      ::close(fd);
+      return Failed(path, err);
+    }
   } else {
     s.marker->guard().Cover(0, s.staged + 1);
     fd = OpenAt(folder, s.Hidden(s.staged), O_WRONLY | O_CREAT | O_EXCL, 0600);

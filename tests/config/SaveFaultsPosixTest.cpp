@@ -104,35 +104,53 @@ TEST_F(ConfigFileTest, SaveStoppedAtAnyStepLeavesAWholeRecordAndNoTemporary) {
 // A save that finds hidden temporaries of this program removes those its own
 // user's killed writers left: a series whose marker (index ffffffff, never
 // empty once its writer holds it) nobody holds locked, one whose marker stayed
-// empty for longer than any save takes, or one without a marker older than
-// that. It leaves a live writer's, another user's and other names.
+// empty for longer than any save takes, and a temporary without a marker (a
+// batch's file or hidden folder, locked by its writer) that nobody holds
+// locked, unless it is an empty folder younger than any save (perhaps being
+// made). It leaves a live writer's, another user's and other names.
 TEST_F(ConfigFileTest, SaveRemovesTheTemporariesOfKilledWritersAndNothingElse) {
+  enum class Kind { File, EmptyFolder, FullFolder };
   struct Left {
     const char* name;
     bool otherUser;
     int ageSeconds;
     bool removed;
     const char* contents = "password";
+    Kind kind = Kind::File;
+    bool held = false;  // locked, as a live writer holds it
   };
+  // clang-format off
   const Left left[] = {
-      {".camtune-0123456789abcdef.tmp", false, 3600, true},      // no marker, old
-      {".camtune-00000000fffffffe.tmp", false, 10, false},       // no marker, young
+      {".camtune-0123456789abcdef.tmp", false, 3600, true},      // no marker, nobody holds it
+      {".camtune-5555555500000001.tmp", false, 10, true},        // no marker, young, nobody holds it
+      {".camtune-6666666600000002.tmp", false, 3600, false, "password", Kind::File, true},  // held
       {".camtune-11111111ffffffff.tmp", false, 10, true},        // a killed writer's marker
       {".camtune-1111111100000003.tmp", false, 10, true},        // and its file
-      {".camtune-22222222ffffffff.tmp", false, 3600, false},     // a live writer's marker (locked below)
+      {".camtune-22222222ffffffff.tmp", false, 3600, false, "password", Kind::File, true},  // a live writer's marker
       {".camtune-2222222200000000.tmp", false, 3600, false},     // and its file
       {".camtune-33333333ffffffff.tmp", false, 10, false, ""},   // an empty marker: perhaps being made
       {".camtune-3333333300000000.tmp", false, 3600, false},     // and its file
       {".camtune-44444444ffffffff.tmp", false, 3600, true, ""},  // an empty marker older than any save
       {".camtune-4444444400000000.tmp", false, 10, true},        // and its file
+      {".camtune-77777777fffffffe.tmp", false, 10, false, "", Kind::EmptyFolder},  // a folder being made
+      {".camtune-88888888fffffffe.tmp", false, 3600, true, "", Kind::EmptyFolder},  // one left empty
+      {".camtune-99999999fffffffe.tmp", false, 10, true, "", Kind::FullFolder},  // a killed batch's folder
+      {".camtune-aaaaaaaafffffffe.tmp", false, 10, false, "", Kind::FullFolder, true},  // a live batch's
       {".camtune-fedcba9876543210.tmp", true, 3600, false},      // another user's
       {".camtune-notours.tmp", false, 3600, false},
       {"notes.tmp", false, 3600, false},
   };
+  // clang-format on
   std::set<std::string> after{"menu.cfg"};
+  std::vector<int> held;
   for (const Left& l : left) {
     const std::string path = Path(l.name);
-    WriteBytes(path, l.contents);
+    if (l.kind == Kind::File) {
+      WriteBytes(path, l.contents);
+    } else {
+      ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+      if (l.kind == Kind::FullFolder) WriteBytes(path + "/a.cfg", OldFile());
+    }
     if (l.otherUser) {
       ASSERT_EQ(::chown(path.c_str(), kUnprivilegedId, kUnprivilegedId), 0);
     }
@@ -140,11 +158,13 @@ TEST_F(ConfigFileTest, SaveRemovesTheTemporariesOfKilledWritersAndNothingElse) {
     const timeval times[2] = {then, then};
     ASSERT_EQ(::utimes(path.c_str(), times), 0);
     if (!l.removed) after.insert(l.name);
+    if (l.held) {
+      held.push_back(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+      ASSERT_EQ(::flock(held.back(), LOCK_EX), 0);
+    }
   }
-  const int live = ::open(Path(".camtune-22222222ffffffff.tmp").c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_EQ(::flock(live, LOCK_EX), 0);
   ASSERT_TRUE(SaveConfigFile(Path("menu.cfg"), PatternRecord()).ok);
-  ::close(live);
+  for (const int fd : held) ::close(fd);
   EXPECT_EQ(Names(dir_.path()), after);
 }
 

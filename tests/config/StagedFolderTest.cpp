@@ -98,19 +98,22 @@ void StopHere(const char* where) {
 // is ended by a signal after staging two of three files leaves every old file
 // as it was and no new one. Unnamed files leave nothing even when killed; a
 // signal removes hidden temporaries at once; a kill leaves them to the next
-// save in the folder.
+// save in the folder. Killed while it names them, after the file that replaces
+// b.cfg got its hidden name, a batch of unnamed files leaves that name alone.
 TEST_F(ConfigFileTest, ABatchThatStopsHalfWayChangesNothing) {
   struct Case {
     const char* what;
     int signal;  // 0: the third row fails
     bool namedTemporaries;
     std::size_t leftByTheStop;  // hidden files right after it
+    bool whileNaming = false;   // a.cfg and b.cfg staged, stopped in the commit
   };
   const Case cases[] = {
       {"a row fails", 0, false, 0},
       {"killed", SIGKILL, false, 0},
       {"hidden names, killed", SIGKILL, true, 3},  // two staged files and the marker
       {"hidden names, SIGTERM", SIGTERM, true, 0},
+      {"killed while naming", SIGKILL, false, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -121,17 +124,19 @@ TEST_F(ConfigFileTest, ABatchThatStopsHalfWayChangesNothing) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      stopAt = "batch file staged";
+      stopAt = c.whileNaming ? "batch ready to name" : "batch file staged";
       stopSignal = c.signal;
-      stopCount = 2;
+      stopCount = c.whileNaming ? 1 : 2;
       if (c.signal != 0) file_io::Hooks().step = StopHere;
       file_io::Hooks().namedTemporaries = c.namedTemporaries;
       const int code = [&] {
         StagedFolder staged;
         if (!staged.Open(dir.path(), 3).ok) return 3;
-        for (const char* n : {"a.cfg", "b.cfg", "c.cfg"})
-          if (!staged.Stage(n, kNew).ok) return 1;
-        return 0;
+        const std::vector<std::string> rows = {"a.cfg", "b.cfg", "c.cfg"};
+        for (std::size_t i = 0; i < (c.whileNaming ? 2 : 3); ++i)
+          if (!staged.Stage(rows[i], kNew).ok) return 1;
+        std::size_t next = 0;
+        return c.whileNaming && staged.Commit([&] { return rows[next++]; }).ok ? 0 : 2;
       }();
       ::_exit(code);
     }
@@ -193,7 +198,7 @@ TEST_F(ConfigFileTest, ANewFolderAppearsWithEveryFileOrNotAtAll) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-  EXPECT_EQ(Names(dir.path()).size(), 2u) << "the hidden folder and the marker";
+  EXPECT_EQ(Names(dir.path()).size(), 1u) << "the hidden folder alone";
   EXPECT_FALSE(fs::exists(dir / "cards"));
   ASSERT_TRUE(SaveConfigFile(dir / "menu.cfg", PatternRecord()).ok);
   EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"menu.cfg"})) << "the next save removed them";
