@@ -239,28 +239,17 @@ void RemoveHiddenFolder(int parent, const char* name) {
 enum class Writer { Live, Killed, Unknown };
 
 // The writer of a temporary without a marker: a batch's unnamed files and its
-// hidden folder are locked (flock) by it before they get their hidden names.
-// A folder that is still empty may be one being made, unless it is older than
-// any save takes.
-Writer WriterByOwnLock(int folder, const char* name, bool isFolder, time_t modified, time_t now) {
+// hidden folder are locked (flock) by it before they hold anything. Killed:
+// `held` then holds the lock, kept while the temporary is removed, so that a
+// batch that has just made its hidden folder, and locks it only now, finds it
+// gone and makes it again.
+Writer WriterByOwnLock(int folder, const char* name, bool isFolder, int& held) {
   const int flags = isFolder ? O_RDONLY | O_DIRECTORY | O_NOFOLLOW : O_RDONLY | O_NOFOLLOW | O_NONBLOCK;
-  const Descriptor entry(OpenAt(folder, name, flags));
+  Descriptor entry(OpenAt(folder, name, flags));
   if (!entry.valid()) return Writer::Unknown;
   if (LockMarker(entry.get()) != 0) return Writer::Live;
-  if (!isFolder || now - modified > kStaleAfterSeconds) return Writer::Killed;
-  const int copy = ::dup(entry.get());
-  DIR* dir = copy < 0 ? nullptr : ::fdopendir(copy);
-  if (dir == nullptr) {
-    if (copy >= 0) ::close(copy);
-    return Writer::Unknown;
-  }
-  bool empty = true;
-  while (const dirent* e = ::readdir(dir)) {
-    const std::string_view n(e->d_name);
-    if (n != "." && n != "..") empty = false;
-  }
-  ::closedir(dir);
-  return empty ? Writer::Live : Writer::Killed;
+  held = entry.Release();
+  return Writer::Killed;
 }
 
 // Removes this user's temporaries (and a batch's hidden folder) of writers
@@ -311,7 +300,9 @@ void RemoveStaleTemporaries(int folder) {
   };
   for (const Found& f : found) {
     Writer writer = writerOf(f.series);
-    if (writer == Writer::Unknown) writer = WriterByOwnLock(folder, f.name.c_str(), f.folder, f.modified, now);
+    int lockFd = -1;
+    if (writer == Writer::Unknown) writer = WriterByOwnLock(folder, f.name.c_str(), f.folder, lockFd);
+    const Descriptor lock(lockFd);
     if (writer == Writer::Killed || (writer == Writer::Unknown && now - f.modified > kStaleAfterSeconds)) {
       if (f.folder)
         RemoveHiddenFolder(folder, f.name.c_str());
@@ -771,18 +762,46 @@ struct StagedFolder::State {
   WriteResult GatherNewFolder(const std::function<std::string()>& nextName);
 };
 
+namespace {
+// Makes the hidden folder `name` and locks it, so that a later save knows it
+// for a live batch's. A save that finds it before it is locked takes it for a
+// killed batch's and removes it: then it is made again. 0 or the cause;
+// `exists` is set once the folder is this batch's to remove.
+int MakeLockedFolder(int parent, const std::string& name, std::unique_ptr<Descriptor>& made, bool& exists) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    // Only a folder this batch made itself may still be there, on its way out.
+    if (::mkdirat(parent, name.c_str(), 0777) != 0 && (errno != EEXIST || attempt == 0)) return errno;
+    exists = true;
+    file_io::Step("batch folder made");
+    auto folder = std::make_unique<Descriptor>(OpenAt(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
+    if (!folder->valid()) {
+      if (errno == ENOENT) continue;
+      return errno;
+    }
+    // Waits for a save that is removing it; a folder removed has no links.
+    while (::flock(folder->get(), LOCK_EX) != 0) {
+      if (errno != EINTR) return errno;
+    }
+    struct stat st {};
+    if (::fstat(folder->get(), &st) != 0) return errno;
+    if (st.st_nlink > 0) {
+      made = std::move(folder);
+      return 0;
+    }
+  }
+  return EEXIST;
+}
+}  // namespace
+
 // The new folder appears with every file or not at all: the files get their
 // names in a hidden folder, which is flushed, then renamed to the folder's name.
 WriteResult StagedFolder::State::GatherNewFolder(const std::function<std::string()>& nextName) {
   const int dir = folder->get();
   if (const int err = NameMarker(); err != 0) return Failed(path, err);
   const std::string hidden = Hidden(file_io::kFolderIndex);
-  if (::mkdirat(dir, hidden.c_str(), 0777) != 0) return Failed(path, errno);
-  gathering = true;
-  const Descriptor gathered(OpenAt(dir, hidden, O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
-  if (!gathered.valid()) return Failed(path, errno);
-  // Locked while it is filled: a later save then knows it for a live batch's.
-  if (const int err = LockMarker(gathered.get()); err != 0) return Failed(path, err);
+  std::unique_ptr<Descriptor> made;
+  if (const int err = MakeLockedFolder(dir, hidden, made, gathering); err != 0) return Failed(path, err);
+  const Descriptor& gathered = *made;
   for (; named < staged; ++named) {
     const std::string name = nextName();
     int err = 0;

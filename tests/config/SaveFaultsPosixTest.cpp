@@ -106,8 +106,7 @@ TEST_F(ConfigFileTest, SaveStoppedAtAnyStepLeavesAWholeRecordAndNoTemporary) {
 // empty once its writer holds it) nobody holds locked, one whose marker stayed
 // empty for longer than any save takes, and a temporary without a marker (a
 // batch's file or hidden folder, locked by its writer) that nobody holds
-// locked, unless it is an empty folder younger than any save (perhaps being
-// made). It leaves a live writer's, another user's and other names.
+// locked. It leaves a live writer's, another user's and other names.
 TEST_F(ConfigFileTest, SaveRemovesTheTemporariesOfKilledWritersAndNothingElse) {
   enum class Kind { File, EmptyFolder, FullFolder };
   struct Left {
@@ -132,7 +131,7 @@ TEST_F(ConfigFileTest, SaveRemovesTheTemporariesOfKilledWritersAndNothingElse) {
       {".camtune-3333333300000000.tmp", false, 3600, false},     // and its file
       {".camtune-44444444ffffffff.tmp", false, 3600, true, ""},  // an empty marker older than any save
       {".camtune-4444444400000000.tmp", false, 10, true},        // and its file
-      {".camtune-77777777fffffffe.tmp", false, 10, false, "", Kind::EmptyFolder},  // a folder being made
+      {".camtune-77777777fffffffe.tmp", false, 10, true, "", Kind::EmptyFolder},  // a batch killed early
       {".camtune-88888888fffffffe.tmp", false, 3600, true, "", Kind::EmptyFolder},  // one left empty
       {".camtune-99999999fffffffe.tmp", false, 10, true, "", Kind::FullFolder},  // a killed batch's folder
       {".camtune-aaaaaaaafffffffe.tmp", false, 10, false, "", Kind::FullFolder, true},  // a live batch's

@@ -154,11 +154,18 @@ TEST_F(ConfigFileTest, ABatchThatStopsHalfWayChangesNothing) {
   }
 }
 
+// Saves a file in `saveIn` at the step `stopAt`, once.
+std::string saveIn;
+void SaveOnce(const char* where) {
+  if (std::strcmp(where, stopAt) == 0 && stopCount > 0 && --stopCount == 0)
+    SaveConfigFile(saveIn + "/other.cfg", PatternRecord());
+}
+
 // A folder not made yet appears with every file or not at all: the files are
 // gathered in a hidden folder beside it, renamed whole at the end. Killed just
-// before that rename, the batch leaves its hidden folder and marker, which the
-// next save there removes; a folder of that name made and filled meanwhile is
-// left as it is and the batch fails.
+// before that rename, the batch leaves its hidden folder alone, which the next
+// save there removes; a folder of that name made and filled meanwhile is left
+// as it is and the batch fails.
 TEST_F(ConfigFileTest, ANewFolderAppearsWithEveryFileOrNotAtAll) {
   const std::vector<std::string> names = {"a.cfg", "b.cfg"};
   const auto batch = [&](const std::string& folder, const std::function<void()>& beforeCommit) {
@@ -202,6 +209,21 @@ TEST_F(ConfigFileTest, ANewFolderAppearsWithEveryFileOrNotAtAll) {
   EXPECT_FALSE(fs::exists(dir / "cards"));
   ASSERT_TRUE(SaveConfigFile(dir / "menu.cfg", PatternRecord()).ok);
   EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"menu.cfg"})) << "the next save removed them";
+
+  // A save in the folder right after the batch made its hidden folder, before
+  // the batch locked it, takes it for a killed batch's and removes it; the
+  // batch makes it again.
+  stopAt = "batch folder made";
+  stopCount = 1;
+  saveIn = dir.path();
+  file_io::Hooks().step = SaveOnce;
+  const WriteResult raced = batch(dir / "raced", [] {});
+  file_io::Hooks().step = nullptr;
+  EXPECT_TRUE(raced.ok) << raced.error;
+  EXPECT_EQ(stopCount, 0) << "the save ran";
+  EXPECT_EQ(Names(dir / "raced"), (std::set<std::string>{"a.cfg", "b.cfg"}));
+  fs::remove_all(dir / "raced");
+  fs::remove(dir / "other.cfg");
 
   const WriteResult late = batch(dir / "cards", [&] {
     ASSERT_EQ(::mkdir((dir / "cards").c_str(), 0755), 0);
