@@ -53,7 +53,7 @@ std::string Names(const std::string& folder) {
 
 // camtune-cli's exit status and what it wrote on standard error.
 std::string CliErrors(const std::string& args) {
-  FILE* p = ::popen((std::string(CAMTUNE_CLI) + " " + args + " 2>&1 >/dev/null").c_str(), "r");
+  FILE* p = ::popen((CliForUnprivileged(CAMTUNE_CLI) + " " + args + " 2>&1 >/dev/null").c_str(), "r");
   if (p == nullptr) return "popen failed\n";
   std::string out;
   std::array<char, 512> buf{};
@@ -167,11 +167,12 @@ TEST_F(FileFaultsTest, FilesThatCannotBeLoadedAreRefusedAtOnceAndChangeNothing) 
 
   Type(IDC_EDIT_VIDEO_LENGTH, "17");  // an edit not yet collected
   const CameraConfig before = config;
+  const std::string& cli = CliForUnprivileged(CAMTUNE_CLI);  // made here, not in a child
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     host.ClearRecords();
     const auto run = RunInChild(c.rights, [&] {
-      if (c.rights == ChildRights::Unprivileged && ::access(CAMTUNE_CLI, X_OK) != 0) return std::string("unreachable");
+      if (c.rights == ChildRights::Unprivileged && ::access(cli.c_str(), X_OK) != 0) return std::string("unreachable");
       const std::int64_t readBefore = BytesRead();
       Load(QString::fromStdString(c.path));
       const std::int64_t read = BytesRead() - readBefore;
@@ -194,7 +195,7 @@ TEST_F(FileFaultsTest, FilesThatCannotBeLoadedAreRefusedAtOnceAndChangeNothing) 
     });
     if (!run.skipReason.empty()) GTEST_SKIP() << run.skipReason;
     ASSERT_TRUE(run.ran) << run.failure;
-    if (run.output == "unreachable") GTEST_SKIP() << "uid 65534 cannot run " << CAMTUNE_CLI;
+    if (run.output == "unreachable") GTEST_SKIP() << "uid 65534 cannot run " << cli;
     EXPECT_EQ(run.output, c.report);
   }
 }

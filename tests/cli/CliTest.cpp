@@ -75,6 +75,7 @@ TEST_F(CliTest, NewForceAsAnOrdinaryUserOverwritesInPlaceOrNamesTheCause) {
       {0666, "0\n", "1792 bytes"},
       {0644, "2\nerror: cannot write " + file.string() + ": Permission denied\n", "old"},
   };
+  const std::string& cli = camtune::test::CliForUnprivileged(CAMTUNE_CLI);
   for (const Case& c : cases) {
     std::ofstream(file, std::ios::trunc) << "old";
     ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
@@ -82,8 +83,8 @@ TEST_F(CliTest, NewForceAsAnOrdinaryUserOverwritesInPlaceOrNamesTheCause) {
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
 
     const auto run = camtune::test::RunInChild(camtune::test::ChildRights::Unprivileged, [&] {
-      if (::access(CAMTUNE_CLI, X_OK) != 0) return std::string("unreachable");
-      FILE* p = ::popen((std::string(CAMTUNE_CLI) + " new --force " + file.string() + " 2>&1").c_str(), "r");
+      if (::access(cli.c_str(), X_OK) != 0) return std::string("unreachable");
+      FILE* p = ::popen((cli + " new --force " + file.string() + " 2>&1").c_str(), "r");
       std::string out;
       std::array<char, 512> buf{};
       for (std::size_t n = 0; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;) out.append(buf.data(), n);
@@ -92,7 +93,7 @@ TEST_F(CliTest, NewForceAsAnOrdinaryUserOverwritesInPlaceOrNamesTheCause) {
     });
     if (!run.skipReason.empty()) GTEST_SKIP() << run.skipReason;
     ASSERT_TRUE(run.ran) << run.failure;
-    if (run.output == "unreachable") GTEST_SKIP() << "uid 65534 cannot run " << CAMTUNE_CLI;
+    if (run.output == "unreachable") GTEST_SKIP() << "uid 65534 cannot run " << cli;
 
     EXPECT_EQ(run.output, c.result);
     const std::string bytes = Slurp(file);

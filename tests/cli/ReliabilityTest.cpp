@@ -172,12 +172,13 @@ TEST_F(ReliabilityTest, SecretsTypedOnATerminalAreNotShownAndTheProcessIsNotDump
   const fs::path f = NewFile("user/a.cfg", "DataOption=SMTP");
   for (const fs::path& p : {folder, f}) ASSERT_EQ(::chown(p.c_str(), kUnprivilegedId, kUnprivilegedId), 0);
 
+  const std::string& cli = CliForUnprivileged(CAMTUNE_CLI);
   int terminal = -1;
   const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
   ASSERT_GE(child, 0);
   if (child == 0) {
     if (!DropToUnprivileged()) ::_exit(126);
-    ::execl(CAMTUNE_CLI, CAMTUNE_CLI, "set", f.c_str(), "SmtpPassword=@-", static_cast<char*>(nullptr));
+    ::execl(cli.c_str(), cli.c_str(), "set", f.c_str(), "SmtpPassword=@-", static_cast<char*>(nullptr));
     ::_exit(127);
   }
   // What the terminal shows, read until `until` has appeared or the program

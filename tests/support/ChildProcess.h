@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -40,6 +41,37 @@ inline bool DropToUnprivileged() {
   // and saved ids alike.
   return ::setgroups(0, nullptr) == 0 && ::setgid(kUnprivilegedId) == 0 && ::setuid(kUnprivilegedId) == 0;
 #endif
+}
+
+// camtune-cli at a path uid 65534 can run: a copy in a folder of its own
+// under the system's temporary folder, made once per test program and removed
+// at its end. The build's own binary may sit where an ordinary user cannot go
+// (a tree cloned into root's home), and a test of an ordinary user's rights
+// must not depend on where the tree was cloned.
+inline const std::string& CliForUnprivileged(const std::string& built) {
+  struct Copy {
+    std::filesystem::path folder;
+    std::string path;
+    explicit Copy(const std::string& from) {
+      std::string templ = (std::filesystem::temp_directory_path() / "camtune-cli-XXXXXX").string();
+      if (::mkdtemp(templ.data()) == nullptr) return;
+      folder = templ;
+      std::error_code ec;
+      std::filesystem::permissions(folder, std::filesystem::perms(0755), ec);
+      const std::filesystem::path to = folder / "camtune-cli";
+      std::filesystem::copy_file(from, to, ec);
+      if (!ec) std::filesystem::permissions(to, std::filesystem::perms(0755), ec);
+      path = ec ? from : to.string();
+    }
+    ~Copy() {
+      std::error_code ec;
+      if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+    }
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+  };
+  static const Copy copy(built);
+  return copy.path;
 }
 
 struct BlockedWait {
