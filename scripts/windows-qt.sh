@@ -41,6 +41,13 @@ configure_flags=(
   -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz -qt-doubleconversion
 )
 
+# GCC's -fipa-ra lets a caller keep values in scratch registers across a call
+# to a template or inline function whose copy it compiled itself; the linker
+# keeps one copy of such a function for the whole program, maybe another
+# object's, which may use those registers. Qt and camtune (the windows presets)
+# are both built without it, so no caller relies on a copy it may not get.
+compile_flags=(-fno-ipa-ra)
+
 # Qt records its toolchain file in the installed qt.toolchain.cmake, so the
 # file lives in the cache folder with the Qt it built, not in a clone.
 toolchain="set(CMAKE_SYSTEM_NAME Windows)
@@ -57,7 +64,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 "
 
-key="$(printf '%s\n' "$qt_version" "${configure_flags[@]}" "$toolchain" | sha256sum | cut -c1-12)"
+key="$(printf '%s\n' "$qt_version" "${configure_flags[@]}" "${compile_flags[@]}" "$toolchain" | sha256sum | cut -c1-12)"
 cache_root="${CAMTUNE_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/camtune}"
 prefix="$cache_root/qt6-mingw-${qt_version%%+*}-$key"
 
@@ -116,8 +123,17 @@ say "configuring and building Qt for $host into $prefix (log: $log)"
   "$work/qtbase/configure" -prefix "$prefix" -qt-host-path /usr "${configure_flags[@]}" -- \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_C_FLAGS="${compile_flags[*]}" -DCMAKE_CXX_FLAGS="${compile_flags[*]}" \
     "${launcher[@]}"
   echo "windows-qt: configure: $((SECONDS - step)) s"
+  # Every compiler run must carry them, or the build is not the one the key names.
+  for flag in "${compile_flags[@]}"; do
+    awk -v flag="$flag" '
+      /^build / { split($0, a, ": "); split(a[2], b, " "); rule = b[1] }
+      /^  FLAGS = / && rule ~ /^(C|CXX)_COMPILER__/ { runs++; if (!index($0, flag)) bad++ }
+      END { exit (runs == 0 || bad > 0) }' build.ninja ||
+      { echo "windows-qt: not every compiler run in build.ninja has $flag"; exit 1; }
+  done
   step=$SECONDS
   # Qt's precompiled headers are cacheable only with this sloppiness.
   CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime \
