@@ -8,7 +8,7 @@
 set(CAMTUNE_WINDOWS_QT "" CACHE PATH
   "A static Qt for Windows (mingw-w64) to build against; empty: the one scripts/windows-qt.sh builds and keeps")
 if(CAMTUNE_WINDOWS_QT STREQUAL "")
-  message(STATUS "Looking for the static Qt for Windows (scripts/windows-qt.sh; built once, some 35 minutes)")
+  message(STATUS "Looking for the static Qt for Windows (scripts/windows-qt.sh; built once, some 35 minutes on two cores)")
   execute_process(COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/windows-qt.sh"
     OUTPUT_VARIABLE camtune_qt_output RESULT_VARIABLE status)
   if(NOT status EQUAL 0)

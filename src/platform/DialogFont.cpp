@@ -5,6 +5,17 @@
 
 namespace camtune {
 
+namespace {
+
+// The first of the candidates that is installed, else the fallback.
+QString FirstInstalled(const QStringList& candidates, const QStringList& installed, const QString& fallback) {
+  for (const QString& candidate : candidates)
+    if (installed.contains(candidate)) return candidate;
+  return fallback;
+}
+
+}  // namespace
+
 QString ChooseDialogFontFamily(const QString& family, const QStringList& installed, const QString& systemDefault) {
   // Families with Simplified Chinese glyphs, in order of preference. The
   // templates name Microsoft YaHei (微软雅黑), so its English name comes first;
@@ -16,9 +27,7 @@ QString ChooseDialogFontFamily(const QString& family, const QStringList& install
                                            QStringLiteral("Noto Sans CJK SC"),    QStringLiteral("Source Han Sans SC"),
                                            QStringLiteral("Droid Sans Fallback"), QStringLiteral("SimSun")};
   if (installed.contains(family)) return family;
-  for (const QString& candidate : kCjkFamilies)
-    if (installed.contains(candidate)) return candidate;
-  return systemDefault;
+  return FirstInstalled(kCjkFamilies, installed, systemDefault);
 }
 
 QString ChooseWindowsDialogFamily(const QStringList& installed, const QString& systemFamily) {
@@ -28,9 +37,7 @@ QString ChooseWindowsDialogFamily(const QStringList& installed, const QString& s
       QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans"),
       QStringLiteral("Arial")};
   if (installed.contains(systemFamily) && !kAliases.contains(systemFamily)) return systemFamily;
-  for (const QString& candidate : kSansFamilies)
-    if (installed.contains(candidate)) return candidate;
-  return systemFamily;
+  return FirstInstalled(kSansFamilies, installed, systemFamily);
 }
 
 void UseSystemDialogFont() {

@@ -35,13 +35,8 @@ void Put(Image& r, std::size_t off, std::size_t width, std::uint32_t v) {
     PutU32(r, off, v);
 }
 
-// The random images' bytes: xorshift32, the same sequence on every platform.
-// Not an engine of <random>: the static Qt of the Windows build calls its own
-// out-of-line copy of std::mt19937's refill and, having compiled that copy,
-// keeps a pointer in a register the copy leaves alone. The linker keeps one
-// copy of such a function for the whole program, the first it meets; a copy
-// compiled here, with other optimisation flags, overwrites that register and
-// Qt's random generator then writes through a wild pointer.
+// The random images' bytes: xorshift32, the same sequence on every platform
+// and standard library.
 class RandomBytes {
  public:
   explicit RandomBytes(std::uint32_t seed) : state_(seed) {}
