@@ -158,6 +158,7 @@ bool IsPlainFileName(const std::string& name) {
   for (char& c : stem) c = char(std::toupper(static_cast<unsigned char>(c)));
   const bool numbered =
       stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' && stem[3] <= '9';
+  // NOLINTNEXTLINE(readability-simplify-boolean-expr): the last of the refusals, as on every system
   if (numbered || stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") return false;
 #endif
   return true;

@@ -199,6 +199,7 @@ int wmain(int argc, wchar_t** argv) {
     words.push_back(std::move(*utf8));
   }
   std::vector<char*> pointers;
+  pointers.reserve(words.size() + 1);
   for (std::string& word : words) pointers.push_back(word.data());
   pointers.push_back(nullptr);
   return cli::FinishOutput(RunCaught(argc, pointers.data()));

@@ -342,7 +342,7 @@ WriteResult WriteInPlace(const std::string& path, const std::wstring& target, st
 }
 
 // A staged file is at most this long (a configuration file is 1792 bytes).
-constexpr std::size_t kStagedLimit = 64 * 1024;
+constexpr std::size_t kStagedLimit = std::size_t{64} * 1024;
 
 // The checks both saves make before they write: a refusal, or the target as it
 // is (old.error ERROR_FILE_NOT_FOUND: a new file).
@@ -408,13 +408,20 @@ FileHead ReadFileHead(const std::string& path, std::span<std::uint8_t> buffer) {
   return head;
 }
 
+namespace {
+// FileLock keeps the locked file's HANDLE in the integer it shares with POSIX.
+HANDLE LockHandle(std::intptr_t handle) {
+  return reinterpret_cast<HANDLE>(handle);  // NOLINT(performance-no-int-to-ptr): it was a HANDLE
+}
+}  // namespace
+
 FileLock::~FileLock() {
-  if (handle_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
+  if (handle_ != -1) ::CloseHandle(LockHandle(handle_));
 }
 FileLock::FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
   if (this != &other) {
-    if (handle_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
+    if (handle_ != -1) ::CloseHandle(LockHandle(handle_));
     handle_ = std::exchange(other.handle_, -1);
   }
   return *this;
@@ -457,7 +464,7 @@ FileLock FileLock::Acquire(const std::string& path) {
     if (!file.valid() || !::GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
     return IdentityOf(info);
   };
-  const auto release = [](std::intptr_t handle) { ::CloseHandle(reinterpret_cast<HANDLE>(handle)); };
+  const auto release = [](std::intptr_t handle) { ::CloseHandle(LockHandle(handle)); };
   return FileLock(file_io::LockNamedFile(lock, namedNow, release));
 }
 
