@@ -251,16 +251,12 @@ struct ReplaceOutcome {
   bool impossible = false;
 };
 
-// Durability::Deferred flushes the file's bytes but leaves the folder's new
-// name to a later SyncFolder.
-enum class Durability { Now, Deferred };
-
 // The attributes a replacement carries over from the file it replaces.
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 ReplaceOutcome Replace(const std::string& path, const std::wstring& target, std::span<const std::uint8_t> bytes,
-                       const Existing* old, Durability durability = Durability::Now) {
+                       const Existing* old) {
   const std::wstring folder = FolderPrefix(target);
   const DWORD attributes = old != nullptr && (old->attributes & kKeptAttributes) ? (old->attributes & kKeptAttributes)
                                                                                  : FILE_ATTRIBUTE_NORMAL;
@@ -294,8 +290,7 @@ ReplaceOutcome Replace(const std::string& path, const std::wstring& target, std:
     return abandon(Failed(path, WriteFailure(err, done, bytes.size())));
   if (const DWORD err = Sync(temp.get()); err != 0) return abandon(Failed(path, err));
   if (const DWORD err = temp.Close(); err != 0) return abandon(Failed(path, err));
-  const DWORD how = MOVEFILE_REPLACE_EXISTING | (durability == Durability::Now ? MOVEFILE_WRITE_THROUGH : 0);
-  if (const DWORD err = RenameOver(tempPath, target, how); err != 0)
+  if (const DWORD err = RenameOver(tempPath, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH); err != 0)
     return abandon(Failed(path, err), DeniedOrInUse(err));
   return {WriteResult{true, {}}};
 }
