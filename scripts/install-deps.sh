@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what camtune needs to build, test, package and run on Debian 12.
-# Packages already present are left alone; apt-get runs only when something is
-# missing. Run as root, or as a desktop user: apt-get then runs through sudo,
-# after a line that says so.
+# With --program, only what configuring the shared tree (preset "default") and
+# building and starting the desktop program need (scripts/run.sh): no wine, no
+# cross compiler, no checkers. Packages already present are left alone; apt-get
+# runs only when something is missing. Run as root, or as a desktop user:
+# apt-get then runs through sudo, after a line that says so.
 set -euo pipefail
 
-packages=(
+program=(
   build-essential cmake ninja-build pkg-config
   # a compiler cache shared by every preset and clone (CMakeLists.txt)
   ccache
@@ -16,8 +18,12 @@ packages=(
   libcli11-dev nlohmann-json3-dev libsodium-dev
   # the mobile provider database and the XML library that reads it (src/providers)
   mobile-broadband-provider-info libexpat1-dev
+  # configuring the shared tree also finds the test and benchmark libraries
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the faces the windows' Latin and Chinese texts are drawn with
   fonts-wqy-microhei fonts-dejavu-core
+)
+rest=(
   xvfb xauth
   # the package test: Debian's checker, the AppStream and desktop-entry validators
   lintian appstream desktop-file-utils
@@ -41,6 +47,16 @@ packages=(
   # (scripts/windows-smoke.sh) finds, clicks and photographs windows
   qt6-base-dev-tools nsis xdotool x11-apps netpbm
 )
+
+packages=("${program[@]}")
+case "${1:-}" in
+  --program) ;;
+  "") packages+=("${rest[@]}") ;;
+  *)
+    echo "usage: bash scripts/install-deps.sh [--program]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

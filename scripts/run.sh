@@ -4,7 +4,7 @@
 # (preset "default", build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --program
 cmake --preset default
 cmake --build --preset default --target camtune
 exec ./build/src/app/camtune "$@"
