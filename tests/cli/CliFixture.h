@@ -50,7 +50,7 @@ class CliTest : public ::testing::Test {
   // Writes a file from a record image given in clear; the file holds each byte negated.
   fs::path WriteRecord(const std::string& name, std::vector<std::uint8_t> record) {
     for (auto& b : record) b = std::uint8_t(0u - b);
-    const fs::path p = dir_ / name;
+    fs::path p = dir_ / name;
     std::ofstream(p, std::ios::binary)
         .write(reinterpret_cast<const char*>(record.data()), std::streamsize(record.size()));
     return p;

@@ -83,7 +83,7 @@ class MmsDialogTest : public DialogTest {
   void PressOk() { dlg->Button(IDOK)->click(); }
   // The user clicks "Show 4G Parameters"; when a prompt comes, types `entry`
   // into it and presses OK, or presses Cancel when there is no entry.
-  void ClickShowParameters(std::optional<QString> entry = kParamPassword) {
+  void ClickShowParameters(const std::optional<QString>& entry = kParamPassword) {
     host.QueueDialog([entry](CDialogEx& prompt) {
       EXPECT_EQ(prompt.TemplateId(), 137);
       if (!entry) return prompt.Button(IDCANCEL)->click();
