@@ -14,6 +14,8 @@
 namespace camtune::test {
 namespace {
 
+// The fault this guards against is a crash (a write through a wild pointer in
+// Qt's random generator), not a wrong value; the checks below keep the calls.
 TEST(StaticLinkTest, QtsRandomGeneratorWorksBesideAnEngineCompiledHere) {
   std::mt19937 engine(20270103);
   std::uniform_int_distribution<int> byte(0, 255);
