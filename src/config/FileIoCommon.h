@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 
+#include "config/io/FileIdentity.h"
+
 namespace camtune::file_io {
 
 inline constexpr const char* kNotARegularFile = "not a regular file";
@@ -48,13 +50,6 @@ TestHooks& Hooks();
 inline void Step(const char* where) {
   if (Hooks().step != nullptr) Hooks().step(where);
 }
-
-// What tells one file from another on its volume: the device and inode on
-// POSIX systems, the volume's serial number and the file's index on Windows.
-struct FileIdentity {
-  std::uint64_t volume = 0, file = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
 
 // A file opened and locked for a FileLock: the system's handle (kNoLock when
 // nothing is locked) and the identity of the file it locks.
