@@ -6,6 +6,7 @@
 // reason.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -31,7 +32,34 @@ FileHead ReadFileHead(const std::string& path, std::span<std::uint8_t> buffer);
 struct WriteResult {
   bool ok = false;
   std::string error;  // "<path>: <reason>" when ok is false
+  // ok is false, yet the file already holds the new bytes: a step after they
+  // landed (a flush, a close, the read-back, the folder's flush) failed, so
+  // the system did not confirm that they reached the disk.
+  bool unconfirmed = false;
+  // ok is false because the name was taken (CreateFileDurably): nothing was written.
+  bool alreadyExists = false;
+  // ok is false because another program held the file's lock for longer than
+  // the wait allows (see SetLockWait): nothing was written.
+  bool lockTimedOut = false;
 };
+
+// What a failed write tells the user, as one sentence without the "error: ":
+// "cannot write <path>: <reason>", or, where the bytes landed,
+// "<path> was written, but the system did not confirm it reached the disk: <reason>".
+std::string WriteFailureText(const WriteResult& failed);
+
+// How long a save waits for a file another program holds locked, and what it
+// says meanwhile. The notice is called once, after `noticeAfter`, with the
+// path; after `giveUpAfter` the save gives up (lockTimedOut) and nothing is
+// written. One setting for the whole process: camtune-cli prints the notice on
+// standard error, the desktop program waits less and shows the failure.
+struct LockWait {
+  std::chrono::milliseconds noticeAfter{1000};
+  std::chrono::milliseconds giveUpAfter{30000};
+  std::function<void(const std::string& path)> notice;
+};
+void SetLockWait(LockWait wait);
+const LockWait& CurrentLockWait();
 
 // An exclusive lock on an existing file, held for a whole read-modify-write so
 // that two programs changing one file at the same time cannot lose either's
@@ -53,13 +81,18 @@ class FileLock {
   // meanwhile gives it a new one), else the new file is locked. A path that
   // names no regular file (a new file, which a save creates whole) or one that
   // cannot be opened locks nothing: the read or the write then says why.
+  //
+  // The wait is bounded (SetLockWait): past it, timedOut() is true, nothing is
+  // held, and the caller must not write.
   static FileLock Acquire(const std::string& path);
 
   bool held() const { return handle_ != -1; }
+  bool timedOut() const { return timedOut_; }
 
  private:
   explicit FileLock(std::intptr_t handle) : handle_(handle) {}
   std::intptr_t handle_ = -1;  // the locked file's descriptor or handle
+  bool timedOut_ = false;
 };
 
 // Makes the file at `path` hold exactly `bytes`, and reports success only once
@@ -96,6 +129,12 @@ class FileLock {
 // caller that already holds it for its whole read-modify-write.
 WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes);
 WriteResult WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes, const FileLock& held);
+
+// Makes a new file at `path` holding exactly `bytes`, as WriteFileDurably does,
+// but only if nothing has the name when the new file gets it: a file someone
+// made meanwhile is never replaced (alreadyExists), so that of two programs
+// creating one name, one fails.
+WriteResult CreateFileDurably(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Many files written into one folder all or nothing (camtune-cli batch). Each
 // file is first written without its name (0600: it may hold the camera's

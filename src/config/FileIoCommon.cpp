@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <random>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "config/FileIo.h"
 
 namespace camtune::file_io {
 
@@ -93,3 +96,22 @@ std::string CheckWritten(std::int64_t size, std::span<const std::uint8_t> bytes,
 std::string FolderNotFlushed(const std::string& reason) { return "the folder could not be flushed: " + reason; }
 
 }  // namespace camtune::file_io
+
+namespace camtune {
+
+std::string WriteFailureText(const WriteResult& failed) {
+  if (failed.unconfirmed) return failed.error;
+  return "cannot write " + failed.error;
+}
+
+namespace {
+LockWait& TheLockWait() {
+  static LockWait wait;
+  return wait;
+}
+}  // namespace
+
+void SetLockWait(LockWait wait) { TheLockWait() = std::move(wait); }
+const LockWait& CurrentLockWait() { return TheLockWait(); }
+
+}  // namespace camtune
