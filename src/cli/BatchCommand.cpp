@@ -92,6 +92,8 @@ struct RowRefusal {
 // later passes read the table again only for each row's settings, and stop
 // where a row is not the one checked (someone rewrote the table meanwhile); the
 // names given to the folder are the names checked, never names read again.
+// (The digest finds a rewrite, not a crafted twin of a row: what decides where
+// a file goes, its name, is kept itself.)
 class Batch {
  public:
   Batch(const CameraConfig& base, const std::string& tablePath, const std::string& outDir, std::FILE* table)
@@ -125,8 +127,8 @@ class Batch {
   Row header_;
   std::uint64_t headerDigest_ = 0;
   std::size_t fileColumn_ = 0;
-  std::vector<std::string> columns_;  // each column's name in its own spelling
-  std::function<std::string(const std::string&)> fitsFolder_;
+  std::vector<std::string> columns_;                           // each column's name in its own spelling
+  std::function<std::string(const std::string&)> fitsFolder_;  // why a name does not fit OUTDIR, or nothing
   // Of each row: its output name (empty where the row is refused for it) and its digest.
   std::vector<std::string> names_;
   std::vector<std::uint64_t> digests_;
