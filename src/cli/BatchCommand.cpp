@@ -80,6 +80,25 @@ class Progress {
   bool shown_;
 };
 
+// The output names a batch keeps, one after another in one block, so that a
+// long table costs little more than its names' bytes.
+class KeptNames {
+ public:
+  void Add(std::string_view name) {
+    text_ += name;
+    ends_.push_back(text_.size());
+  }
+  std::string_view operator[](std::size_t row) const {
+    const std::size_t begin = row == 0 ? 0 : ends_[row - 1];
+    return std::string_view(text_).substr(begin, ends_[row] - begin);
+  }
+  std::size_t size() const { return ends_.size(); }
+
+ private:
+  std::string text_;
+  std::vector<std::size_t> ends_;
+};
+
 // A refusal that comes from comparing rows, for the row at `row` (from 0).
 struct RowRefusal {
   std::size_t row = 0;
@@ -130,7 +149,7 @@ class Batch {
   std::vector<std::string> columns_;                           // each column's name in its own spelling
   std::function<std::string(const std::string&)> fitsFolder_;  // why a name does not fit OUTDIR, or nothing
   // Of each row: its output name (empty where the row is refused for it) and its digest.
-  std::vector<std::string> names_;
+  KeptNames names_;
   std::vector<std::uint64_t> digests_;
   std::vector<Existing> existing_;
 };
@@ -190,10 +209,10 @@ int Batch::CheckRows() {
     found += RowRefusals(row, {}).size();
     digests_.push_back(reader_.digest());
     const bool fits = row.cells.size() == header_.cells.size() && NameRefusal(row.cells[fileColumn_].text).empty();
-    const std::string& name = names_.emplace_back(fits ? row.cells[fileColumn_].text : std::string());
+    names_.Add(fits ? std::string_view(row.cells[fileColumn_].text) : std::string_view());
     // A symbolic link is not followed: the batch replaces it, and writes nothing through it.
     if (fits)
-      if (const auto identity = file_io::RegularFileIdentity(outDir_ + "/" + name))
+      if (const auto identity = file_io::RegularFileIdentity(outDir_ + "/" + row.cells[fileColumn_].text))
         existing_.push_back({*identity, names_.size() - 1, row.line});
   }
   if (!reader_.error().empty()) return ReadFailed();
@@ -238,7 +257,7 @@ int Batch::WriteRows() {
   const int status = ReadAgain([&](const Row& row, std::size_t index) {
     const auto config = RecordOf(row);
     if (!config) return Changed();
-    if (const WriteResult r = staged.Stage(names_[index], EncodeConfig(*config)); !r.ok) {
+    if (const WriteResult r = staged.Stage(std::string(names_[index]), EncodeConfig(*config)); !r.ok) {
       std::cerr << "error: cannot write " << r.error << "; nothing was written\n";
       return kExitFileError;
     }
@@ -247,7 +266,8 @@ int Batch::WriteRows() {
   });
   if (status != kExitOk) return status;
   std::size_t named = 0;
-  const WriteResult committed = staged.Commit([&] { return named < names_.size() ? names_[named++] : std::string(); });
+  const WriteResult committed =
+      staged.Commit([&] { return std::string(named < names_.size() ? names_[named++] : std::string_view()); });
   if (!committed.ok) {
     std::cerr << "error: cannot write " << committed.error << "\n";
     return kExitFileError;
@@ -313,13 +333,14 @@ std::vector<RowRefusal> Batch::SameFileRefusals() {
   std::vector<RowRefusal> found;
   {
     std::vector<std::size_t> byName;
+    byName.reserve(names_.size());
     for (std::size_t i = 0; i < names_.size(); ++i)
       if (!names_[i].empty()) byName.push_back(i);
     std::stable_sort(byName.begin(), byName.end(),
                      [&](std::size_t a, std::size_t b) { return SameFileLess(names_[a], names_[b]); });
     for (std::size_t k = 1; k < byName.size(); ++k)
       if (SameFileName(names_[byName[k - 1]], names_[byName[k]]))
-        found.push_back({byName[k], "\"" + names_[byName[k]] + "\" is named by an earlier row"});
+        found.push_back({byName[k], "\"" + std::string(names_[byName[k]]) + "\" is named by an earlier row"});
   }
   const auto byRow = [](const RowRefusal& a, const RowRefusal& b) { return a.row < b.row; };
   std::sort(found.begin(), found.end(), byRow);
@@ -336,8 +357,8 @@ std::vector<RowRefusal> Batch::SameFileRefusals() {
     const std::size_t row = existing_[k].row;
     if (std::binary_search(found.begin(), found.begin() + std::ptrdiff_t(byNameOnly), RowRefusal{row, {}}, byRow))
       continue;  // already refused for its name
-    found.push_back({row, "\"" + names_[row] + "\" is the same file as \"" + names_[earlier.row] + "\" on line " +
-                              std::to_string(earlier.line)});
+    found.push_back({row, "\"" + std::string(names_[row]) + "\" is the same file as \"" +
+                              std::string(names_[earlier.row]) + "\" on line " + std::to_string(earlier.line)});
   }
   std::sort(found.begin(), found.end(), byRow);
   return found;
