@@ -1,24 +1,26 @@
 #include "cli/BatchCommand.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <set>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "cli/CommandFiles.h"
 #include "cli/Console.h"
+#include "cli/CsvReader.h"
 #include "cli/ValueParsing.h"
 #include "config/ConfigFile.h"
 #include "config/FileIo.h"
+#include "config/io/FileIdentity.h"
 
 namespace camtune::cli {
 // Header names are read without regard to case; the file column's name must
@@ -26,119 +28,6 @@ namespace camtune::cli {
 static_assert(FieldNamed(kFileColumn) == nullptr);
 
 namespace {
-
-struct Cell {
-  std::string text;
-  bool quoted = false;
-};
-
-struct Row {
-  std::size_t line = 0;  // where the row starts in the table, from 1
-  std::vector<Cell> cells;
-};
-
-// The longest record a table may hold: far more than any row of settings.
-constexpr std::size_t kLongestRecord = std::size_t{64} * 1024;
-
-// RFC 4180 records, read one at a time from the table so that a table of any
-// length needs no more memory than its longest record; a line break inside
-// quotes belongs to the cell. A UTF-8 byte-order mark at the start (as
-// spreadsheets write it) is skipped.
-class CsvReader {
- public:
-  explicit CsvReader(std::FILE* file) : file_(file) {}
-
-  // Back to the first record, for another pass.
-  bool Rewind() {
-    if (std::fseek(file_, 0, SEEK_SET) != 0) return Fail(std::strerror(errno));
-    at_ = end_ = 0;
-    line_ = 1;
-    Fill();
-    static constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
-    if (end_ >= 3 && std::equal(kByteOrderMark, kByteOrderMark + 3, buffer_.begin())) at_ = 3;
-    return error_.empty();
-  }
-
-  // The next record with content, or false at the end of the table or on an
-  // error (error() says which).
-  bool Next(Row& row) {
-    for (;;) {
-      row.line = line_;
-      row.cells.clear();
-      Cell cell;
-      bool inQuotes = false, content = false;
-      std::size_t size = 0;
-      int c = 0;
-      while ((c = Get()) != EOF) {
-        if (++size > kLongestRecord)
-          return Fail("line " + std::to_string(row.line) + ": longer than " + std::to_string(kLongestRecord) +
-                      " bytes");
-        if (inQuotes) {
-          if (c == '"' && Peek() == '"') {
-            Get();
-            cell.text += '"';
-          } else if (c == '"') {
-            inQuotes = false;
-          } else {
-            if (c == '\n') ++line_;
-            cell.text += char(c);
-          }
-          continue;
-        }
-        if (c == '"') {
-          inQuotes = cell.quoted = content = true;
-        } else if (c == ',') {
-          content = true;
-          row.cells.push_back(std::move(cell));
-          cell = Cell{};
-        } else if (c == '\n') {
-          ++line_;
-          break;
-        } else if (c == '\r' && Peek() == '\n') {
-          continue;
-        } else {
-          content = true;
-          cell.text += char(c);
-        }
-      }
-      if (!error_.empty()) return false;
-      if (inQuotes) return Fail("line " + std::to_string(row.line) + ": a quoted cell is never closed");
-      row.cells.push_back(std::move(cell));
-      if (content) return true;
-      if (c == EOF) return false;
-    }
-  }
-
-  const std::string& error() const { return error_; }
-
- private:
-  int Peek() {
-    if (at_ == end_ && !Fill()) return EOF;
-    return buffer_[at_];
-  }
-  int Get() {
-    const int c = Peek();
-    if (c != EOF) ++at_;
-    return c;
-  }
-  bool Fill() {
-    if (!error_.empty()) return false;
-    at_ = 0;
-    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-    if (end_ == 0 && std::ferror(file_)) Fail(std::strerror(errno));
-    return end_ > 0;
-  }
-  bool Fail(const std::string& why) {
-    if (error_.empty()) error_ = why;
-    return false;
-  }
-
-  std::FILE* file_;
-  std::array<unsigned char, 65536> buffer_{};
-  std::size_t at_ = 0, end_ = 0;
-  std::size_t line_ = 1;
-  std::string error_;
-};
 
 // A plain name inside OUTDIR: a table must not write elsewhere.
 bool IsPlainFileName(const std::string& name) {
@@ -164,57 +53,19 @@ bool IsPlainFileName(const std::string& name) {
   return true;
 }
 
-// Two names for one file: Windows compares file names without regard to case.
-std::string SameFileKey(const std::string& name) {
+// Orders names as the folder's file system tells them apart: Windows compares
+// file names without regard to case.
+bool SameFileLess(std::string_view a, std::string_view b) {
 #ifdef _WIN32
-  std::string key = name;
-  for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return key;
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::tolower(x) < std::tolower(y);
+  });
 #else
-  return name;
+  return a < b;
 #endif
 }
 
-// A table is read several times (checked, written, named): a pipe is first
-// copied into an unnamed temporary file. Anything but a regular file or a pipe
-// is refused: a folder, or a device such as /dev/zero, which never ends.
-using TableFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-std::optional<TableFile> OpenTable(const std::string& path) {
-  const auto refuse = [&](const std::string& why) -> std::optional<TableFile> {
-    std::cerr << "error: cannot read " << path << ": " << why << "\n";
-    return std::nullopt;
-  };
-  std::error_code ec;
-  const auto kind = std::filesystem::status(PathFromUtf8(path), ec).type();
-  if (ec) return refuse(ec.message());
-  if (kind == std::filesystem::file_type::directory) return refuse("it is a folder, not a table");
-  if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::fifo)
-    return refuse("not a regular file or a pipe");
-#ifdef _WIN32
-  TableFile file(::_wfopen(PathFromUtf8(path).c_str(), L"rb"), &std::fclose);
-#else
-  TableFile file(std::fopen(path.c_str(), "rb"), &std::fclose);
-#endif
-  if (!file) return refuse(std::strerror(errno));
-  if (kind == std::filesystem::file_type::regular) return file;
-  TableFile copy(std::tmpfile(), &std::fclose);
-  if (!copy) return refuse(std::string("no temporary file for the piped table: ") + std::strerror(errno));
-  char block[65536];
-  for (std::size_t n = 0; (n = std::fread(block, 1, sizeof block, file.get())) > 0;)
-    if (std::fwrite(block, 1, n, copy.get()) != n) return refuse(std::strerror(errno));
-  if (std::ferror(file.get())) return refuse(std::strerror(errno));
-  if (std::fflush(copy.get()) != 0) return refuse(std::strerror(errno));
-  return copy;
-}
-
-// A row's output name as a number, for finding two rows that name one file
-// without keeping every name.
-std::uint64_t NameHash(const std::string& key) {
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (const unsigned char c : key) hash = (hash ^ c) * 1099511628211ull;
-  return hash;
-}
+bool SameFileName(std::string_view a, std::string_view b) { return !SameFileLess(a, b) && !SameFileLess(b, a); }
 
 class Progress {
  public:
@@ -229,38 +80,109 @@ class Progress {
   bool shown_;
 };
 
-}  // namespace
+// The output names a batch keeps, one after another in one block, so that a
+// long table costs little more than its names' bytes.
+class KeptNames {
+ public:
+  void Add(std::string_view name) {
+    text_ += name;
+    ends_.push_back(text_.size());
+  }
+  std::string_view operator[](std::size_t row) const {
+    const std::size_t begin = row == 0 ? 0 : ends_[row - 1];
+    return std::string_view(text_).substr(begin, ends_[row] - begin);
+  }
+  std::size_t size() const { return ends_.size(); }
 
-int RunBatch(const std::string& templatePath, const std::string& tablePath, const std::string& outDir) {
-  const auto base = LoadForCommand(templatePath);
-  if (!base) return kExitFileError;
-  auto table = OpenTable(tablePath);
-  if (!table) return kExitFileError;
-  CsvReader reader(table->get());
-  const auto readFailed = [&] {
-    std::cerr << "error: " << tablePath << ": " << reader.error() << "\n";
-    return kExitFileError;
+ private:
+  std::string text_;
+  std::vector<std::size_t> ends_;
+};
+
+// A refusal that comes from comparing rows, for the row at `row` (from 0).
+struct RowRefusal {
+  std::size_t row = 0;
+  std::string message;
+};
+
+// One batch: its table's header read, then every row checked, then every row
+// written. The check is the one pass that reads the rows as such: it keeps of
+// each row its output name and a digest of its text, and nothing else. The
+// later passes read the table again only for each row's settings, and stop
+// where a row is not the one checked (someone rewrote the table meanwhile); the
+// names given to the folder are the names checked, never names read again.
+// (The digest finds a rewrite, not a crafted twin of a row: what decides where
+// a file goes, its name, is kept itself.)
+class Batch {
+ public:
+  Batch(const CameraConfig& base, const std::string& tablePath, const std::string& outDir, std::FILE* table)
+      : base_(base), tablePath_(tablePath), outDir_(outDir), reader_(table) {}
+
+  // Each step gives kExitOk to go on, else the status the batch ends with,
+  // its message already on standard error.
+  int ReadHeader();
+  int CheckRows();
+  int WriteRows();
+
+ private:
+  // An existing file a row names, and where the row is.
+  struct Existing {
+    file_io::FileIdentity identity;
+    std::size_t row = 0, line = 0;
   };
-  Row header;
-  if (!reader.Rewind()) return readFailed();
-  if (!reader.Next(header)) {
-    if (!reader.error().empty()) return readFailed();
-    std::cerr << "error: " << tablePath << " has no header line\n";
+
+  int ReadFailed() const;
+  int Changed() const;
+  int ReadAgain(const std::function<int(const Row&, std::size_t)>& each);
+  std::string NameRefusal(const std::string& name) const;
+  Refusals RowRefusals(const Row& row, const std::string& sameFile) const;
+  CliResult<CameraConfig> RecordOf(const Row& row) const;
+  std::vector<RowRefusal> SameFileRefusals();
+
+  const CameraConfig& base_;
+  const std::string& tablePath_;
+  const std::string& outDir_;
+  CsvReader reader_;
+  Row header_;
+  std::uint64_t headerDigest_ = 0;
+  std::size_t fileColumn_ = 0;
+  std::vector<std::string> columns_;                           // each column's name in its own spelling
+  std::function<std::string(const std::string&)> fitsFolder_;  // why a name does not fit OUTDIR, or nothing
+  // Of each row: its output name (empty where the row is refused for it) and its digest.
+  KeptNames names_;
+  std::vector<std::uint64_t> digests_;
+  std::vector<Existing> existing_;
+};
+
+int Batch::ReadFailed() const {
+  std::cerr << "error: " << tablePath_ << ": " << reader_.error() << "\n";
+  return kExitFileError;
+}
+
+int Batch::Changed() const {
+  std::cerr << "error: " << tablePath_ << " changed while it was read; nothing was written\n";
+  return kExitFileError;
+}
+
+// The header: the file column once, every other column a setting.
+int Batch::ReadHeader() {
+  if (!reader_.Rewind()) return ReadFailed();
+  if (!reader_.Next(header_)) {
+    if (!reader_.error().empty()) return ReadFailed();
+    std::cerr << "error: " << tablePath_ << " has no header line\n";
     return kExitFileError;
   }
-
-  // The header: the file column once, every other column a setting.
+  headerDigest_ = reader_.digest();
   std::optional<std::size_t> fileColumn;
   Refusals problems;
   std::set<std::string> seen;
-  const std::string headerAt = tablePath + ":" + std::to_string(header.line);
-  std::vector<std::string> columns;  // each column's name in its own spelling
-  for (std::size_t i = 0; i < header.cells.size(); ++i) {
-    const std::string& given = header.cells[i].text;
+  const std::string headerAt = tablePath_ + ":" + std::to_string(header_.line);
+  for (std::size_t i = 0; i < header_.cells.size(); ++i) {
+    const std::string& given = header_.cells[i].text;
     const auto setting = SettingNamed(given);
     const bool isFile = SameNameIgnoringCase(given, kFileColumn);
     const std::string name = isFile ? std::string(kFileColumn) : setting ? std::string(*setting) : given;
-    columns.push_back(name);
+    columns_.push_back(name);
     if (!seen.insert(name).second) problems.push_back({headerAt + ": " + name, "a second column of that name"});
     if (isFile)
       fileColumn = i;
@@ -273,129 +195,185 @@ int RunBatch(const std::string& templatePath, const std::string& tablePath, cons
     PrintRefusals(std::cerr, problems);
     return kExitProblems;
   }
+  fileColumn_ = *fileColumn;
+  return kExitOk;
+}
 
-  // A row's record, or its refusals.
-  const auto recordOf = [&](const Row& row) {
-    std::vector<Setting> settings;
-    for (std::size_t i = 0; i < row.cells.size(); ++i) {
-      if (i == *fileColumn || (row.cells[i].text.empty() && !row.cells[i].quoted)) continue;
-      settings.push_back({columns[i], row.cells[i].text});
-    }
-    return ApplySettings(*base, settings);
-  };
-  // Rewinds past the header for another pass.
-  const auto toFirstRow = [&] {
-    Row skipped;
-    return reader.Rewind() && reader.Next(skipped);
-  };
-
-  // Every row is checked before anything is written, keeping no more than a
-  // number per row: a first pass counts the problems and notes the names'
-  // numbers; where it found any, or two rows whose names share a number, a
-  // second pass reports them in the table's order.
-  const auto nameRefusal = StagedFolder::NameCheck(outDir);
-  std::vector<std::uint64_t> hashes;
-  std::set<std::uint64_t> suspects;
-  std::size_t rows = 0;
-  const auto checkRows = [&](bool report) -> std::optional<std::size_t> {
-    std::size_t found = 0;
-    std::set<std::string> suspectNames;
-    Row row;
-    if (!toFirstRow()) return std::nullopt;
-    while (reader.Next(row)) {
-      if (!report) ++rows;
-      const std::string rowAt = tablePath + ":" + std::to_string(row.line);
-      Refusals refused;
-      if (row.cells.size() != header.cells.size()) {
-        refused.push_back({rowAt, std::to_string(row.cells.size()) + " cells, the header has " +
-                                      std::to_string(header.cells.size())});
-      } else {
-        const std::string fileAt = rowAt + ": " + std::string(kFileColumn);
-        const std::string& name = row.cells[*fileColumn].text;
-        if (!IsPlainFileName(name)) {
-          refused.push_back({fileAt, "\"" + name + "\" is not a plain file name"});
-        } else if (const std::string tooLong = nameRefusal(name); !tooLong.empty()) {
-          refused.push_back({fileAt, "\"" + name + "\": " + tooLong});
-        } else {
-          const std::string key = SameFileKey(name);
-          const std::uint64_t hash = NameHash(key);
-          if (!report) hashes.push_back(hash);
-          if (suspects.contains(hash) && !suspectNames.insert(key).second)
-            refused.push_back({fileAt, "\"" + name + "\" is named by an earlier row"});
-        }
-        const auto config = recordOf(row);
-        if (!config) {
-          const Refusals located = Located(rowAt, config.refusals());
-          refused.insert(refused.end(), located.begin(), located.end());
-        }
-      }
-      if (report) PrintRefusals(std::cerr, refused);
-      found += refused.size();
-    }
-    if (!reader.error().empty()) return std::nullopt;
-    return found;
-  };
-  auto found = checkRows(false);
-  if (!found) return readFailed();
-  std::sort(hashes.begin(), hashes.end());
-  for (std::size_t i = 1; i < hashes.size(); ++i)
-    if (hashes[i] == hashes[i - 1]) suspects.insert(hashes[i]);
-  std::vector<std::uint64_t>().swap(hashes);
-  if (*found > 0 || !suspects.empty()) {
-    found = checkRows(true);
-    if (!found) return readFailed();
-    if (*found > 0) {
-      std::cerr << "nothing was written\n";
-      return kExitProblems;
-    }
+// Every row is checked before anything is written; where any is refused, the
+// table is read again to report every refusal in the table's order.
+int Batch::CheckRows() {
+  fitsFolder_ = StagedFolder::NameCheck(outDir_);
+  std::size_t found = 0;
+  Row row;
+  while (reader_.Next(row)) {
+    found += RowRefusals(row, {}).size();
+    digests_.push_back(reader_.digest());
+    const bool fits = row.cells.size() == header_.cells.size() && NameRefusal(row.cells[fileColumn_].text).empty();
+    names_.Add(fits ? std::string_view(row.cells[fileColumn_].text) : std::string_view());
+    // A symbolic link is not followed: the batch replaces it, and writes nothing through it.
+    if (fits)
+      if (const auto identity = file_io::RegularFileIdentity(outDir_ + "/" + row.cells[fileColumn_].text))
+        existing_.push_back({*identity, names_.size() - 1, row.line});
   }
+  if (!reader_.error().empty()) return ReadFailed();
+  const std::vector<RowRefusal> sameFile = SameFileRefusals();
+  if (found == 0 && sameFile.empty()) return kExitOk;
 
+  auto next = sameFile.begin();
+  const int status = ReadAgain([&](const Row& again, std::size_t index) {
+    const bool duplicate = next != sameFile.end() && next->row == index;
+    PrintRefusals(std::cerr, RowRefusals(again, duplicate ? (next++)->message : std::string()));
+    return kExitOk;
+  });
+  if (status != kExitOk) return status;
+  std::cerr << "nothing was written\n";
+  return kExitProblems;
+}
+
+int Batch::WriteRows() {
   std::error_code ec;
 #ifdef _WIN32
-  std::filesystem::create_directories(PathFromUtf8(outDir), ec);
+  std::filesystem::create_directories(PathFromUtf8(outDir_), ec);
 #else
   // A new OUTDIR itself is made by the staging, with all its files at once.
-  std::filesystem::path parent = PathFromUtf8(outDir);
+  std::filesystem::path parent = PathFromUtf8(outDir_);
   if (!parent.has_filename()) parent = parent.parent_path();
   parent = parent.parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
 #endif
   if (ec) {
-    std::cerr << "error: cannot make the folder " << outDir << ": " << ec.message() << "\n";
+    std::cerr << "error: cannot make the folder " << outDir_ << ": " << ec.message() << "\n";
     return kExitFileError;
   }
   // Every file is staged without its name first; only when all are
   // complete and flushed do they get their names. A failure on the way leaves
   // the folder as it was.
   StagedFolder staged;
-  if (const WriteResult opened = staged.Open(outDir, rows); !opened.ok) {
+  if (const WriteResult opened = staged.Open(outDir_, names_.size()); !opened.ok) {
     std::cerr << "error: cannot write " << opened.error << "\n";
     return kExitFileError;
   }
-  Progress progress(rows);
-  std::size_t done = 0;
-  Row row;
-  if (!toFirstRow()) return readFailed();
-  while (reader.Next(row)) {
-    const auto config = row.cells.size() == header.cells.size() ? recordOf(row) : CliResult<CameraConfig>(Refusal{});
-    if (!config) {
-      std::cerr << "error: " << tablePath << " changed while it was read; nothing was written\n";
-      return kExitFileError;
-    }
-    if (const WriteResult r = staged.Stage(row.cells[*fileColumn].text, EncodeConfig(*config)); !r.ok) {
+  const Progress progress(names_.size());
+  const int status = ReadAgain([&](const Row& row, std::size_t index) {
+    const auto config = RecordOf(row);
+    if (!config) return Changed();
+    if (const WriteResult r = staged.Stage(std::string(names_[index]), EncodeConfig(*config)); !r.ok) {
       std::cerr << "error: cannot write " << r.error << "; nothing was written\n";
       return kExitFileError;
     }
-    progress.Step(++done);
-  }
-  if (!reader.error().empty()) return readFailed();
-  if (!toFirstRow()) return readFailed();
-  const WriteResult committed = staged.Commit(
-      [&] { return reader.Next(row) && row.cells.size() > *fileColumn ? row.cells[*fileColumn].text : std::string(); });
+    progress.Step(index + 1);
+    return kExitOk;
+  });
+  if (status != kExitOk) return status;
+  std::size_t named = 0;
+  const WriteResult committed =
+      staged.Commit([&] { return std::string(named < names_.size() ? names_[named++] : std::string_view()); });
   if (!committed.ok) {
     std::cerr << "error: cannot write " << committed.error << "\n";
     return kExitFileError;
   }
+  return kExitOk;
+}
+
+// Reads the table again from its start, giving `each` every row with its
+// index as long as it is the row the check read; `each` gives kExitOk to go
+// on. kExitOk once every row was given, else the status the batch ends with.
+int Batch::ReadAgain(const std::function<int(const Row&, std::size_t)>& each) {
+  Row row;
+  if (!reader_.Rewind() || !reader_.Next(row)) return reader_.error().empty() ? Changed() : ReadFailed();
+  if (reader_.digest() != headerDigest_) return Changed();
+  std::size_t index = 0;
+  for (; reader_.Next(row); ++index) {
+    if (index == digests_.size() || reader_.digest() != digests_[index]) return Changed();
+    if (const int status = each(row, index); status != kExitOk) return status;
+  }
+  if (!reader_.error().empty()) return ReadFailed();
+  return index == digests_.size() ? kExitOk : Changed();
+}
+
+// Why a row's file name is refused, or nothing.
+std::string Batch::NameRefusal(const std::string& name) const {
+  if (!IsPlainFileName(name)) return "\"" + name + "\" is not a plain file name";
+  if (const std::string tooLong = fitsFolder_(name); !tooLong.empty()) return "\"" + name + "\": " + tooLong;
+  return {};
+}
+
+// What is wrong with a row: its cells, its file name (then `sameFile`, what
+// comparing it with the other rows found), its values.
+Refusals Batch::RowRefusals(const Row& row, const std::string& sameFile) const {
+  const std::string rowAt = tablePath_ + ":" + std::to_string(row.line);
+  if (row.cells.size() != header_.cells.size())
+    return {
+        {rowAt, std::to_string(row.cells.size()) + " cells, the header has " + std::to_string(header_.cells.size())}};
+  Refusals refused;
+  const std::string fileAt = rowAt + ": " + std::string(kFileColumn);
+  if (const std::string why = NameRefusal(row.cells[fileColumn_].text); !why.empty()) refused.push_back({fileAt, why});
+  if (!sameFile.empty()) refused.push_back({fileAt, sameFile});
+  if (const auto config = RecordOf(row); !config) {
+    const Refusals located = Located(rowAt, config.refusals());
+    refused.insert(refused.end(), located.begin(), located.end());
+  }
+  return refused;
+}
+
+// A row's record, or its refusals.
+CliResult<CameraConfig> Batch::RecordOf(const Row& row) const {
+  std::vector<Setting> settings;
+  for (std::size_t i = 0; i < row.cells.size(); ++i) {
+    if (i == fileColumn_ || (row.cells[i].text.empty() && !row.cells[i].quoted)) continue;
+    settings.push_back({columns_[i], row.cells[i].text});
+  }
+  return ApplySettings(base_, settings);
+}
+
+// The rows that name a file an earlier row names: by its name (on Windows in
+// any case), or by another name of one existing file (a hard link). In the
+// table's order; a row whose name is refused names nothing.
+std::vector<RowRefusal> Batch::SameFileRefusals() {
+  std::vector<RowRefusal> found;
+  {
+    std::vector<std::size_t> byName;
+    byName.reserve(names_.size());
+    for (std::size_t i = 0; i < names_.size(); ++i)
+      if (!names_[i].empty()) byName.push_back(i);
+    std::stable_sort(byName.begin(), byName.end(),
+                     [&](std::size_t a, std::size_t b) { return SameFileLess(names_[a], names_[b]); });
+    for (std::size_t k = 1; k < byName.size(); ++k)
+      if (SameFileName(names_[byName[k - 1]], names_[byName[k]]))
+        found.push_back({byName[k], "\"" + std::string(names_[byName[k]]) + "\" is named by an earlier row"});
+  }
+  const auto byRow = [](const RowRefusal& a, const RowRefusal& b) { return a.row < b.row; };
+  std::sort(found.begin(), found.end(), byRow);
+  const std::size_t byNameOnly = found.size();
+  std::sort(existing_.begin(), existing_.end(), [](const Existing& a, const Existing& b) {
+    return std::tie(a.identity, a.row) < std::tie(b.identity, b.row);
+  });
+  for (std::size_t k = 1, first = 0; k < existing_.size(); ++k) {
+    if (existing_[k].identity != existing_[first].identity) {
+      first = k;
+      continue;
+    }
+    const Existing& earlier = existing_[first];
+    const std::size_t row = existing_[k].row;
+    if (std::binary_search(found.begin(), found.begin() + std::ptrdiff_t(byNameOnly), RowRefusal{row, {}}, byRow))
+      continue;  // already refused for its name
+    found.push_back({row, "\"" + std::string(names_[row]) + "\" is the same file as \"" +
+                              std::string(names_[earlier.row]) + "\" on line " + std::to_string(earlier.line)});
+  }
+  std::sort(found.begin(), found.end(), byRow);
+  return found;
+}
+
+}  // namespace
+
+int RunBatch(const std::string& templatePath, const std::string& tablePath, const std::string& outDir) {
+  const auto base = LoadForCommand(templatePath);
+  if (!base) return kExitFileError;
+  const auto table = OpenTable(tablePath);
+  if (!table) return kExitFileError;
+  Batch batch(*base, tablePath, outDir, table->get());
+  for (const auto step : {&Batch::ReadHeader, &Batch::CheckRows, &Batch::WriteRows})
+    if (const int status = (batch.*step)(); status != kExitOk) return status;
   return kExitOk;
 }
 

@@ -18,9 +18,12 @@ inline constexpr std::string_view kFileColumn = "File";
 //
 // Every row is checked before anything is written: a refused value is reported
 // as "TABLE:LINE: NAME: message" on standard error (every one of them) and no
-// file is written (status 1). The files are then written one by one, each by a
-// replace, and made durable with one flush at the end. A progress line goes to
-// standard error when it is a terminal.
+// file is written (status 1); so are two rows that name one file (one name, or
+// two hard links to an existing file). The files are then written one by one,
+// each by a replace, and made durable with one flush at the end, under the
+// names the check read: a table that changed meanwhile stops the batch with
+// nothing written (status 2). A progress line goes to standard error when it
+// is a terminal.
 int RunBatch(const std::string& templatePath, const std::string& tablePath, const std::string& outDir);
 
 }  // namespace camtune::cli

@@ -15,11 +15,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ChildProcess.h"
 #include "CliFixture.h"
+#include "cli/BatchCommand.h"
 #include "config/ConfigFile.h"
+#include "config/FileIoCommon.h"
 
 namespace camtune::test {
 namespace {
@@ -275,6 +278,119 @@ TEST_F(ReliabilityTest, BatchStreamsItsTableFromAFileOrAPipe) {
   r = Cli("batch " + templ.string() + " /dev/stdin out < T2", dir_);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(fs::file_size(dir_ / "out" / "p.cfg"), 1792u);
+
+  // A pipe is copied to the temporary folder so that it can be read again, up
+  // to a bound: a pipe that never ends is refused, and where the copy cannot be
+  // made or filled (a file-size limit here), the message names that folder.
+  const std::string batch = std::string(CAMTUNE_CLI) + " batch " + templ.string() + " /dev/stdin out";
+  const std::string missing = (dir_ / "missing").string();
+  const struct {
+    std::string command, err;
+  } piped[] = {
+      {"yes | " + batch,
+       "error: cannot read /dev/stdin: a piped table is limited to 64 MiB; save it to a file and name that\n"},
+      {"printf 'File\\n' | TMPDIR=" + missing + " " + batch,
+       "error: cannot copy the piped table into the temporary folder " + missing + ": No such file or directory\n"},
+      {"trap '' XFSZ; ulimit -f 1; yes | TMPDIR=" + dir_.string() + " " + batch,
+       "error: cannot copy the piped table into the temporary folder " + dir_.string() + ": File too large\n"},
+  };
+  for (const auto& c : piped) {
+    SCOPED_TRACE(c.command);
+    r = RunCommand("cd '" + dir_.string() + "' && " + c.command, dir_ / "stderr.txt");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, c.err);
+  }
+  EXPECT_EQ(Names(dir_ / "out"), (std::set<std::string>{"p.cfg"}));
+}
+
+// Two names of one existing file (hard links) in two rows would have the batch
+// write one file twice: refused while checking, with both rows' lines, and
+// nothing is written. A row that repeats a name is refused for that alone.
+TEST_F(ReliabilityTest, BatchRefusesTwoRowsThatNameOneFile) {
+  const fs::path templ = NewFile("template.cfg");
+  const fs::path out = dir_ / "out";
+  fs::create_directory(out);
+  std::ofstream(out / "a.cfg") << "old";
+  ASSERT_EQ(::link((out / "a.cfg").c_str(), (out / "b.cfg").c_str()), 0);
+  std::ofstream(dir_ / "T") << "File,SerialNumber\na.cfg,0001\nc.cfg,0002\nb.cfg,0003\na.cfg,0004\nb.cfg,0005\n";
+  const CliRun r = Cli("batch " + templ.string() + " T " + out.string(), dir_);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "error: T:4: File: \"b.cfg\" is the same file as \"a.cfg\" on line 2\n"
+            "error: T:5: File: \"a.cfg\" is named by an earlier row\n"
+            "error: T:6: File: \"b.cfg\" is named by an earlier row\n"
+            "nothing was written\n");
+  EXPECT_EQ(Names(out), (std::set<std::string>{"a.cfg", "b.cfg"}));
+  EXPECT_EQ(Slurp(out / "a.cfg"), "old");
+}
+
+// Someone who may write the table rewrites it in place while the batch stages
+// its files, its rows now naming a file outside OUTDIR. Rows read after the
+// rewrite are not the rows checked: the batch stops and writes nothing. Once
+// every row was read, the rewrite changes nothing: OUTDIR gets the names
+// checked. No file outside OUTDIR is touched either way.
+struct TableRewrite {
+  fs::path table;
+  std::string text;
+  int afterStaged = 0;  // the number of staged files after which it happens
+};
+TableRewrite rewrite;
+
+void RewriteTable(const char* where) {
+  if (std::string_view(where) == "batch file staged" && --rewrite.afterStaged == 0)
+    std::ofstream(rewrite.table, std::ios::binary | std::ios::trunc) << rewrite.text;
+}
+
+TEST_F(ReliabilityTest, BatchNamesTheFilesItCheckedThoughItsTableIsRewritten) {
+  const fs::path templ = NewFile("template.cfg");
+  const fs::path out = dir_ / "out", victim = dir_ / "victim.cfg";
+  std::ofstream(victim) << "theirs";
+  const std::string header = "File,SerialNumber\n", first = "a.cfg,0001\n", second = "b.cfg,0002\n";
+  // Empty lines, which the reader skips: before the second row they put it far
+  // past what the batch has read when it stages the first; at the end they
+  // make the old table longer than the new, whose end the batch then finds.
+  const std::string empty(200000, '\n');
+  for (const std::string& elsewhere : {victim.string(), std::string("../victim.cfg")}) {
+    const struct {
+      const char* when;
+      std::string before, after;
+      int afterStaged, status;
+      std::set<std::string> written;
+    } cases[] = {
+        {"before the second row is read",
+         header + first + empty + second,
+         header + first + empty + elsewhere + ",0002\n",
+         1,
+         2,
+         {}},
+        {"after every row was read",
+         header + first + second + empty,
+         header + first + elsewhere + ",0002\n",
+         2,
+         0,
+         {"a.cfg", "b.cfg"}},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(elsewhere + ", " + c.when);
+      fs::remove_all(out);
+      fs::create_directory(out);
+      rewrite = {dir_ / "T", c.after, c.afterStaged};
+      std::ofstream(rewrite.table, std::ios::binary | std::ios::trunc) << c.before;
+      file_io::Hooks().step = RewriteTable;
+      ::testing::internal::CaptureStderr();
+      const int status = cli::RunBatch(templ.string(), rewrite.table.string(), out.string());
+      const std::string err = ::testing::internal::GetCapturedStderr();
+      file_io::Hooks().step = nullptr;
+      EXPECT_EQ(rewrite.afterStaged, 0) << "the table was rewritten";
+      EXPECT_EQ(status, c.status);
+      EXPECT_EQ(err, c.status == 0
+                         ? ""
+                         : "error: " + rewrite.table.string() + " changed while it was read; nothing was written\n");
+      EXPECT_EQ(Names(out), c.written);
+      EXPECT_TRUE(Slurp(victim) == "theirs") << "the file outside OUTDIR was written";
+    }
+  }
+  EXPECT_EQ(Names(dir_), (std::set<std::string>{"T", "out", "stderr.txt", "template.cfg", "victim.cfg"}));
 }
 
 }  // namespace
