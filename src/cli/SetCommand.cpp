@@ -16,7 +16,7 @@ namespace {
 // show --json --reveal prints a few kilobytes.
 constexpr std::size_t kJsonLimit = 1 << 20;
 // A secret read from a file or standard input: one line.
-constexpr std::size_t kValueLimit = std::size_t{64} * 1024;
+constexpr std::size_t kValueLimit = kMostInputLineBytes;
 
 std::optional<nlohmann::json> ReadJson(const std::string& path) {
   const auto text = ReadSmallFile(path, kJsonLimit);
@@ -49,24 +49,20 @@ bool ResolveIndirectValue(Setting& setting, bool& inputUsed) {
       return false;
     }
     inputUsed = true;
-    const auto take = [&](char c) {
-      if (line.size() <= kValueLimit) line += c;
-    };
+    const auto take = [&](char c) { line += c; };
     const std::string prompt = setting.name + ": ";
-    const bool got = IsTerminal(StandardStream::Input) ? ReadHiddenLine(prompt.c_str(), take) : ReadInputLine(take);
-    if (!got) {
-      std::cerr << "error: " << setting.name << "=@-: standard input ended before a line\n";
+    const InputLine got =
+        IsTerminal(StandardStream::Input) ? ReadHiddenLine(prompt.c_str(), take) : ReadInputLine(take);
+    if (got != InputLine::Read) {
+      std::cerr << "error: " << setting.name << "=@-: "
+                << (got == InputLine::TooLong ? InputLineTooLongReason() : "standard input ended before a line")
+                << "\n";
       return false;
     }
   } else {
     const auto text = ReadSmallFile(source, kValueLimit);
     if (!text) return false;
     line = text->substr(0, text->find('\n'));
-  }
-  if (line.size() > kValueLimit) {
-    std::cerr << "error: " << setting.name << "=@" << source << ": the line is longer than " << kValueLimit
-              << " bytes\n";
-    return false;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   value = std::move(line);
