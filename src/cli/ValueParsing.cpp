@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <variant>
 
@@ -421,11 +422,16 @@ CliResult<CameraConfig> ApplyJsonSettings(const CameraConfig& config, const nloh
   Refusals refusals;
   Named named;
   MmsChoices page;
+  // Names are taken in any case, so two keys can name one field; which of
+  // them counts would be a matter of their order.
+  std::map<const FieldInfo*, std::string> keyOf;
   for (const auto& [key, value] : settings.items()) {
     const FieldInfo* f = FieldNamed(key);
     Problem refusal;
     if (!f || f->kind == FieldKind::Reserved)
       refusal = "no such setting (see camtune-cli show --json)";
+    else if (const auto [earlier, first] = keyOf.emplace(f, key); !first)
+      refusal = "named twice, as \"" + earlier->second + "\" and \"" + key + "\"";
     else if (OnMmsPage(*f))
       refusal = ChooseOnPageFromJson(page, *f, value);
     else

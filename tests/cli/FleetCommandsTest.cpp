@@ -419,6 +419,7 @@ TEST_F(FleetTest, JsonRefusesUnknownKeysWrongTypesAndHiddenSecretsByName) {
       {R"({"CameraPassword": null})", "error: CameraPassword: hidden (the JSON was made without --reveal)\n"},
       {R"({"Timer1Off": 0, "Timer1Start": 0, "Timer1Stop": 0})", "error: Timer1Start, Timer1Stop: Invalid timer!\n"},
       {R"([1, 2])", "error: the settings must be one JSON object keyed by field name\n"},
+      {R"({"OrgName": "A", "orgname": "B"})", "error: OrgName: named twice, as \"OrgName\" and \"orgname\"\n"},
   };
   const fs::path file = NewFile("menu.cfg");
   const std::string before = Slurp(file);
@@ -430,8 +431,28 @@ TEST_F(FleetTest, JsonRefusesUnknownKeysWrongTypesAndHiddenSecretsByName) {
     EXPECT_EQ(r.err, c.err);
     EXPECT_EQ(Slurp(file), before);
   }
-  std::ofstream(dir_ / "s.json", std::ios::trunc) << "{not json";
-  EXPECT_EQ(Cli("set " + file.string() + " --from-json " + (dir_ / "s.json").string()).status, 2);
+
+  // A text that is no JSON, or that gives one key twice in an object (the
+  // parser would keep the last silently), is not read at all.
+  const std::string json = (dir_ / "s.json").string();
+  const struct {
+    std::string json;
+    std::string err;
+  } unread[] = {
+      {"{not json", "error: " + json + " is not JSON\n"},
+      {R"({"OrgName": "A", "ImageSize": 1, "OrgName": "B"})",
+       "error: " + json + ": the key \"OrgName\" appears twice\n"},
+      {R"({"a": [1, {"b": {"x": 1, "x": 1}}]})",
+       "error: " + json + ": the key \"x\" appears twice in the object at /a/1/b\n"},
+  };
+  for (const auto& c : unread) {
+    SCOPED_TRACE(c.json);
+    std::ofstream(json, std::ios::trunc) << c.json;
+    const CliRun r = Cli("set " + file.string() + " --from-json " + json);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(Slurp(file), before);
+  }
 }
 
 // One file per row: the template with the row's values; an empty cell keeps

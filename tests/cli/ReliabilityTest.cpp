@@ -192,6 +192,26 @@ TEST_F(ReliabilityTest, EndlessInputIsRefusedAtItsLimit) {
   }
 }
 
+// A JSON text nested about as deep as its size allows, a key given twice at
+// the bottom: found and named within a 1 GiB address space, where a cost that
+// grew with the square of the depth would run out of memory (or, bounded by
+// the system as above, out of time).
+TEST_F(ReliabilityTest, ADuplicateKeyDeepInsideJsonIsFoundInBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+#endif
+  const std::string f = NewFile("a.cfg").string(), json = (dir_ / "deep.json").string();
+  constexpr std::size_t kDepth = 200000;
+  std::ofstream(json, std::ios::binary) << std::string(kDepth, '[') << R"({"k": 1, "k": 2})"
+                                        << std::string(kDepth, ']');
+  const CliRun r = RunCommand(
+      "ulimit -v 1048576 && timeout -s KILL 120 " + std::string(CAMTUNE_CLI) + " set " + f + " --from-json " + json,
+      dir_ / "stderr.txt");
+  EXPECT_NE(r.status, 128 + SIGKILL) << "still reading after two minutes";
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "error: " + json + ": the key \"k\" appears twice in the object nested 200001 levels deep\n");
+}
+
 // NAME=@- on a terminal: the prompt comes once echo is off, the typed line
 // never shows, and the terminal is as before afterwards. The process, which
 // holds the secret, is not dumpable: /proc gives the private files of such a
