@@ -121,6 +121,7 @@ TEST(ProgramOptions, AGraphicalSessionIsFoundWhereQtsPlatformHasItsDisplay) {
     std::vector<std::string> words{"camtune"};
     words.insert(words.end(), c.arguments.begin(), c.arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size());
     for (std::string& w : words) argv.push_back(w.data());
     const auto lookup = [&c](const char* name) -> const char* {
       const auto it = c.environment.find(name);
