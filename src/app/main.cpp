@@ -1,11 +1,15 @@
 // camtune: edits a 4G/MMS trail camera's settings and saves them as the
 // configuration file the camera reads from its SD card.
 #include <QApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <span>
 
 #include "app/CCamPanelApp.h"
+#include "app/GraphicalSession.h"
 #include "config/CameraConfig.h"
 #include "mms/ParamAccess.h"
 #include "platform/DialogFont.h"
@@ -24,18 +28,23 @@ constexpr const char* kUsage =
     "Qt's own options (-platform, -style, ...) are taken as well. camtune-cli edits\n"
     "the same files from a shell.\n";
 
+// Writes `text` to standard output and closes it: 0, or 2 after saying on
+// standard error why it could not be written (a full disk, a closed pipe).
+int Print(const char* text) {
+  errno = 0;
+  if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 && std::fclose(stdout) == 0) return 0;
+  const int cause = errno;
+  std::fprintf(stderr, "error: cannot write standard output: %s\n",
+               cause != 0 ? std::strerror(cause) : "a write error");
+  return 2;
+}
+
 // --help and --version are answered before the application object exists, so
 // they need no display (a package check, a shell over ssh).
 std::optional<int> AnswerInformationOption(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::fputs("camtune " CAMTUNE_VERSION "\n", stdout);
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
+    if (std::strcmp(argv[i], "--version") == 0) return Print("camtune " CAMTUNE_VERSION "\n");
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return Print(kUsage);
   }
   return std::nullopt;
 }
@@ -44,6 +53,12 @@ std::optional<int> AnswerInformationOption(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (const auto status = AnswerInformationOption(argc, argv)) return *status;
+  // Qt would end the program with an abort and a message about its plugins.
+  if (!camtune::GraphicalSessionFound(std::span<char* const>(argv, std::size_t(argc)),
+                                      [](const char* name) { return std::getenv(name); })) {
+    std::fputs("camtune needs a graphical session (no display found)\n", stderr);
+    return 2;
+  }
   QApplication application(argc, argv);
   camtune::UseSystemDialogFont();
   // The windows speak the system's language where the program has it.

@@ -5,6 +5,9 @@
 #include <sstream>
 #include <vector>
 
+#ifdef CAMTUNE_PROVIDER_DATABASE
+#include "cli/ProvidersCommand.h"
+#endif
 #include "cli/ValueParsing.h"
 
 namespace camtune::cli {
@@ -256,6 +259,11 @@ std::string CompletionScript(const CLI::App& app, std::string_view shell) {
   const std::vector<CommandShape> commands = CommandsOf(app);
   std::vector<std::string> settings;
   for (const std::string_view name : SettingNames()) settings.emplace_back(name);
+#ifdef CAMTUNE_PROVIDER_DATABASE
+  // Provider= stands for the settings a provider of the database gives, as
+  // Carrier= for those of a catalogue's carrier.
+  settings.insert(settings.begin() + 1, std::string(kProviderSetting));
+#endif
   if (shell == "bash") return BashScript(app, commands, settings);
   if (shell == "zsh") return ZshScript(app, commands, settings);
   if (shell == "fish") return FishScript(app, commands, settings);

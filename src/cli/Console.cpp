@@ -10,16 +10,24 @@
 
 namespace camtune::cli {
 
-bool ReadInputLine(const std::function<void(char)>& take) {
+std::string InputLineTooLongReason() {
+  return "the input line is longer than " + std::to_string(kMostInputLineBytes) + " bytes";
+}
+
+InputLine ReadInputLine(const std::function<void(char)>& take) {
   char c = 0;
   int n = 0;
-  bool any = false;
+  std::size_t taken = 0;
   while ((n = ReadInputByte(c)) == 1 && c != '\n') {
-    any = true;
+    if (taken == kMostInputLineBytes) {
+      c = 0;
+      return InputLine::TooLong;
+    }
+    ++taken;
     take(c);
   }
   c = 0;
-  return any || n == 1;
+  return taken > 0 || n == 1 ? InputLine::Read : InputLine::Ended;
 }
 
 int FinishOutput(int status) {

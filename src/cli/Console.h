@@ -3,8 +3,10 @@
 // here; the commands see only these calls.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace camtune::cli {
 
@@ -49,17 +51,30 @@ int FinishOutput(int status);
 // input, below 0 on an error.
 int ReadInputByte(char& c);
 
-// Reads standard input byte by byte (ReadInputByte) up to a line end or the end
-// of the input, handing each byte before the line end to `take`. False when the
-// input ended before a byte or a line end.
-bool ReadInputLine(const std::function<void(char)>& take);
+// The longest line read from standard input or the terminal (a password, a
+// secret value). Reading stops there, so that a device or a pipe that never
+// ends its line (/dev/zero, an endless writer) is refused, not read for ever.
+inline constexpr std::size_t kMostInputLineBytes = 65536;
+
+// How reading a line ended: a line (the last one may lack its line end), the
+// end of the input before a byte or a line end, or more than
+// kMostInputLineBytes bytes before the line end, where reading stopped.
+enum class InputLine { Read, Ended, TooLong };
+
+// "the input line is longer than 65536 bytes": why a TooLong line is refused.
+std::string InputLineTooLongReason();
+
+// Reads standard input byte by byte (ReadInputByte) up to a line end, the end
+// of the input or the limit, handing each byte before the line end to `take`.
+InputLine ReadInputLine(const std::function<void(char)>& take);
 
 // Shows `prompt` on standard error and reads one line from the terminal with
 // echo off, handing its characters (UTF-8 bytes) to `take` one by one; the line
-// end is not handed over. Echo comes back before it returns, and also when the
-// program is ended meanwhile. False when the terminal cannot be set or the
-// input ended before a character or a line end.
-bool ReadHiddenLine(const char* prompt, const std::function<void(char)>& take);
+// end is not handed over, and neither is anything past the limit. Echo comes
+// back before it returns, and also when the program is ended meanwhile. Ended
+// when the terminal cannot be set, or the input ended before a character or a
+// line end.
+InputLine ReadHiddenLine(const char* prompt, const std::function<void(char)>& take);
 
 // The folder of the program file, where an installed program finds the files
 // it carries; empty when unknown. `argv0` is the name the program was started

@@ -99,17 +99,18 @@ int CloseStandardOutput() {
 
 int ReadInputByte(char& c) { return int(::read(STDIN_FILENO, &c, 1)); }
 
-bool ReadHiddenLine(const char* prompt, const std::function<void(char)>& take) {
-  if (::tcgetattr(STDIN_FILENO, &savedTerminal) != 0) return false;
+InputLine ReadHiddenLine(const char* prompt, const std::function<void(char)>& take) {
+  if (::tcgetattr(STDIN_FILENO, &savedTerminal) != 0) return InputLine::Ended;
   termios quiet = savedTerminal;
   quiet.c_lflag &= ~tcflag_t(ECHO);
   for (int s : kEndingSignals) std::signal(s, RestoreTerminalAndRaise);
-  if (::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) != 0) return false;
+  if (::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) != 0) return InputLine::Ended;
   echoIsOff = 1;
   // Echo is off before the prompt appears, so nothing typed after it shows.
   std::fputs(prompt, stderr);
   std::fflush(stderr);
-  const bool read = ReadInputLine(take);
+  const InputLine read = ReadInputLine(take);
+  // TCSAFLUSH also drops what was typed past a line that was too long.
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
   echoIsOff = 0;
   for (int s : kEndingSignals) std::signal(s, SIG_DFL);

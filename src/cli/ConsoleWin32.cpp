@@ -171,28 +171,39 @@ ConsoleSession::~ConsoleSession() {
 
 int ReadInputByte(char& c) { return ::_read(0, &c, 1); }
 
-bool ReadHiddenLine(const char* prompt, const std::function<void(char)>& take) {
+InputLine ReadHiddenLine(const char* prompt, const std::function<void(char)>& take) {
   const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
   DWORD mode = 0;
-  if (::GetConsoleMode(input, &mode) == 0) return false;
+  if (::GetConsoleMode(input, &mode) == 0) return InputLine::Ended;
   savedInputMode = mode;
   hiddenInput = input;
   if (::SetConsoleMode(input, (mode & ~DWORD(ENABLE_ECHO_INPUT)) | ENABLE_LINE_INPUT | ENABLE_PROCESSED_INPUT) == 0) {
     hiddenInput = nullptr;
-    return false;
+    return InputLine::Ended;
   }
   // Echo is off before the prompt appears, so nothing typed after it shows.
   std::fputs(prompt, stderr);
   std::fflush(stderr);
 
   // The console hands over UTF-16; a character outside the BMP comes as a
-  // surrogate pair, possibly split between two reads.
+  // surrogate pair, possibly split between two reads. Past the limit nothing
+  // more is read: what is left of the line goes with the console's buffer.
+  std::size_t taken = 0;
+  bool tooLong = false;
+  const std::function<void(char)> bounded = [&](char c) {
+    if (taken == kMostInputLineBytes) {
+      tooLong = true;
+      return;
+    }
+    ++taken;
+    take(c);
+  };
   wchar_t buffer[256];
   char32_t high = 0;
   bool any = false, ended = false;
   DWORD got = 0;
-  while (!ended && ::ReadConsoleW(input, buffer, DWORD(std::size(buffer)), &got, nullptr) != 0 && got > 0) {
-    for (DWORD i = 0; i < got; ++i) {
+  while (!ended && !tooLong && ::ReadConsoleW(input, buffer, DWORD(std::size(buffer)), &got, nullptr) != 0 && got > 0) {
+    for (DWORD i = 0; i < got && !tooLong; ++i) {
       const char32_t unit = buffer[i];
       if (unit == U'\n') {
         ended = true;
@@ -201,23 +212,25 @@ bool ReadHiddenLine(const char* prompt, const std::function<void(char)>& take) {
       any = true;
       const bool isHigh = unit >= 0xD800 && unit <= 0xDBFF, isLow = unit >= 0xDC00 && unit <= 0xDFFF;
       if (high != 0) {
-        TakeCodePoint(isLow ? 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00) : kReplacement, take);
+        TakeCodePoint(isLow ? 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00) : kReplacement, bounded);
         high = 0;
         if (isLow) continue;
       }
       if (isHigh)
         high = unit;
       else
-        TakeCodePoint(isLow ? kReplacement : unit, take);
+        TakeCodePoint(isLow ? kReplacement : unit, bounded);
     }
   }
-  if (high != 0) TakeCodePoint(kReplacement, take);
+  if (high != 0 && !tooLong) TakeCodePoint(kReplacement, bounded);
   high = 0;
   ::SecureZeroMemory(buffer, sizeof buffer);
+  if (tooLong) ::FlushConsoleInputBuffer(input);
   ::SetConsoleMode(input, savedInputMode);
   hiddenInput = nullptr;
   std::fputs("\n", stderr);
-  return any || ended;
+  if (tooLong) return InputLine::TooLong;
+  return any || ended ? InputLine::Read : InputLine::Ended;
 }
 
 std::filesystem::path ProgramFolder(const char*) {

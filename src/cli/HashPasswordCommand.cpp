@@ -39,16 +39,16 @@ struct SecretLine {
 };
 
 // One line of standard input, read without stdio buffering (so no copy stays
-// in a buffer). False at the end of input before any character.
-bool ReadLine(SecretLine& line) {
-  const bool read = ReadInputLine([&line](char c) { line.Take(c); });
+// in a buffer).
+InputLine ReadLine(SecretLine& line) {
+  const InputLine read = ReadInputLine([&line](char c) { line.Take(c); });
   line.EndLine();
   return read;
 }
 
-// Asks on the terminal with echo off. False when the terminal cannot be set.
-bool ReadHidden(const char* prompt, SecretLine& line) {
-  const bool read = ReadHiddenLine(prompt, [&line](char c) { line.Take(c); });
+// Asks on the terminal with echo off. Ended when the terminal cannot be set.
+InputLine ReadHidden(const char* prompt, SecretLine& line) {
+  const InputLine read = ReadHiddenLine(prompt, [&line](char c) { line.Take(c); });
   line.EndLine();
   return read;
 }
@@ -75,18 +75,18 @@ int RunHashPassword() {
   if (sodium_init() < 0) return Refuse("cannot start the hashing library");
   SecretLine password;
   const bool terminal = IsTerminal(StandardStream::Input);
-  if (terminal) {
-    if (!ReadHidden("Parameter access password: ", password)) return Refuse("no password was read");
-  } else {
-    ReadLine(password);
-  }
+  const InputLine read = terminal ? ReadHidden("Parameter access password: ", password) : ReadLine(password);
+  if (read == InputLine::TooLong) return Refuse(InputLineTooLongReason());
+  if (terminal && read == InputLine::Ended) return Refuse("no password was read");
   if (password.length != password.text.size())
     return Refuse("the password must be exactly 16 characters long; it has " + std::to_string(password.length));
   if (std::string problem = ParamPasswordProblem(password.text); !problem.empty()) return Refuse(problem);
   if (terminal) {
     // Typed blind: a typing error would otherwise end up as the deployment's hash.
     SecretLine again;
-    if (!ReadHidden("The same password again: ", again)) return Refuse("no password was read");
+    const InputLine second = ReadHidden("The same password again: ", again);
+    if (second == InputLine::TooLong) return Refuse(InputLineTooLongReason());
+    if (second == InputLine::Ended) return Refuse("no password was read");
     if (again.text != password.text) return Refuse("the two entries differ; nothing was hashed");
   }
 

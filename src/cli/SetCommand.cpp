@@ -1,6 +1,10 @@
 #include "cli/SetCommand.h"
 
 #include <iostream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "cli/CommandFiles.h"
 #ifdef CAMTUNE_PROVIDER_DATABASE
@@ -16,14 +20,94 @@ namespace {
 // show --json --reveal prints a few kilobytes.
 constexpr std::size_t kJsonLimit = 1 << 20;
 // A secret read from a file or standard input: one line.
-constexpr std::size_t kValueLimit = std::size_t{64} * 1024;
+constexpr std::size_t kValueLimit = kMostInputLineBytes;
+
+// The first key that appears twice in one object of a JSON text, and where
+// that object is, found while the text is parsed. The parser keeps the last of
+// such keys, so a file that says two things of one setting would otherwise
+// give one of them silently. Each open container keeps only what its place
+// needs (an array's count, an object's latest key); the place of the object is
+// put together only when a key repeats, so deep nesting costs no more than the
+// parser's own stack.
+class DuplicateKeyFinder {
+ public:
+  struct Duplicate {
+    std::string key;
+    std::string object;  // where the object is: empty for the outermost one
+  };
+
+  bool Take(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    switch (event) {
+      case Event::object_start:
+        open_.push_back({false, 0, {}});
+        keys_.emplace_back();
+        break;
+      case Event::array_start: open_.push_back({true, 0, {}}); break;
+      case Event::object_end: keys_.pop_back(); [[fallthrough]];
+      case Event::array_end:
+        open_.pop_back();
+        Counted();
+        break;
+      case Event::key: {
+        std::string& key = open_.back().key;
+        key = parsed.get<std::string>();
+        if (!keys_.back().insert(key).second && !duplicate_) duplicate_ = Duplicate{key, PlaceOfLast()};
+        break;
+      }
+      case Event::value: Counted(); break;
+    }
+    return true;
+  }
+  const std::optional<Duplicate>& duplicate() const { return duplicate_; }
+
+ private:
+  struct Container {
+    bool array = false;
+    std::size_t values = 0;  // an array's values so far
+    std::string key;         // an object's latest key
+  };
+
+  // Where the innermost open container stands in the text, as a JSON pointer
+  // ("/a/1/b"; empty for the outermost one), or how deep it lies where a
+  // pointer would be longer than the message should be.
+  std::string PlaceOfLast() const {
+    constexpr std::size_t kMostShownLevels = 32;
+    if (open_.size() > kMostShownLevels) return "nested " + std::to_string(open_.size()) + " levels deep";
+    nlohmann::json::json_pointer at;
+    for (std::size_t i = 0; i + 1 < open_.size(); ++i)
+      at.push_back(open_[i].array ? std::to_string(open_[i].values) : open_[i].key);
+    return at.empty() ? std::string() : "at " + at.to_string();
+  }
+  void Counted() {
+    if (!open_.empty() && open_.back().array) ++open_.back().values;
+  }
+
+  std::vector<Container> open_;
+  std::vector<std::set<std::string>> keys_;  // each open object's keys so far
+  std::optional<Duplicate> duplicate_;
+};
 
 std::optional<nlohmann::json> ReadJson(const std::string& path) {
   const auto text = ReadSmallFile(path, kJsonLimit);
   if (!text) return std::nullopt;
-  auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  DuplicateKeyFinder finder;
+  auto json = nlohmann::json::parse(
+      *text,
+      [&finder](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        return finder.Take(event, parsed);
+      },
+      /*allow_exceptions=*/false);
   if (json.is_discarded()) {
     std::cerr << "error: " << path << " is not JSON\n";
+    return std::nullopt;
+  }
+  if (const auto& twice = finder.duplicate()) {
+    // The key as JSON writes it, escaped: a file's text never reaches the terminal raw.
+    std::cerr << "error: " << path << ": the key " << nlohmann::json(twice->key).dump(-1, ' ', /*ensure_ascii=*/true)
+              << " appears twice";
+    if (!twice->object.empty()) std::cerr << " in the object " << twice->object;
+    std::cerr << "\n";
     return std::nullopt;
   }
   return json;
@@ -49,24 +133,20 @@ bool ResolveIndirectValue(Setting& setting, bool& inputUsed) {
       return false;
     }
     inputUsed = true;
-    const auto take = [&](char c) {
-      if (line.size() <= kValueLimit) line += c;
-    };
+    const auto take = [&](char c) { line += c; };
     const std::string prompt = setting.name + ": ";
-    const bool got = IsTerminal(StandardStream::Input) ? ReadHiddenLine(prompt.c_str(), take) : ReadInputLine(take);
-    if (!got) {
-      std::cerr << "error: " << setting.name << "=@-: standard input ended before a line\n";
+    const InputLine got =
+        IsTerminal(StandardStream::Input) ? ReadHiddenLine(prompt.c_str(), take) : ReadInputLine(take);
+    if (got != InputLine::Read) {
+      std::cerr << "error: " << setting.name << "=@-: "
+                << (got == InputLine::TooLong ? InputLineTooLongReason() : "standard input ended before a line")
+                << "\n";
       return false;
     }
   } else {
     const auto text = ReadSmallFile(source, kValueLimit);
     if (!text) return false;
     line = text->substr(0, text->find('\n'));
-  }
-  if (line.size() > kValueLimit) {
-    std::cerr << "error: " << setting.name << "=@" << source << ": the line is longer than " << kValueLimit
-              << " bytes\n";
-    return false;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   value = std::move(line);

@@ -58,18 +58,24 @@ std::size_t EncodeCodePoint(char32_t cp, char (&out)[4]) {
   return 4;
 }
 
+char32_t CodePointAt(std::u16string_view text, std::size_t& i) {
+  const char32_t unit = text[i];
+  const bool pairs =
+      unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+  if (!pairs) return unit;
+  ++i;
+  return 0x10000 + ((unit - 0xD800) << 10) + (char32_t(text[i]) - 0xDC00);
+}
+
 std::optional<std::string> EncodeUtf8(std::u16string_view text, std::size_t* badUnit) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    std::uint32_t u = text[i];
+    const std::size_t at = i;
+    const char32_t u = CodePointAt(text, i);
     if (u >= 0xD800 && u <= 0xDFFF) {
-      const bool pairs = u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-      if (!pairs) {
-        if (badUnit != nullptr) *badUnit = i;
-        return std::nullopt;
-      }
-      u = 0x10000 + ((u - 0xD800) << 10) + (std::uint32_t(text[++i]) - 0xDC00);
+      if (badUnit != nullptr) *badUnit = at;
+      return std::nullopt;
     }
     char bytes[4];
     out.append(bytes, EncodeCodePoint(u, bytes));

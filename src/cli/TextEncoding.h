@@ -18,6 +18,11 @@ std::optional<std::u16string> DecodeUtf8(std::string_view text);
 // out[0..n), n from 1 to 4.
 std::size_t EncodeCodePoint(char32_t cp, char (&out)[4]);
 
+// The character that begins at text[i]: the code point of a surrogate pair,
+// with `i` moved onto the pair's second unit, or the unit itself (a surrogate
+// without its partner too), `i` unchanged.
+char32_t CodePointAt(std::u16string_view text, std::size_t& i);
+
 // UTF-16 to UTF-8; a surrogate pair becomes one four-byte character. A
 // surrogate without its partner has no UTF-8 form: the result is then empty
 // and `badUnit`, when given, receives the position of that code unit.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <variant>
 
@@ -137,8 +138,9 @@ Problem ChooseCarrier(MmsChoices& page, const std::string& value) {
 std::variant<std::u16string, std::string> TypedText(const FieldInfo& f, std::string_view value) {
   const auto text = DecodeUtf8(value);
   if (!text) return std::string("not valid UTF-8");
-  for (const char16_t c : *text)
-    if (c > 0xFF) return Format("U+%04X does not fit the field's one byte per character", unsigned(c));
+  for (std::size_t i = 0; i < text->size(); ++i)
+    if (const char32_t c = CodePointAt(*text, i); c > 0xFF)
+      return Format("U+%04X does not fit the field's one byte per character", unsigned(c));
   if (text->size() > f.width) return msg::OverLength(f.width);
   return *text;
 }
@@ -309,8 +311,9 @@ std::variant<std::u16string, std::string> JsonText(const FieldInfo& f, const nlo
   const auto text = DecodeUtf8(value.get_ref<const std::string&>());
   if (!text) return std::string("not valid UTF-8");
   // show prints a stored byte of 0x80..0xFF as the code unit of its signed value.
-  for (const char16_t c : *text)
-    if (c > 0xFF && c < 0xFF80) return Format("U+%04X is no byte the field can hold", unsigned(c));
+  for (std::size_t i = 0; i < text->size(); ++i)
+    if (const char32_t c = CodePointAt(*text, i); c > 0xFF && (c < 0xFF80 || c > 0xFFFF))
+      return Format("U+%04X is no byte the field can hold", unsigned(c));
   if (text->size() > f.width) return msg::OverLength(f.width);
   return *text;
 }
@@ -419,11 +422,16 @@ CliResult<CameraConfig> ApplyJsonSettings(const CameraConfig& config, const nloh
   Refusals refusals;
   Named named;
   MmsChoices page;
+  // Names are taken in any case, so two keys can name one field; which of
+  // them counts would be a matter of their order.
+  std::map<const FieldInfo*, std::string> keyOf;
   for (const auto& [key, value] : settings.items()) {
     const FieldInfo* f = FieldNamed(key);
     Problem refusal;
     if (!f || f->kind == FieldKind::Reserved)
       refusal = "no such setting (see camtune-cli show --json)";
+    else if (const auto [earlier, first] = keyOf.emplace(f, key); !first)
+      refusal = "named twice, as \"" + earlier->second + "\" and \"" + key + "\"";
     else if (OnMmsPage(*f))
       refusal = ChooseOnPageFromJson(page, *f, value);
     else

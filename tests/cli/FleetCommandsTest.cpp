@@ -148,6 +148,7 @@ TEST_F(FleetTest, SetRefusesWhatTheDialogsRefuseAndChangesNothing) {
       {"\"CaptureInterval=5 hours\"", "error: CaptureInterval: give the unit as sec or min\n"},
       {"Timer1Off=maybe", "error: Timer1Off: give On or Off\n"},
       {"MmsApn=中国", "error: MmsApn: U+4E2D does not fit the field's one byte per character\n"},
+      {"MmsApn=a😀", "error: MmsApn: U+1F600 does not fit the field's one byte per character\n"},
       {"MmsPort=123456", "error: MmsPort: 输入的字符请不要多于 5 个。\n"},
       {"Fixed0C0=4", "error: Fixed0C0: set by the factory defaults; it cannot be changed\n"},
       {"Reserved008=1", "error: Reserved008: a reserved span; it keeps what the file holds\n"},
@@ -410,12 +411,15 @@ TEST_F(FleetTest, JsonRefusesUnknownKeysWrongTypesAndHiddenSecretsByName) {
       {R"({"ImageSize": 4})", "error: ImageSize: 4 is not an entry of its list (0..3)\n"},
       {R"({"CountryIndex": 36, "CarrierIndex": 8})", "error: CarrierIndex: 8 is not a carrier of the chosen country\n"},
       {R"({"MmsApn": 5})", "error: MmsApn: expected a text\n"},
+      {R"({"OrgName": "a😀"})", "error: OrgName: U+1F600 is no byte the field can hold\n"},
+      {R"({"MmsApn": "中"})", "error: MmsApn: U+4E2D is no byte the field can hold\n"},
       {R"({"MmsPort": "123456"})", "error: MmsPort: 输入的字符请不要多于 5 个。\n"},
       {R"({"SerialNumber": [1, 2, 3]})", "error: SerialNumber: expected four digits, such as [0, 0, 4, 2]\n"},
       {R"({"SerialNumber": [1, 2, 3, 10]})", "error: SerialNumber: expected four digits, such as [0, 0, 4, 2]\n"},
       {R"({"CameraPassword": null})", "error: CameraPassword: hidden (the JSON was made without --reveal)\n"},
       {R"({"Timer1Off": 0, "Timer1Start": 0, "Timer1Stop": 0})", "error: Timer1Start, Timer1Stop: Invalid timer!\n"},
       {R"([1, 2])", "error: the settings must be one JSON object keyed by field name\n"},
+      {R"({"OrgName": "A", "orgname": "B"})", "error: OrgName: named twice, as \"OrgName\" and \"orgname\"\n"},
   };
   const fs::path file = NewFile("menu.cfg");
   const std::string before = Slurp(file);
@@ -427,8 +431,28 @@ TEST_F(FleetTest, JsonRefusesUnknownKeysWrongTypesAndHiddenSecretsByName) {
     EXPECT_EQ(r.err, c.err);
     EXPECT_EQ(Slurp(file), before);
   }
-  std::ofstream(dir_ / "s.json", std::ios::trunc) << "{not json";
-  EXPECT_EQ(Cli("set " + file.string() + " --from-json " + (dir_ / "s.json").string()).status, 2);
+
+  // A text that is no JSON, or that gives one key twice in an object (the
+  // parser would keep the last silently), is not read at all.
+  const std::string json = (dir_ / "s.json").string();
+  const struct {
+    std::string json;
+    std::string err;
+  } unread[] = {
+      {"{not json", "error: " + json + " is not JSON\n"},
+      {R"({"OrgName": "A", "ImageSize": 1, "OrgName": "B"})",
+       "error: " + json + ": the key \"OrgName\" appears twice\n"},
+      {R"({"a": [1, {"b": {"x": 1, "x": 1}}]})",
+       "error: " + json + ": the key \"x\" appears twice in the object at /a/1/b\n"},
+  };
+  for (const auto& c : unread) {
+    SCOPED_TRACE(c.json);
+    std::ofstream(json, std::ios::trunc) << c.json;
+    const CliRun r = Cli("set " + file.string() + " --from-json " + json);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(Slurp(file), before);
+  }
 }
 
 // One file per row: the template with the row's values; an empty cell keeps

@@ -163,6 +163,58 @@ TEST_F(ReliabilityTest, SecretsComeFromAFileOrStandardInput) {
   EXPECT_EQ(twice.err, "error: SmtpPassword=@-: standard input ended before a line\n");
 }
 
+// Input that never ends (a device, a writer that goes on for ever, a line
+// without its end) is read up to its limit, then refused: the command ends
+// with a message and the file keeps its bytes. The run is bounded by the
+// system (timeout), so that a command that reads for ever fails the test
+// rather than hangs it; two minutes is far more than any machine needs.
+TEST_F(ReliabilityTest, EndlessInputIsRefusedAtItsLimit) {
+  const std::string f = NewFile("a.cfg", "DataOption=SMTP").string(), cli = CAMTUNE_CLI;
+  const std::string before = Slurp(f);
+  const std::string endlessLine = "while printf %s xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx; do :; done | ";
+  const std::string tooLong = "the input line is longer than 65536 bytes\n";
+  const struct {
+    std::string command, err;
+  } cases[] = {
+      {cli + " hash-password </dev/zero", "error: " + tooLong},
+      {endlessLine + cli + " hash-password", "error: " + tooLong},
+      {"yes | " + cli + " hash-password", "error: the password must be exactly 16 characters long; it has 1\n"},
+      {cli + " set " + f + " SmtpPassword=@- </dev/zero", "error: SmtpPassword=@-: " + tooLong},
+      {endlessLine + cli + " set " + f + " SmtpPassword=@-", "error: SmtpPassword=@-: " + tooLong},
+      {cli + " set " + f + " SmtpPassword=@/dev/zero", "error: cannot read /dev/zero: longer than 65536 bytes\n"},
+      {endlessLine + cli + " set " + f + " --from-json -", "error: cannot read -: longer than 1048576 bytes\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const CliRun r = RunCommand("timeout -s KILL 120 sh -c '" + c.command + "'", dir_ / "stderr.txt");
+    EXPECT_NE(r.status, 128 + SIGKILL) << "still reading after two minutes";
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(Slurp(f), before);
+  }
+}
+
+// A JSON text nested about as deep as its size allows, a key given twice at
+// the bottom: found and named within a 1 GiB address space, where a cost that
+// grew with the square of the depth would run out of memory (or, bounded by
+// the system as above, out of time).
+TEST_F(ReliabilityTest, ADuplicateKeyDeepInsideJsonIsFoundInBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+#endif
+  const std::string f = NewFile("a.cfg").string(), json = (dir_ / "deep.json").string();
+  constexpr std::size_t kDepth = 200000;
+  std::ofstream(json, std::ios::binary) << std::string(kDepth, '[') << R"({"k": 1, "k": 2})"
+                                        << std::string(kDepth, ']');
+  const CliRun r = RunCommand(
+      "ulimit -v 1048576 && timeout -s KILL 120 " + std::string(CAMTUNE_CLI) + " set " + f + " --from-json " + json,
+      dir_ / "stderr.txt");
+  EXPECT_NE(r.status, 128 + SIGKILL) << "still reading after two minutes";
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "error: " + json + ": the key \"k\" appears twice in the object nested 200001 levels deep\n");
+}
+
 // NAME=@- on a terminal: the prompt comes once echo is off, the typed line
 // never shows, and the terminal is as before afterwards. The process, which
 // holds the secret, is not dumpable: /proc gives the private files of such a

@@ -62,16 +62,20 @@ expect "a setting name, with = and no space" "$(lines ImageSize= '(nospace)')" \
   "$(offered "camtune-cli set menu.cfg ImageSi")"
 expect "a setting after another one" "$(lines Carrier= '(nospace)')" \
   "$(offered "camtune-cli set menu.cfg ImageSize=1 Carr")"
+# Provider= where the program reads the provider database (it has the providers command).
+if [[ $'\n'"$subcommands"$'\n' == *$'\n'providers$'\n'* ]]; then
+  expect "the provider setting" "$(lines Provider= '(nospace)')" "$(offered "camtune-cli set menu.cfg Prov")"
+fi
 expect "after --new and --from-json's file" "$(lines CaptureMode= CaptureInterval= '(nospace)')" \
   "$(offered "camtune-cli set --new menu.cfg --from-json a.json Capture")"
 expect "nothing after a setting's =" "" "$(offered "camtune-cli set menu.cfg ImageSize=")"
 
-# Every setting offered is one that show prints, or Carrier.
+# Every setting offered is one that show prints, or Carrier or Provider.
 "$cli" new ../defaults.cfg
 shown="$("$cli" show --json --reveal ../defaults.cfg | sed -n 's/^  "\([A-Za-z0-9]*\)": .*/\1=/p' | LC_ALL=C sort)"
 settings="$(offered "camtune-cli set menu.cfg " | grep -v '(nospace)')"
 expect "settings offered that show does not print" "" \
-  "$(LC_ALL=C comm -13 <(echo "$shown") <(echo "$settings") | grep -vx 'Carrier=')"
+  "$(LC_ALL=C comm -13 <(echo "$shown") <(echo "$settings") | grep -vx -e 'Carrier=' -e 'Provider=')"
 expect "settings offered" "true" "$([[ $(echo "$settings" | wc -l) -gt 40 ]] && echo true)"
 
 # zsh and fish read their scripts (where installed: the set-up installs both);
