@@ -31,16 +31,17 @@ namespace {
 // database needs: Debian 12's (mobile-broadband-provider-info 20230416) is
 // 362 kB long, holds 2,163 countries, providers and access points, nests its
 // elements 6 deep, has no text longer than 105 bytes and declares no entity.
-constexpr std::uintmax_t kLargestDatabase = std::uintmax_t{8} * 1024 * 1024;  // 23 times today's file
-constexpr std::size_t kLongestText = 4096;                                    // one value, or the text between two tags
-constexpr std::size_t kMostText = 8 * 1024 * 1024;  // every text and attribute value taken, all told
-constexpr std::size_t kMostEntries = 100'000;       // countries, providers and access points
-constexpr std::size_t kDeepest = 32;                // elements inside one another
+constexpr std::size_t kMiB = std::size_t{1024} * 1024;
+constexpr std::uintmax_t kLargestDatabase = 8 * kMiB;  // 23 times today's file
+constexpr std::size_t kLongestText = 4096;             // one value, or the text between two tags
+constexpr std::size_t kMostText = 8 * kMiB;            // every text and attribute value taken, all told
+constexpr std::size_t kMostEntries = 100'000;          // countries, providers and access points
+constexpr std::size_t kDeepest = 32;                   // elements inside one another
 // Expat's own guard against entities that expand to much more than the file
 // holds: from the first 1 MiB of output on (expat's default: 8 MiB), at most
 // 4 times the bytes read (its default: 100). A real database declares no
 // entity, and its few hundred kB never reach the threshold.
-constexpr unsigned long long kAmplificationFrom = 1024 * 1024;
+constexpr unsigned long long kAmplificationFrom = kMiB;
 constexpr float kMostAmplification = 4.0F;
 
 std::string TooLongText() { return "a text longer than " + std::to_string(kLongestText) + " bytes"; }
@@ -456,7 +457,7 @@ namespace {
 
 std::string TooLarge(const std::filesystem::path& path) {
   return "The file " + PathText(path) + " is too large to be a mobile provider database (over " +
-         std::to_string(kLargestDatabase / (1024 * 1024)) + " MiB).";
+         std::to_string(kLargestDatabase / kMiB) + " MiB).";
 }
 
 }  // namespace
@@ -488,7 +489,7 @@ ProviderLoad LoadProviderDatabase(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::string bytes;
   bytes.reserve(std::size_t(size));
-  std::array<char, 64 * 1024> piece{};
+  std::array<char, std::size_t{64} * 1024> piece{};
   while (in && bytes.size() <= kLargestDatabase) {
     in.read(piece.data(), std::streamsize(piece.size()));
     bytes.append(piece.data(), std::size_t(in.gcount()));

@@ -196,7 +196,7 @@ TEST(ProviderDatabase, CraftedFilesAreRefusedWithinBoundedMemory) {
       {"ten million nested elements", [&] { return database("", repeated("<a>", 10'000'000)); },
        "The file crafted.xml is too large to be a mobile provider database (over 8 MiB)."},
   };
-  constexpr long kPeakKiB = 200 * 1024;
+  constexpr long kPeakKiB = 200L * 1024;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const ChildRun run = RunInChild(ChildRights::AsTheTest, [&] {
