@@ -93,6 +93,12 @@ TEST_F(ProvidersCli, TheDatabasesTextsReachTheTerminalEscaped) {
     EXPECT_EQ(run.status, 0) << c.args << ": " << run.err;
     EXPECT_EQ(run.out, c.out) << c.args;
   }
+  // So do the refusals that name them.
+  const CliRun refused = Cli("set " + (dir_ / "menu.cfg").string() + " --new" + named + " Provider=zz/Nobody");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err,
+            "error: Provider: no provider \"Nobody\" of Fake\\x0AGB  United Kingdom in the provider database (see "
+            "camtune-cli providers ZZ)\n");
 }
 
 TEST_F(ProvidersCli, SetProviderSwitchesToManualAndStoresTheNineValues) {
