@@ -31,11 +31,12 @@ struct CommandShape {
 };
 
 // A positional word's kind, by its name in the command table: NAME=VALUE is a
-// setting, OUTDIR a folder, COUNTRY a catalogue entry, every other one a file.
+// setting, OUTDIR a folder, COUNTRY and PROVIDER entries of the catalogue or
+// the provider database, every other one a file.
 WordKind KindOf(const std::string& name) {
   if (name.find('=') != std::string::npos) return WordKind::Setting;
   if (name.ends_with("DIR")) return WordKind::Folder;
-  if (name == "COUNTRY") return WordKind::Other;
+  if (name == "COUNTRY" || name == "PROVIDER") return WordKind::Other;
   return WordKind::File;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "config/CameraConfig.h"
 
@@ -24,6 +25,13 @@ std::optional<std::string> CatalogueEntry(const FieldInfo& f, const CameraConfig
 // A text as the terminal shows it: printable ASCII as is, quotes and
 // backslashes escaped, anything else as the stored byte \xNN.
 std::string QuoteText(const std::u16string& text);
+
+// A UTF-8 text that camtune-cli did not write (the provider database's), as
+// it prints it: escaped as QuoteText escapes, without the quotes, and with
+// the printable characters beyond ASCII as they are. No control character
+// (C0, DEL, C1) reaches the terminal, so none can start a line of its own or
+// a command; a text that is not UTF-8 shows each byte beyond ASCII as \xNN.
+std::string PrintableText(std::string_view utf8);
 
 // printf into a std::string, for the short lines camtune-cli prints.
 template <class... Args>

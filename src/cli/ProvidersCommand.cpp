@@ -6,6 +6,7 @@
 
 #include "cli/CommandFiles.h"
 #include "cli/Console.h"
+#include "cli/FieldText.h"
 #include "config/CameraConfig.h"
 #include "config/ConfigLayout.h"
 #include "providers/ProviderParameters.h"
@@ -25,14 +26,19 @@ nlohmann::ordered_json ApnJson(const ProviderApn& apn) {
           {"mmsc", apn.mmsc}, {"proxy", apn.proxyHost}, {"proxyPort", apn.proxyPort}};
 }
 
+// A line holding the database's texts, or a message naming them: whatever
+// the file holds, it prints as one line and sends the terminal no command.
+// (A message about the file itself names its path as it is.)
+void PrintLine(std::ostream& out, const std::string& line) { out << PrintableText(line) << "\n"; }
+
 void PrintApn(const char* kind, const ProviderApn& apn) {
-  std::cout << kind << "  " << DescribeApn(apn);
-  if (!apn.username.empty()) std::cout << "  account " << apn.username;
-  if (!apn.password.empty()) std::cout << "  password " << apn.password;
-  if (!apn.mmsc.empty()) std::cout << "  MMSC " << apn.mmsc;
-  if (!apn.proxyHost.empty()) std::cout << "  proxy " << apn.proxyHost;
-  if (!apn.proxyPort.empty()) std::cout << "  port " << apn.proxyPort;
-  std::cout << "\n";
+  std::string line = kind + std::string("  ") + DescribeApn(apn);
+  if (!apn.username.empty()) line += "  account " + apn.username;
+  if (!apn.password.empty()) line += "  password " + apn.password;
+  if (!apn.mmsc.empty()) line += "  MMSC " + apn.mmsc;
+  if (!apn.proxyHost.empty()) line += "  proxy " + apn.proxyHost;
+  if (!apn.proxyPort.empty()) line += "  port " + apn.proxyPort;
+  PrintLine(std::cout, line);
 }
 
 const ProviderData* Data(ProviderDatabase& database) {
@@ -87,15 +93,15 @@ int RunProviders(ProviderDatabase& database, const std::string& country, const s
       if (json)
         out.push_back({{"code", c.code}, {"name", c.name}, {"providers", c.providers.size()}});
       else
-        std::cout << c.code << "  " << c.name << "  " << c.providers.size() << " provider"
-                  << (c.providers.size() == 1 ? "" : "s") << "\n";
+        PrintLine(std::cout, c.code + "  " + c.name + "  " + std::to_string(c.providers.size()) + " provider" +
+                                 (c.providers.size() == 1 ? "" : "s"));
     }
     if (json) std::cout << out.dump(2) << "\n";
     return kExitOk;
   }
   const auto c = OneCountry(*data, country);
   if (!c) {
-    std::cerr << "error: " << c.message().text << "\n";
+    PrintLine(std::cerr, "error: " + c.message().text);
     return kExitFileError;
   }
   if (provider.empty()) {
@@ -104,7 +110,7 @@ int RunProviders(ProviderDatabase& database, const std::string& country, const s
       if (json)
         out.push_back(p.name);
       else
-        std::cout << p.name << "\n";
+        PrintLine(std::cout, p.name);
     }
     if (json) std::cout << out.dump(2) << "\n";
     return kExitOk;
@@ -113,7 +119,7 @@ int RunProviders(ProviderDatabase& database, const std::string& country, const s
   // providers "Mineo" in Japan), told apart by their access points.
   const std::vector<const Provider*> found = FindProviders(**c, provider);
   if (found.empty()) {
-    std::cerr << "error: " << NoProvider(**c, provider) << "\n";
+    PrintLine(std::cerr, "error: " + NoProvider(**c, provider));
     return kExitFileError;
   }
   if (json) {
@@ -261,7 +267,10 @@ CliResult<std::vector<Setting>> ExpandProviderSettings(ProviderDatabase& databas
     }
     auto one = ExpandOne(database, s.value);
     if (!one) {
-      refusals.insert(refusals.end(), one.refusals().begin(), one.refusals().end());
+      // Once the database is read, a refusal may name its texts.
+      const bool named = database.Loaded() && database.Get().data;
+      for (const Refusal& r : one.refusals())
+        refusals.push_back({r.subject, named ? PrintableText(r.message) : r.message});
       continue;
     }
     expanded.insert(expanded.end(), one->begin(), one->end());

@@ -2,9 +2,13 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QThread>
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "config/OptionLists.h"
 #include "mms/CParamPwd.h"
@@ -40,6 +44,24 @@ std::vector<QString> Names(OptionList options) {
   for (const std::string_view o : options)
     names.push_back(Translated(QString::fromLatin1(o.data(), qsizetype(o.size()))));
   return names;
+}
+
+// The provider database, read on a thread of its own the first time: a large
+// or crafted file, or a slow disk, must not hold the window. Meanwhile the
+// windows repaint and show the busy cursor; what the user types or clicks
+// waits until the database is read.
+const ProviderLoad& ReadBesideTheWindow(ProviderDatabase& database) {
+  if (!database.Loaded()) {
+    const std::unique_ptr<QThread> reader(QThread::create([&database] { database.Get(); }));
+    QEventLoop waiting;
+    QObject::connect(reader.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    reader->start();
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    QGuiApplication::restoreOverrideCursor();
+    reader->wait();
+  }
+  return database.Get();
 }
 
 }  // namespace
@@ -251,7 +273,8 @@ void CMmsSetupDlg::OnBnClickedShowParameters() {
 
 void CMmsSetupDlg::OnBnClickedProviderDatabase() {
   if (IsAutoMode()) return;  // the button is disabled there; only a guard
-  const ProviderLoad& load = providers_.Get();
+  const ProviderLoad& load = ReadBesideTheWindow(providers_);
+  if (Ended()) return;  // closed by the window's close box meanwhile
   if (!load.data) {
     MessageBoxEx(nullptr, QString::fromStdString(load.error), QStringLiteral(" "), MsgIcon::Warning, MsgButtons::Ok,
                  kLanguageEnglishUs);

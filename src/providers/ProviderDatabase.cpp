@@ -1,6 +1,19 @@
 #include "providers/ProviderDatabase.h"
 
+// expat.h declares the bounds on entity expansion only where XML_DTD is
+// defined, as it is where expat itself is built (Debian's, and the one built
+// for Windows); a library built without it would fail to link, not run unbounded.
+#ifndef XML_DTD
+#define XML_DTD
+#endif
 #include <expat.h>
+
+// Expat bounds how far entities may expand from 2.4.0 on.
+#if XML_MAJOR_VERSION > 2 || (XML_MAJOR_VERSION == 2 && XML_MINOR_VERSION >= 4)
+#define EXPAT_BOUNDS_EXPANSION 1
+#else
+#define EXPAT_BOUNDS_EXPANSION 0
+#endif
 
 #include <algorithm>
 #include <array>
@@ -13,8 +26,25 @@
 namespace camtune {
 namespace {
 
-// Far above any real database (about 360 kB today): a file this large is not one.
-constexpr std::uintmax_t kLargestDatabase = std::uintmax_t{32} * 1024 * 1024;
+// What a file may make the reader keep or do is bounded, so that a crafted
+// file cannot take much memory or time. Each bound is far above what a real
+// database needs: Debian 12's (mobile-broadband-provider-info 20230416) is
+// 362 kB long, holds 2,163 countries, providers and access points, nests its
+// elements 6 deep, has no text longer than 105 bytes and declares no entity.
+constexpr std::size_t kMiB = std::size_t{1024} * 1024;
+constexpr std::uintmax_t kLargestDatabase = 8 * kMiB;  // 23 times today's file
+constexpr std::size_t kLongestText = 4096;             // one value, or the text between two tags
+constexpr std::size_t kMostText = 8 * kMiB;            // every text and attribute value taken, all told
+constexpr std::size_t kMostEntries = 100'000;          // countries, providers and access points
+constexpr std::size_t kDeepest = 32;                   // elements inside one another
+// Expat's own guard against entities that expand to much more than the file
+// holds: from the first 1 MiB of output on (expat's default: 8 MiB), at most
+// 4 times the bytes read (its default: 100). A real database declares no
+// entity, and its few hundred kB never reach the threshold.
+constexpr unsigned long long kAmplificationFrom = kMiB;
+constexpr float kMostAmplification = 4.0F;
+
+std::string TooLongText() { return "a text longer than " + std::to_string(kLongestText) + " bytes"; }
 
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -53,19 +83,32 @@ void SplitProxy(const std::string& proxy, ProviderApn& apn) {
 
 // What the parser is inside of. Elements it does not know are skipped with
 // everything in them, so a newer database with more kinds of entries still reads.
+// Past one of the bounds above, `refusal` says which, and the reader takes
+// nothing more.
 class Reader {
  public:
   ProviderData data;
   std::string rootName;
+  std::string refusal;
 
   void Start(std::string_view name, const XML_Char** attributes) {
     ++depth_;
     text_.clear();
+    if (std::size_t(depth_) > kDeepest) {
+      refusal = "elements nested deeper than " + std::to_string(kDeepest);
+      return;
+    }
     if (skipDepth_ != 0) return;
     const std::size_t level = std::size_t(depth_);
     if (level == 1) {
       rootName = name;
       if (name != "serviceproviders") skipDepth_ = depth_;
+      return;
+    }
+    const bool entry = (level == 2 && name == "country") || (level == 3 && inCountry_ && name == "provider") ||
+                       (level == 5 && inGsm_ && name == "apn");
+    if (entry && ++entries_ > kMostEntries) {
+      refusal = "more than " + std::to_string(kMostEntries) + " countries, providers and access points";
       return;
     }
     if (level == 2 && name == "country") {
@@ -82,10 +125,10 @@ class Reader {
       apn_ = ProviderApn{};
       apn_.apn = Trimmed(Attribute(attributes, "value"));
       apnLabel_ = {};
-      usages_.clear();
+      usage_ = {};
       inApn_ = true;
     } else if (level == 6 && inApn_ && name == "usage") {
-      usages_.push_back(Attribute(attributes, "type"));
+      usage_.Take(Attribute(attributes, "type"));
     } else if (!IsTextElement(level, name) && !(level == 6 && inApn_)) {
       skipDepth_ = depth_;  // an element of no interest: ignore it and its children
     }
@@ -135,13 +178,33 @@ class Reader {
   }
 
   void Text(std::string_view text) {
-    if (skipDepth_ == 0) text_.append(text);
+    if (skipDepth_ != 0) return;
+    if (text.size() > kLongestText - std::min(kLongestText, text_.size())) {
+      refusal = TooLongText();
+      return;
+    }
+    if (Taken(text.size())) text_.append(text);
   }
 
  private:
-  static std::string Attribute(const XML_Char** attributes, std::string_view key) {
-    for (std::size_t i = 0; attributes[i] != nullptr; i += 2)
-      if (key == attributes[i]) return attributes[i + 1];
+  // Counts `size` more bytes of text taken; false, with the refusal, past the bound.
+  bool Taken(std::size_t size) {
+    taken_ += size;
+    if (taken_ <= kMostText) return true;
+    refusal = "more than " + std::to_string(kMostText) + " bytes of text in all";
+    return false;
+  }
+
+  std::string Attribute(const XML_Char** attributes, std::string_view key) {
+    for (std::size_t i = 0; attributes[i] != nullptr; i += 2) {
+      if (key != attributes[i]) continue;
+      const std::string_view value = attributes[i + 1];
+      if (value.size() > kLongestText) {
+        refusal = TooLongText();
+        return {};
+      }
+      return Taken(value.size()) ? std::string(value) : std::string();
+    }
     return {};
   }
 
@@ -165,16 +228,18 @@ class Reader {
   // An access point serves data without a usage or with usage "internet"
   // (also the combined kinds); MMS with any usage that names "mms". "wap" and
   // "ia" (the network's attach point) are neither.
+  struct Usage {
+    bool given = false, data = false, mms = false;
+    void Take(std::string_view type) {
+      given = true;
+      data = data || type == "internet" || type.starts_with("mms-internet");
+      mms = mms || type.starts_with("mms");
+    }
+  };
   void FileApn() {
     if (apn_.apn.empty()) return;
-    bool forData = usages_.empty();
-    bool forMms = false;
-    for (const std::string& usage : usages_) {
-      forData = forData || usage == "internet" || usage.starts_with("mms-internet");
-      forMms = forMms || usage.starts_with("mms");
-    }
-    if (forData) provider_.dataApns.push_back(apn_);
-    if (forMms) provider_.mmsApns.push_back(apn_);
+    if (!usage_.given || usage_.data) provider_.dataApns.push_back(apn_);
+    if (usage_.mms) provider_.mmsApns.push_back(apn_);
   }
 
   int depth_ = 0;
@@ -184,7 +249,9 @@ class Reader {
   ProviderCountry country_;
   Provider provider_;
   ProviderApn apn_;
-  std::vector<std::string> usages_;
+  Usage usage_;
+  std::size_t entries_ = 0;
+  std::size_t taken_ = 0;  // bytes of text and attribute values taken so far
   Name countryName_, providerName_, apnLabel_;
 };
 
@@ -195,26 +262,54 @@ bool HasLanguage(const XML_Char** attributes) {
 }
 
 struct ParseState {
+  XML_Parser parser = nullptr;
   Reader reader;
   std::vector<bool> languages;  // per open element: whether it carries xml:lang
+  XML_Size refusedLine = 0;     // where the reader refused, 0 while it reads on
+
+  // After a refusal expat may still report what it had in hand: none of it counts.
+  bool Refused() const { return refusedLine != 0; }
+  // Stops the parse once the reader has refused.
+  void Check() {
+    if (reader.refusal.empty() || Refused()) return;
+    refusedLine = XML_GetCurrentLineNumber(parser);
+    XML_StopParser(parser, XML_FALSE);
+  }
 };
 
 void XMLCALL OnStart(void* user, const XML_Char* name, const XML_Char** attributes) {
   auto* state = static_cast<ParseState*>(user);
+  if (state->Refused()) return;
   state->languages.push_back(HasLanguage(attributes));
   state->reader.Start(name, attributes);
+  state->Check();
 }
 
 void XMLCALL OnEnd(void* user, const XML_Char* name) {
   auto* state = static_cast<ParseState*>(user);
+  if (state->Refused()) return;
   const bool hasLanguage = !state->languages.empty() && state->languages.back();
   if (!state->languages.empty()) state->languages.pop_back();
   state->reader.End(name, hasLanguage);
 }
 
 void XMLCALL OnText(void* user, const XML_Char* text, int length) {
-  static_cast<ParseState*>(user)->reader.Text(std::string_view(text, std::size_t(length)));
+  auto* state = static_cast<ParseState*>(user);
+  if (state->Refused()) return;
+  state->reader.Text(std::string_view(text, std::size_t(length)));
+  state->Check();
 }
+
+#if !EXPAT_BOUNDS_EXPANSION
+// An expat without a bound on entity expansion: a declared entity, which no
+// real database has, is refused.
+void XMLCALL OnEntityDeclaration(void* user, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
+                                 const XML_Char*, const XML_Char*, const XML_Char*) {
+  auto* state = static_cast<ParseState*>(user);
+  if (state->reader.refusal.empty()) state->reader.refusal = "an entity declaration";
+  state->Check();
+}
+#endif
 
 std::string PathText(const std::filesystem::path& path) {
   const auto u8 = path.u8string();
@@ -284,40 +379,96 @@ std::vector<std::size_t> FindApns(const std::vector<ProviderApn>& apns, std::str
   return found;
 }
 
-ProviderLoad ParseProviderDatabase(std::string_view xml, const std::filesystem::path& origin) {
-  ProviderLoad load;
-  load.path = origin;
-  // Expat reads no external DTD or entity (the file's DOCTYPE names one) and
-  // limits entity expansion, so a crafted file cannot make it fetch or balloon.
-  XML_Parser parser = XML_ParserCreate("UTF-8");
-  if (parser == nullptr) {
-    load.error = "Not enough memory to read the mobile provider database.";
+namespace {
+
+// One parse, fed a piece at a time.
+class Parse {
+ public:
+  explicit Parse(const std::filesystem::path& origin) : origin_(origin) {
+    // Expat reads no external DTD or entity (the file's DOCTYPE names one), so
+    // a crafted file cannot make it fetch anything.
+    state_.parser = XML_ParserCreate("UTF-8");
+    if (state_.parser == nullptr) return;
+    XML_SetUserData(state_.parser, &state_);
+    XML_SetElementHandler(state_.parser, OnStart, OnEnd);
+    XML_SetCharacterDataHandler(state_.parser, OnText);
+#if EXPAT_BOUNDS_EXPANSION
+    XML_SetBillionLaughsAttackProtectionActivationThreshold(state_.parser, kAmplificationFrom);
+    XML_SetBillionLaughsAttackProtectionMaximumAmplification(state_.parser, kMostAmplification);
+#else
+    XML_SetEntityDeclHandler(state_.parser, OnEntityDeclaration);
+#endif
+  }
+  ~Parse() {
+    if (state_.parser != nullptr) XML_ParserFree(state_.parser);
+  }
+  Parse(const Parse&) = delete;
+  Parse& operator=(const Parse&) = delete;
+
+  // False once the parse has failed: Result() says why.
+  bool Feed(std::string_view bytes, bool last) {
+    if (state_.parser == nullptr || failed_) return false;
+    failed_ = XML_Parse(state_.parser, bytes.data(), int(bytes.size()), last ? XML_TRUE : XML_FALSE) != XML_STATUS_OK;
+    return !failed_;
+  }
+
+  ProviderLoad Result() {
+    ProviderLoad load;
+    load.path = origin_;
+    if (state_.parser == nullptr) {
+      load.error = "Not enough memory to read the mobile provider database.";
+    } else if (state_.Refused()) {
+      load.error = Refusal(state_.refusedLine, state_.reader.refusal);
+    } else if (failed_ && XML_GetErrorCode(state_.parser) == XML_ERROR_AMPLIFICATION_LIMIT_BREACH) {
+      std::ostringstream reason;
+      reason << "entities that expand to more than " << kMostAmplification << " times the file's text";
+      load.error = Refusal(XML_GetCurrentLineNumber(state_.parser), reason.str());
+    } else if (failed_) {
+      std::ostringstream out;
+      out << "The mobile provider database " << PathText(origin_) << " is damaged (line "
+          << XML_GetCurrentLineNumber(state_.parser) << ": " << XML_ErrorString(XML_GetErrorCode(state_.parser))
+          << ").";
+      load.error = out.str();
+    } else if (state_.reader.rootName != "serviceproviders") {
+      load.error = "The file " + PathText(origin_) + " is no mobile provider database (it holds <" +
+                   state_.reader.rootName + ">, not <serviceproviders>).";
+    } else if (state_.reader.data.countries.empty()) {
+      load.error = "The mobile provider database " + PathText(origin_) + " lists no provider with an access point.";
+    } else {
+      load.data = std::move(state_.reader.data);
+    }
     return load;
   }
-  ParseState state;
-  XML_SetUserData(parser, &state);
-  XML_SetElementHandler(parser, OnStart, OnEnd);
-  XML_SetCharacterDataHandler(parser, OnText);
-  const bool parsed = XML_Parse(parser, xml.data(), int(xml.size()), XML_TRUE) == XML_STATUS_OK;
-  std::string failure;
-  if (!parsed) {
-    std::ostringstream out;
-    out << "The mobile provider database " << PathText(origin) << " is damaged (line "
-        << XML_GetCurrentLineNumber(parser) << ": " << XML_ErrorString(XML_GetErrorCode(parser)) << ").";
-    failure = out.str();
+
+ private:
+  std::string Refusal(XML_Size line, const std::string& reason) const {
+    return "The mobile provider database " + PathText(origin_) + " is refused (line " + std::to_string(line) + ": " +
+           reason + ", far beyond a real one).";
   }
-  XML_ParserFree(parser);
-  if (!parsed) {
-    load.error = failure;
-  } else if (state.reader.rootName != "serviceproviders") {
-    load.error = "The file " + PathText(origin) + " is no mobile provider database (it holds <" +
-                 state.reader.rootName + ">, not <serviceproviders>).";
-  } else if (state.reader.data.countries.empty()) {
-    load.error = "The mobile provider database " + PathText(origin) + " lists no provider with an access point.";
-  } else {
-    load.data = std::move(state.reader.data);
-  }
-  return load;
+
+  std::filesystem::path origin_;
+  ParseState state_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+namespace {
+
+std::string TooLarge(const std::filesystem::path& path) {
+  return "The file " + PathText(path) + " is too large to be a mobile provider database (over " +
+         std::to_string(kLargestDatabase / kMiB) + " MiB).";
+}
+
+}  // namespace
+
+ProviderLoad ParseProviderDatabase(std::string_view xml, const std::filesystem::path& origin) {
+  if (xml.size() > kLargestDatabase) return {std::nullopt, TooLarge(origin), origin};
+  // In one piece: expat 2.5 scans an unfinished token again with every further
+  // piece, so a long one fed in small pieces would cost time by its square.
+  Parse parse(origin);
+  parse.Feed(xml, true);
+  return parse.Result();
 }
 
 ProviderLoad LoadProviderDatabase(const std::filesystem::path& path) {
@@ -330,12 +481,20 @@ ProviderLoad LoadProviderDatabase(const std::filesystem::path& path) {
     return load;
   }
   if (size > kLargestDatabase) {
-    load.error = "The file " + PathText(path) + " is too large to be a mobile provider database.";
+    load.error = TooLarge(path);
     return load;
   }
+  // Read to its end, which may lie further than its size said a moment ago,
+  // but not past the bound.
   std::ifstream in(path, std::ios::binary);
-  std::string bytes(std::size_t(size), '\0');
-  if (!in || !in.read(bytes.data(), std::streamsize(bytes.size()))) {
+  std::string bytes;
+  bytes.reserve(std::size_t(size));
+  std::array<char, std::size_t{64} * 1024> piece{};
+  while (in && bytes.size() <= kLargestDatabase) {
+    in.read(piece.data(), std::streamsize(piece.size()));
+    bytes.append(piece.data(), std::size_t(in.gcount()));
+  }
+  if (!in && !in.eof()) {
     load.error = "The mobile provider database " + PathText(path) + " cannot be read.";
     return load;
   }

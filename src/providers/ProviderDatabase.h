@@ -66,10 +66,15 @@ struct ProviderLoad {
   std::filesystem::path path;  // the file read (or tried last)
 };
 
-// Parses a database held in memory; `origin` names it in messages.
+// Parses a database held in memory; `origin` names it in messages. What a
+// file may make the reader keep is bounded (its size, the length of a text and
+// of all of them, the number of entries, the nesting, how far entities expand),
+// each bound far above a real database: past one, the error names it and the
+// line where the reader stopped.
 ProviderLoad ParseProviderDatabase(std::string_view xml, const std::filesystem::path& origin);
 
-// Reads and parses one file.
+// Reads and parses one file, refusing one larger than a database can be
+// before reading it.
 ProviderLoad LoadProviderDatabase(const std::filesystem::path& path);
 
 // Where a database is looked for, first match wins:

@@ -64,6 +64,43 @@ TEST_F(ProvidersCli, ListsCountriesProvidersAndAccessPoints) {
   }
 }
 
+// The database's texts are the file's, not ours: a line break or a control
+// character in them is printed escaped, never raw, so that a crafted name can
+// neither fake a line nor send the terminal a command.
+TEST_F(ProvidersCli, TheDatabasesTextsReachTheTerminalEscaped) {
+  const fs::path database = dir_ / "crafted.xml";
+  std::ofstream(database) << "<serviceproviders><country code=\"zz\"><name>Fake&#10;GB  United Kingdom</name>\n"
+                             "<provider><name>Red&#x9b;31m</name><gsm><apn value=\"r\"/></gsm></provider>\n"
+                             "<provider><name>Back \\ Slash</name><gsm><apn value=\"web&#13;fake\">\n"
+                             "<username>a&#x85;b</username></apn></gsm></provider>\n"
+                             "<provider><name>M\xC3\xB3vil</name><gsm><apn value=\"m\"/></gsm></provider>\n"
+                             "</country></serviceproviders>\n";
+  const std::string named = " --database " + database.string();
+  struct Case {
+    std::string args, out;
+  };
+  const Case cases[] = {
+      {"providers", "ZZ  Fake\\x0AGB  United Kingdom  3 providers\n"},
+      {"providers zz", "Red\\x9B31m\nBack \\\\ Slash\nM\xC3\xB3vil\n"},
+      {"providers zz \"Back \\ Slash\"", "data  web\\x0Dfake  account a\\x85b\n"},
+      // JSON escapes by its own rules: the line break as \n.
+      {"providers --json",
+       "[\n  {\n    \"code\": \"ZZ\",\n    \"name\": \"Fake\\nGB  United Kingdom\",\n"
+       "    \"providers\": 3\n  }\n]\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(c.args + named);
+    EXPECT_EQ(run.status, 0) << c.args << ": " << run.err;
+    EXPECT_EQ(run.out, c.out) << c.args;
+  }
+  // So do the refusals that name them.
+  const CliRun refused = Cli("set " + (dir_ / "menu.cfg").string() + " --new" + named + " Provider=zz/Nobody");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err,
+            "error: Provider: no provider \"Nobody\" of Fake\\x0AGB  United Kingdom in the provider database (see "
+            "camtune-cli providers ZZ)\n");
+}
+
 TEST_F(ProvidersCli, SetProviderSwitchesToManualAndStoresTheNineValues) {
   const fs::path out = dir_ / "menu.cfg";
   const CliRun run = Cli("set " + out.string() + " --new " + kDatabase + " \"Provider=GB/Vodafone/pp.vodafone.co.uk\"");

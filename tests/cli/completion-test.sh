@@ -58,6 +58,7 @@ expect "set's long options, as its help lists them" "$(lines $set_options)" "$(o
 expect "file names for a file" "$(lines a.json cameras.csv cards menu.cfg)" "$(offered "camtune-cli diff menu.cfg ")"
 expect "a file name for --from-json" "a.json" "$(offered "camtune-cli set menu.cfg --from-json a")"
 expect "folders only for batch's OUTDIR" "cards" "$(offered "camtune-cli batch menu.cfg cameras.csv ")"
+expect "no file names for a country or a provider" "" "$(offered "camtune-cli providers GB ")"
 expect "a setting name, with = and no space" "$(lines ImageSize= '(nospace)')" \
   "$(offered "camtune-cli set menu.cfg ImageSi")"
 expect "a setting after another one" "$(lines Carrier= '(nospace)')" \

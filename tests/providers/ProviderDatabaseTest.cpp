@@ -6,12 +6,16 @@
 #ifdef _WIN32
 #include <process.h>
 #else
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include "ChildProcess.h"
 #endif
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -141,6 +145,84 @@ TEST(ProviderDatabase, DamagedForeignOrMissingFilesSaySo) {
   EXPECT_EQ(
       missing.error,
       "The mobile provider database /nonexistent/serviceproviders.xml cannot be read: No such file or directory.");
+}
+
+#ifndef _WIN32
+// Crafted files, each refused with the bound it passed and without taking
+// much memory: each is read in a child whose peak size getrusage reports.
+// Without the bounds, the entities alone take over 2 GB.
+TEST(ProviderDatabase, CraftedFilesAreRefusedWithinBoundedMemory) {
+  const auto repeated = [](std::string_view piece, std::size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+  };
+  const std::string provider = "<provider><name>P</name><gsm><apn value=\"a\"/></gsm></provider>";
+  const auto database = [&](std::string_view doctype, std::string_view inCountry) {
+    return "<?xml version=\"1.0\"?>\n" + std::string(doctype) + "<serviceproviders>\n<country code=\"gb\">" +
+           std::string(inCountry) + provider + "</country></serviceproviders>\n";
+  };
+  // An entity expanding 97 times, just under expat's own guard: 7.5 MB
+  // of references would make 730 MB of text, skipped or kept.
+  const std::string entity = "<!DOCTYPE serviceproviders [<!ENTITY e \"" + std::string(290, 'y') + "\">]>\n";
+  // Four bytes for three: under the guard, and each name short, but all of them too much.
+  const std::string small = "<!DOCTYPE serviceproviders [<!ENTITY e \"yyyy\">]>\n";
+  const std::string smallNames = repeated("<provider><name>" + repeated("&e;", 1000) + "</name></provider>", 2600);
+  const std::string refused = "The mobile provider database crafted.xml is refused ";
+  struct Case {
+    const char* what;
+    std::function<std::string()> xml;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"entities in a skipped element",
+       [&] { return database(entity, "<unknown>" + repeated("&e;", 2'500'000) + "</unknown>"); },
+       refused + "(line 4: entities that expand to more than 4 times the file's text, far beyond a real one)."},
+      {"entities in a name",
+       [&] { return database(entity, "<provider><name>" + repeated("&e;", 2'500'000) + "</name></provider>"); },
+       refused + "(line 4: a text longer than 4096 bytes, far beyond a real one)."},
+      {"a long name", [&] { return database("", "<provider><name>" + std::string(7'000'000, 'n') + "</name>"); },
+       refused + "(line 3: a text longer than 4096 bytes, far beyond a real one)."},
+      {"a long attribute",
+       [&] { return database("", "<provider><gsm><apn value=\"" + std::string(5000, 'a') + "\">"); },
+       refused + "(line 3: a text longer than 4096 bytes, far beyond a real one)."},
+      {"many short names", [&] { return database(small, smallNames); },
+       refused + "(line 4: more than 8388608 bytes of text in all, far beyond a real one)."},
+      {"a million nested elements", [&] { return database("", repeated("<a>", 1'000'000)); },
+       refused + "(line 3: elements nested deeper than 32, far beyond a real one)."},
+      {"too many providers", [&] { return database("", repeated(provider, 120'000)); },
+       refused + "(line 3: more than 100000 countries, providers and access points, far beyond a real one)."},
+      {"ten million nested elements", [&] { return database("", repeated("<a>", 10'000'000)); },
+       "The file crafted.xml is too large to be a mobile provider database (over 8 MiB)."},
+  };
+  constexpr long kPeakKiB = 200L * 1024;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ChildRun run = RunInChild(ChildRights::AsTheTest, [&] {
+      const ProviderLoad load = ParseProviderDatabase(c.xml(), "crafted.xml");
+      return load.data ? std::string("read") : load.error;
+    });
+    ASSERT_TRUE(run.ran) << run.failure;
+    EXPECT_EQ(run.output, c.error);
+    // The peak of every child so far: the first row past the bound is the one at fault.
+    rusage usage{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, kPeakKiB) << "KiB at the peak";
+  }
+}
+#endif
+
+// The system's own database, where it is installed, is read whole.
+TEST(ProviderDatabase, ReadsTheSystemsDatabase) {
+  if (!std::filesystem::exists(kSystemProviderDatabase))
+    GTEST_SKIP() << kSystemProviderDatabase << " is not installed (package mobile-broadband-provider-info)";
+  const ProviderLoad load = LoadProviderDatabase(kSystemProviderDatabase);
+  ASSERT_TRUE(load.data) << load.error;
+  EXPECT_GT(load.data->countries.size(), 100u);
+  const ProviderCountry* gb = load.data->FindCountry("GB");
+  ASSERT_NE(gb, nullptr);
+  EXPECT_FALSE(gb->providers.empty());
 }
 
 int ProcessId() {
