@@ -61,6 +61,10 @@ struct LockWait {
 void SetLockWait(LockWait wait);
 const LockWait& CurrentLockWait();
 
+// What a save returns, with lockTimedOut, when the wait ran out: "<path>:
+// another program holds the file (gave up after 30 s); nothing was written".
+WriteResult LockTimedOut(const std::string& path);
+
 // An exclusive lock on an existing file, held for a whole read-modify-write so
 // that two programs changing one file at the same time cannot lose either's
 // change: the second waits for the first. Released when the object goes. On

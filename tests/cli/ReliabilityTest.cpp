@@ -122,7 +122,7 @@ TEST_F(ReliabilityTest, SetWaitsForTheLockSoNoUpdateIsLost) {
   std::optional<FileLock> lock = FileLock::Acquire(f.string());
   ASSERT_TRUE(lock->held());
   const pid_t child = Start({"set", f.string(), "SerialNumber=1234"});
-  const BlockedWait wait = WaitUntilBlockedIn(child, SYS_flock);
+  const BlockedWait wait = WaitUntilBlockedIn(child, SYS_clock_nanosleep);
   ASSERT_TRUE(wait.failure.empty()) << wait.failure;
   EXPECT_TRUE(wait.blocked) << "set did not wait for the lock";
   CameraConfig config;

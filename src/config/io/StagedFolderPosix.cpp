@@ -1,0 +1,417 @@
+// StagedFolder over POSIX calls: a batch's files staged without their names,
+// then named in one short run.
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "config/FileIo.h"
+#include "config/FileIoCommon.h"
+#include "config/io/ExistingFilePosix.h"
+#include "config/io/SavePolicy.h"
+#include "config/io/SignalCleanup.h"
+#include "config/io/SingleSavePosix.h"
+#include "config/io/StaleSweep.h"
+#include "config/io/SysPosix.h"
+#include "config/io/TemporaryPosix.h"
+
+namespace camtune {
+
+using namespace file_io;
+
+namespace {
+
+// Room for a batch of `files` unnamed files: each is kept open until it is
+// named, and an existing file's lock is held while it is replaced. The soft
+// limit of open files is raised as far as the hard one allows; no more files
+// than this are kept, which the kernel holds in memory.
+bool RoomForOpenFiles(std::size_t files) {
+  constexpr std::size_t kMostOpenFiles = 65536;
+  constexpr rlim_t kSpare = 64;  // for everything else the program opens
+  if (files > kMostOpenFiles) return false;
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+  const rlim_t wanted = 2 * rlim_t(files) + kSpare;
+  if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= wanted) return true;
+  if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < wanted) return false;
+  limit.rlim_cur = wanted;
+  return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
+// Copies a staged file into the existing file `path`, written in place.
+WriteResult WriteStagedInPlace(int staged, const std::string& path) {
+  struct stat st {};
+  if (staged < 0 || ::fstat(staged, &st) != 0) return Failed(path, errno);
+  std::vector<std::uint8_t> bytes(std::size_t(st.st_size));
+  std::size_t got = 0;
+  if (const int err = ReadFully(staged, bytes, got); err != 0) return Failed(path, err);
+  if (got != bytes.size()) return Failed(path, ShortRead(got, bytes.size()));
+  return WriteInPlace(path, path, bytes);
+}
+
+// Makes the hidden folder `name` and locks it, so that a later save knows it
+// for a live batch's. A save that finds it before it is locked takes it for a
+// killed batch's and removes it: then it is made again. 0 or the cause;
+// `exists` is set once the folder is this batch's to remove.
+int MakeLockedFolder(int parent, const std::string& name, std::unique_ptr<Descriptor>& made, bool& exists) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    // Only a folder this batch made itself may still be there, on its way out.
+    if (::mkdirat(parent, name.c_str(), 0777) != 0 && (errno != EEXIST || attempt == 0)) return errno;
+    exists = true;
+    Step("batch folder made");
+    auto folder = std::make_unique<Descriptor>(OpenAt(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
+    if (!folder->valid()) {
+      if (errno == ENOENT) continue;
+      return errno;
+    }
+    // Waits for a save that is removing it; a folder removed has no links.
+    while (::flock(folder->get(), LOCK_EX) != 0) {
+      if (errno != EINTR) return errno;
+    }
+    struct stat st {};
+    if (::fstat(folder->get(), &st) != 0) return errno;
+    if (st.st_nlink > 0) {
+      made = std::move(folder);
+      return 0;
+    }
+  }
+  return EEXIST;
+}
+
+}  // namespace
+
+struct StagedFolder::State {
+  std::string path;
+  std::unique_ptr<Descriptor> folder;  // declared first: the marker's removal needs it
+  // Locked while the batch lives. Named only with named temporaries (FAT):
+  // unnamed files, and a hidden folder, hold their own locks.
+  std::unique_ptr<Temporary> marker;
+  bool unnamed = false;      // staged as unnamed files, kept open in `files`
+  bool hiddenNames = false;  // some of them have been given hidden names
+  std::uint32_t staged = 0, named = 0;
+  struct File {
+    int fd = -1;  // an unnamed file, open until named; -1 once named
+    bool inPlace = false;
+    bool overAName = false;              // a rename gives it its name over what has it
+    std::optional<FileIdentity> locked;  // the existing regular file it writes, locked at Commit
+  };
+  std::vector<File> files;
+  // A folder not made yet: `folder` is then where it goes, and the files are
+  // gathered in a hidden folder there, renamed whole to `newFolder` at last.
+  std::string newFolder;
+  bool gathering = false;  // the hidden folder exists
+  // SIGINT, SIGTERM and SIGHUP wait from the start of the last run of names
+  // until its end, or until what it left is cleared away.
+  std::optional<EndingSignalsHeld> signalsHeld;
+
+  std::string Hidden(std::uint32_t index) const {
+    TemporaryNameBuffer name;
+    FormatTemporaryName(name, marker->series(), index);
+    return name;
+  }
+  // The series of this batch's hidden names, watched for the signals that end
+  // the program. With named temporaries the marker is named, so that a later
+  // save knows them for those of a live writer.
+  int NameMarker() {
+    if (unnamed) {
+      marker->WatchUnnamed();
+      return 0;
+    }
+    return marker->unnamed() ? marker->NameHidden() : 0;
+  }
+  // A hidden name for the unnamed file `index`. 0 or the cause.
+  int LinkHidden(std::uint32_t index);
+  WriteResult LockExisting(const std::vector<std::string>& names, std::vector<FileLock>& locks) const;
+  WriteResult Name(const std::function<std::string()>& nextName);
+  WriteResult GatherNewFolder(const std::function<std::string()>& nextName);
+};
+
+// The new folder appears with every file or not at all: the files get their
+// names in a hidden folder, which is flushed, then renamed to the folder's name.
+WriteResult StagedFolder::State::GatherNewFolder(const std::function<std::string()>& nextName) {
+  const int dir = folder->get();
+  if (const int err = NameMarker(); err != 0) return Failed(path, err);
+  const std::string hidden = Hidden(kFolderIndex);
+  std::unique_ptr<Descriptor> made;
+  if (const int err = MakeLockedFolder(dir, hidden, made, gathering); err != 0) return Failed(path, err);
+  signalsHeld.emplace();
+  const Descriptor& gathered = *made;
+  for (; named < staged; ++named) {
+    const std::string name = nextName();
+    File& file = files[named];
+    int err = 0;
+    if (unnamed)
+      err = LinkUnnamed(file.fd, gathered.get(), name.c_str());
+    else if (::renameat(dir, Hidden(named).c_str(), gathered.get(), name.c_str()) != 0)
+      err = errno;
+    if (err == 0 && unnamed && ::close(std::exchange(file.fd, -1)) != 0) err = errno;
+    if (err != 0) return Failed(path + "/" + name, err);
+  }
+  if (const int err = SyncFolder(gathered.get()); err != 0) return Failed(path, FolderNotFlushed(Reason(err)));
+  Step("batch folder gathered");
+  // Fails rather than merge with a folder someone made meanwhile and filled.
+  if (::renameat(dir, hidden.c_str(), dir, newFolder.c_str()) != 0) return Failed(path, errno);
+  gathering = false;
+  if (const int err = SyncFolder(dir); err != 0) return Unconfirmed(path, FolderNotFlushed(Reason(err)));
+  return {true, {}};
+}
+
+int StagedFolder::State::LinkHidden(std::uint32_t index) {
+  if (const int err = NameMarker(); err != 0) return err;
+  hiddenNames = true;
+  marker->guard().Cover(0, staged);
+  return LinkUnnamed(files[index].fd, folder->get(), Hidden(index).c_str());
+}
+
+// Each existing file's lock, taken once and in one order (by device and
+// inode), so that two batches listing the same files in other orders cannot
+// wait for each other.
+WriteResult StagedFolder::State::LockExisting(const std::vector<std::string>& names,
+                                              std::vector<FileLock>& locks) const {
+  std::map<FileIdentity, std::uint32_t> byIdentity;
+  for (std::uint32_t i = 0; i < staged; ++i)
+    if (files[i].locked) byIdentity.emplace(*files[i].locked, i);
+  for (const auto& [identity, i] : byIdentity) {
+    const std::string file = path + "/" + names[i];
+    locks.push_back(FileLock::Acquire(file));
+    if (locks.back().timedOut()) return LockTimedOut(file);
+  }
+  return {true, {}};
+}
+
+// Everything that may wait or fail is done before the first name changes (the
+// names read, the locks taken, hidden names made), so that the folder changes
+// in one short run, which no signal cuts in two. A file that replaces another
+// swaps names with it, so that the old one stays under the hidden name until
+// the run has ended; a step that fails puts back what the run changed, and
+// where that fails too, says which files are new. Files written in place follow.
+WriteResult StagedFolder::State::Name(const std::function<std::string()>& nextName) {
+  const int dir = folder->get();
+  std::vector<std::string> names(staged);
+  for (std::uint32_t i = named; i < staged; ++i) names[i] = nextName();
+  std::vector<FileLock> locks;
+  if (WriteResult locked = LockExisting(names, locks); !locked.ok) return locked;
+  // A link cannot replace a file: a file that replaces one gets a hidden name first.
+  for (std::uint32_t i = named; i < staged; ++i) {
+    if (!unnamed || files[i].inPlace || !files[i].overAName) continue;
+    if (const int err = LinkHidden(i); err != 0) return Failed(path + "/" + names[i], err);
+  }
+  Step("batch ready to name");
+  signalsHeld.emplace();
+  // How each file got its name, and so how it gives it back.
+  enum class How { Linked, Moved, Swapped, Replaced };
+  std::vector<std::pair<std::uint32_t, How>> done;
+  const auto giveBack = [&](std::uint32_t i, How how) {
+    const char* name = names[i].c_str();
+    switch (how) {
+      case How::Linked: return ::unlinkat(dir, name, 0) == 0;
+      case How::Moved: return ::renameat(dir, name, dir, Hidden(i).c_str()) == 0;
+      case How::Swapped: return SwapNames(dir, Hidden(i).c_str(), name) == 0;
+      case How::Replaced: break;  // the old file is gone
+    }
+    return false;
+  };
+  for (std::uint32_t i = named; i < staged; ++i) {
+    File& file = files[i];
+    if (file.inPlace) continue;
+    const std::string hidden = Hidden(i);
+    const char* name = names[i].c_str();
+    int err = 0;
+    How how = How::Moved;
+    if (unnamed && !file.overAName) {
+      err = LinkUnnamed(file.fd, dir, name);
+      how = How::Linked;
+      // A new name someone made meanwhile is replaced, as a rename replaces it.
+      if (err == EEXIST) {
+        file.overAName = true;
+        err = LinkHidden(i);
+      }
+    }
+    if (err == 0 && file.overAName) {
+      how = How::Swapped;
+      err = SwapNames(dir, hidden.c_str(), name);
+      if (err == ENOTSUP) {  // a file system that cannot swap: the old file goes at once
+        how = How::Replaced;
+        err = ::renameat(dir, hidden.c_str(), dir, name) == 0 ? 0 : errno;
+      }
+    } else if (err == 0 && how == How::Moved && ::renameat(dir, hidden.c_str(), dir, name) != 0) {
+      err = errno;
+    }
+    if (err == 0) {
+      done.emplace_back(i, how);
+      Step("batch file named");
+      continue;
+    }
+    std::string stillNew;
+    for (auto j = done.rbegin(); j != done.rend(); ++j)
+      if (!giveBack(j->first, j->second)) stillNew += (stillNew.empty() ? "" : ", ") + names[j->first];
+    WriteResult failed = Failed(path + "/" + names[i], err);
+    if (!done.empty())
+      failed.error += stillNew.empty() ? "; the files named before it were put back"
+                                       : "; these files are new, the others are as they were: " + stillNew;
+    return failed;
+  }
+  // The run has ended: the old files it kept go.
+  for (const auto& [i, how] : done)
+    if (how == How::Swapped) ::unlinkat(dir, Hidden(i).c_str(), 0);
+  for (std::uint32_t i = named; i < staged; ++i) {
+    if (!files[i].inPlace) continue;
+    const Descriptor hidden(unnamed ? -1 : OpenAt(dir, Hidden(i), O_RDONLY));
+    const int bytes = unnamed ? files[i].fd : hidden.get();
+    if (WriteResult written = WriteStagedInPlace(bytes, path + "/" + names[i]); !written.ok) return written;
+    if (!unnamed) ::unlinkat(dir, Hidden(i).c_str(), 0);
+  }
+  named = staged;
+  for (File& file : files)
+    if (file.fd >= 0 && ::close(std::exchange(file.fd, -1)) != 0) return Unconfirmed(path, Reason(errno));
+  return {true, {}};
+}
+
+StagedFolder::StagedFolder() : state_(std::make_unique<State>()) {}
+
+StagedFolder::~StagedFolder() {
+  State& s = *state_;
+  for (const State::File& file : s.files)
+    if (file.fd >= 0) ::close(file.fd);
+  if (s.marker) {
+    // Named files have hidden names from the start; unnamed ones once given them.
+    if (!s.unnamed || s.hiddenNames)
+      for (std::uint32_t i = s.named; i < s.staged; ++i) ::unlinkat(s.folder->get(), s.Hidden(i).c_str(), 0);
+    if (s.gathering) RemoveHiddenFolder(s.folder->get(), s.Hidden(kFolderIndex).c_str());
+  }
+  // A signal that waited arrives only now, with nothing left behind.
+  s.signalsHeld.reset();
+}
+
+WriteResult StagedFolder::Open(const std::string& folder, std::size_t files) {
+  State& s = *state_;
+  s.path = folder;
+  std::string where = folder;
+  while (where.size() > 1 && where.back() == '/') where.pop_back();
+  if (ForeignLinkOnPath(where)) return Failed(folder, RefusalReason(SaveRefusal::ForeignLink));
+  struct stat st {};
+  if (::stat(where.c_str(), &st) != 0 && errno == ENOENT) {
+    const Place place = SplitPath(where);
+    if (!place.name.empty() && place.name != "." && place.name != "..") {
+      s.newFolder = place.name;
+      where = place.folder;
+    }
+  }
+  s.folder = std::make_unique<Descriptor>(OpenAt(AT_FDCWD, where, O_RDONLY | O_DIRECTORY));
+  if (!s.folder->valid()) return Failed(folder, errno);
+  RemoveStaleTemporaries(s.folder->get());
+  // The files are made without names where the file system and the limit of
+  // open files allow: a batch killed before it names them leaves nothing.
+  // Otherwise under hidden names, which its marker tells from a live batch's.
+  const bool unnamed = CanNameUnnamedFiles() && RoomForOpenFiles(files);
+  s.marker = std::make_unique<Temporary>(s.folder->get());
+  if (const int err = s.marker->Create(unnamed); err != 0) return Failed(folder, err);
+  s.unnamed = unnamed && s.marker->unnamed();
+  if (!s.unnamed) {
+    if (const int err = s.NameMarker(); err != 0) return Failed(folder, err);
+  }
+  return {true, {}};
+}
+
+WriteResult StagedFolder::Stage(const std::string& name, std::span<const std::uint8_t> bytes) {
+  State& s = *state_;
+  const std::string path = s.path + "/" + name;
+  const int folder = s.folder->get();
+  State::File file;
+  ExistingFacts facts;
+  if (s.newFolder.empty()) facts = LookUpInFolder(folder, name, path);
+  if (facts.error != 0) return Failed(path, facts.error);
+  const SaveDecision decision = ChooseSaveMethod(SaveRoad::Batch, facts.file);
+  switch (decision.method) {
+    case SaveMethod::Refuse: return Failed(path, RefusalReason(decision.refusal));
+    case SaveMethod::InPlace: file.inPlace = true; break;
+    case SaveMethod::Replace: file.overAName = facts.nameTaken; break;
+  }
+  const bool replacesAFile = facts.file.kind == ExistingFile::Kind::Regular;
+  if (replacesAFile) file.locked = FileIdentity{std::uint64_t(facts.st.st_dev), std::uint64_t(facts.st.st_ino)};
+
+  int fd = -1;
+  if (s.unnamed) {
+#ifdef O_TMPFILE
+    fd = OpenAt(folder, ".", O_TMPFILE | O_RDWR, 0600);
+#endif
+    // Locked before it may get a hidden name, which a later save then knows
+    // for a live batch's.
+    if (const int err = fd >= 0 ? LockNow(fd) : 0; err != 0) {
+      ::close(fd);
+      return Failed(path, err);
+    }
+  } else {
+    s.marker->guard().Cover(0, s.staged + 1);
+    fd = OpenAt(folder, s.Hidden(s.staged), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0) ++s.staged;
+  }
+  if (fd < 0) return Failed(path, errno);
+  Descriptor temp(fd);
+  if (replacesAFile && !file.inPlace) {
+    // The replacement keeps the old file's group and bits; a group the user
+    // cannot give away makes it a write in place, as for a single save.
+    struct stat now {};
+    if (::fstat(temp.get(), &now) != 0) return Failed(path, errno);
+    if (now.st_gid != facts.st.st_gid && ::fchown(temp.get(), uid_t(-1), facts.st.st_gid) != 0) file.inPlace = true;
+    if (!file.inPlace && ::fchmod(temp.get(), facts.st.st_mode & 07777) != 0) return Failed(path, errno);
+  }
+  std::size_t done = 0;
+  if (const int err = WriteFully(temp.get(), bytes, done); err != 0)
+    return Failed(path, WriteFailure(err, done, bytes.size()));
+  if (s.unnamed) {
+    file.fd = temp.Release();
+    ++s.staged;
+  } else if (const int err = temp.Close(); err != 0) {
+    return Failed(path, err);
+  }
+  s.files.push_back(file);
+  Step("batch file staged");
+  return {true, {}};
+}
+
+WriteResult StagedFolder::Commit(const std::function<std::string()>& nextName) {
+  State& s = *state_;
+  const int folder = s.folder->get();
+#ifdef __linux__
+  // One flush of the whole file system: every staged file's data.
+  if (::syncfs(folder) != 0) return Failed(s.path, errno);
+#else
+  ::sync();
+#endif
+  Step("batch flushed");
+  WriteResult result = s.newFolder.empty() ? s.Name(nextName) : s.GatherNewFolder(nextName);
+  if (result.ok) {
+    if (const int err = SyncFolder(folder); err != 0) result = Unconfirmed(s.path, FolderNotFlushed(Reason(err)));
+    s.signalsHeld.reset();
+  }
+  return result;
+}
+
+std::function<std::string(const std::string&)> StagedFolder::NameCheck(const std::string& folder) {
+  // The folder may not be made yet: its nearest existing parent has its file system.
+  std::string existing = folder.empty() ? "." : folder;
+  struct stat st {};
+  while (::stat(existing.c_str(), &st) != 0) {
+    const std::size_t slash = existing.rfind('/');
+    if (slash == std::string::npos) {
+      existing = ".";
+      break;
+    }
+    existing = slash == 0 ? "/" : existing.substr(0, slash);
+  }
+  const long longest = ::pathconf(existing.c_str(), _PC_NAME_MAX);
+  return [longest](const std::string& name) -> std::string {
+    if (longest <= 0 || name.size() <= std::size_t(longest)) return {};
+    return "the name is " + std::to_string(name.size()) + " bytes long; the folder's file system takes at most " +
+           std::to_string(longest);
+  };
+}
+
+}  // namespace camtune
