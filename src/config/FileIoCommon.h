@@ -50,10 +50,16 @@ inline constexpr std::uint32_t kMakingIndex = 0xFFFFFFFDu;
 struct TestHooks {
   void (*step)(const char* where) = nullptr;
   bool namedTemporaries = false;  // as on a file system without unnamed files (FAT)
+  // An error (errno) that the call at `where` reports in place of its own 0.
+  int (*fail)(const char* where) = nullptr;
 };
 TestHooks& Hooks();
 inline void Step(const char* where) {
   if (Hooks().step != nullptr) Hooks().step(where);
+}
+inline int Injected(const char* where, int err) {
+  if (err == 0 && Hooks().fail != nullptr) return Hooks().fail(where);
+  return err;
 }
 
 // A file opened and locked for a FileLock: the system's handle (kNoLock when

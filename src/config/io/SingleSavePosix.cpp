@@ -60,7 +60,7 @@ ReplaceOutcome Replace(const std::string& path, const std::string& target, std::
   std::size_t done = 0;
   if (const int err = WriteFully(temp.fd(), bytes, done); err != 0)
     return {Failed(path, WriteFailure(err, done, bytes.size()))};
-  if (const int err = Sync(temp.fd()); err != 0) return {Failed(path, err)};
+  if (const int err = Injected("temporary flush", Sync(temp.fd())); err != 0) return {Failed(path, err)};
   Step("temporary written");
   if (const int err = temp.Publish(place.name, naming); err != 0) {
     if (err == ENOTSUP && temp.unnamed()) return Replace(path, target, bytes, old, naming, false);
@@ -74,7 +74,8 @@ ReplaceOutcome Replace(const std::string& path, const std::string& target, std::
   // The file has its new name: what fails from here on leaves it in place.
   Step("temporary published");
   if (const int err = temp.Close(); err != 0) return {Unconfirmed(path, Reason(err))};
-  if (const int err = SyncFolder(folder.get()); err != 0) return {Unconfirmed(path, FolderNotFlushed(Reason(err)))};
+  if (const int err = Injected("folder flush", SyncFolder(folder.get())); err != 0)
+    return {Unconfirmed(path, FolderNotFlushed(Reason(err)))};
   return {WriteResult{true, {}}};
 }
 
@@ -103,7 +104,7 @@ WriteResult WriteInPlace(const std::string& path, const std::string& target, std
     return Failed(path, WriteFailure(err, done, bytes.size()));
   // The bytes have landed: a step that fails from here on did not confirm them.
   Step("in place written");
-  if (const int err = Sync(file.get()); err != 0) return Unconfirmed(path, Reason(err));
+  if (const int err = Injected("in place flush", Sync(file.get())); err != 0) return Unconfirmed(path, Reason(err));
 
   struct stat after {};
   if (::fstat(file.get(), &after) != 0) return Unconfirmed(path, Reason(errno));

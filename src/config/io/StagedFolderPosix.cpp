@@ -139,8 +139,10 @@ WriteResult StagedFolder::State::GatherNewFolder(const std::function<std::string
   if (const int err = NameMarker(); err != 0) return Failed(path, err);
   const std::string hidden = Hidden(kFolderIndex);
   std::unique_ptr<Descriptor> made;
-  if (const int err = MakeLockedFolder(dir, hidden, made, gathering); err != 0) return Failed(path, err);
+  // From its making to its rename the hidden folder is never left by a
+  // signal: one that comes meanwhile waits until the folder is named or gone.
   signalsHeld.emplace();
+  if (const int err = MakeLockedFolder(dir, hidden, made, gathering); err != 0) return Failed(path, err);
   const Descriptor& gathered = *made;
   for (; named < staged; ++named) {
     const std::string name = nextName();
@@ -153,7 +155,8 @@ WriteResult StagedFolder::State::GatherNewFolder(const std::function<std::string
     if (err == 0 && unnamed && ::close(std::exchange(file.fd, -1)) != 0) err = errno;
     if (err != 0) return Failed(path + "/" + name, err);
   }
-  if (const int err = SyncFolder(gathered.get()); err != 0) return Failed(path, FolderNotFlushed(Reason(err)));
+  if (const int err = Injected("batch folder flush", SyncFolder(gathered.get())); err != 0)
+    return Failed(path, FolderNotFlushed(Reason(err)));
   Step("batch folder gathered");
   // Fails rather than merge with a folder someone made meanwhile and filled.
   if (::renameat(dir, hidden.c_str(), dir, newFolder.c_str()) != 0) return Failed(path, errno);
@@ -388,7 +391,8 @@ WriteResult StagedFolder::Commit(const std::function<std::string()>& nextName) {
   Step("batch flushed");
   WriteResult result = s.newFolder.empty() ? s.Name(nextName) : s.GatherNewFolder(nextName);
   if (result.ok) {
-    if (const int err = SyncFolder(folder); err != 0) result = Unconfirmed(s.path, FolderNotFlushed(Reason(err)));
+    if (const int err = Injected("batch folder flush", SyncFolder(folder)); err != 0)
+      result = Unconfirmed(s.path, FolderNotFlushed(Reason(err)));
     s.signalsHeld.reset();
   }
   return result;
