@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <optional>
@@ -137,6 +138,54 @@ TEST_F(ReliabilityTest, SetWaitsForTheLockSoNoUpdateIsLost) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(dir_ / "stderr.txt");
   ASSERT_TRUE(LoadConfigFile(f.string(), config).ok());
   EXPECT_EQ(config.Text(field::OrgName), u"RACE");
+  EXPECT_EQ(config.Get(field::SerialNumber), (DigitCode{1, 2, 3, 4}));
+}
+
+// set reads every input before it takes the file's lock: while it waits for
+// its JSON on standard input, another writer saves at once (its wait is set
+// short here, so that a lock held would show as a give-up); then set goes on.
+TEST_F(ReliabilityTest, SetHoldsNoLockWhileItReadsStandardInput) {
+  const fs::path f = NewFile("a.cfg");
+  const CliRun shown = Cli("show --json --reveal " + f.string());
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  // Close-on-exec: the child must not hold the write end itself.
+  int input[2];
+  ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+  const pid_t child = Start({"set", f.string(), "--from-json", "-", "SerialNumber=1234"}, input[0]);
+  ::close(input[0]);
+  const BlockedWait wait = WaitUntilBlockedIn(child, SYS_read);
+  ASSERT_TRUE(wait.failure.empty()) << wait.failure;
+  EXPECT_TRUE(wait.blocked) << "set did not wait for its input";
+
+  SetLockWait(
+      {.noticeAfter = std::chrono::milliseconds(0), .giveUpAfter = std::chrono::milliseconds(200), .notice = {}});
+  CameraConfig config;
+  ASSERT_TRUE(LoadConfigFile(f.string(), config).ok());
+  config.SetText(field::OrgName, u"MEANWHILE");
+  const SaveResult saved = SaveConfigFile(f.string(), config);
+  SetLockWait({});
+  EXPECT_TRUE(saved.ok) << saved.error;
+
+  ASSERT_EQ(::write(input[1], shown.out.data(), shown.out.size()), ssize_t(shown.out.size()));
+  ::close(input[1]);
+  int status = wait.status;
+  if (wait.blocked) {
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(dir_ / "stderr.txt");
+  ASSERT_TRUE(LoadConfigFile(f.string(), config).ok());
+  EXPECT_EQ(config.Get(field::SerialNumber), (DigitCode{1, 2, 3, 4}));
+}
+
+// A warning that cannot be written (standard error on a full disk) does not
+// turn a complete save into a failure.
+TEST_F(ReliabilityTest, AWarningThatCannotBeWrittenFailsNoSave) {
+  const fs::path f = NewFile("long.cfg");
+  { std::ofstream(f, std::ios::app) << "trailing bytes"; }
+  const CliRun r = Cli("set " + f.string() + " SerialNumber=1234 2>/dev/full");
+  EXPECT_EQ(r.status, 0);
+  CameraConfig config;
+  ASSERT_TRUE(LoadConfigFile(f.string(), config).ok());
   EXPECT_EQ(config.Get(field::SerialNumber), (DigitCode{1, 2, 3, 4}));
 }
 
