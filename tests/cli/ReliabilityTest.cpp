@@ -266,6 +266,31 @@ TEST_F(ReliabilityTest, SecretsTypedOnATerminalAreNotShownAndTheProcessIsNotDump
   EXPECT_NE(shownFile.out.find("SmtpPassword     \"s3cret mail\"\n"), std::string::npos) << shownFile.out;
 }
 
+// A batch makes its files inside OUTDIR: a row whose name is another user's
+// link there to a file of root's outside gets a new file in the link's place;
+// the file the link led to stays as it was.
+TEST_F(ReliabilityTest, ABatchReplacesALinkInItsFolderAndNeverWritesWhereItLeads) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to plant a link owned by uid 65534";
+  const fs::path templ = NewFile("tpl.cfg");
+  fs::create_directories(dir_ / "shared");
+  fs::create_directories(dir_ / "victim");
+  ASSERT_EQ(::chown((dir_ / "shared").c_str(), 0, kUnprivilegedId), 0);
+  ASSERT_EQ(::chmod((dir_ / "shared").c_str(), 02775), 0);
+  const fs::path victim = dir_ / "victim/root-only.conf", link = dir_ / "shared/north.cfg";
+  std::ofstream(victim) << "root's settings\n";
+  ASSERT_EQ(::chmod(victim.c_str(), 0600), 0);
+  ASSERT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
+  ASSERT_EQ(::lchown(link.c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  std::ofstream(dir_ / "one.csv") << "File,OrgName\nnorth.cfg,NORTH\n";
+
+  const CliRun r = Cli("batch " + templ.string() + " one.csv shared", dir_);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Slurp(victim), "root's settings\n");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(link)));
+  EXPECT_EQ(fs::file_size(link), 1792u);
+  EXPECT_EQ(Names(dir_ / "shared"), (std::set<std::string>{"north.cfg"}));
+}
+
 // A batch writes every file or none: a name the folder's file system cannot
 // take is found while checking; a row that fails while writing (a folder
 // where its file should go) leaves no earlier row's file behind. New files are

@@ -307,8 +307,9 @@ TEST_F(ConfigFileTest, ABatchLocksEachFileOnceAndInOneOrder) {
 
 // The last run of names is all or nothing: a rename that fails there (here
 // the second file's hidden name is gone) puts back the file already named,
-// and a SIGTERM that comes in the run waits until it has ended, then ends the
-// program with every file new. Neither leaves a hidden file.
+// and a SIGTERM that comes in the run, or while a new folder is filled, waits
+// until it has ended, then ends the program with every file new. None leaves
+// a hidden file or folder.
 TEST_F(ConfigFileTest, TheLastRunOfNamesIsAllOrNothing) {
   static std::string folder;
   struct Case {
@@ -317,6 +318,7 @@ TEST_F(ConfigFileTest, TheLastRunOfNamesIsAllOrNothing) {
     void (*step)(const char*);
     bool signalled;
     const char* contents;
+    const char* newFolder = nullptr;  // the batch makes this folder
   };
   // After the first file is named, the hidden file that holds the second's
   // new bytes is removed.
@@ -329,11 +331,16 @@ TEST_F(ConfigFileTest, TheLastRunOfNamesIsAllOrNothing) {
   const auto terminate = [](const char* where) {
     if (std::strcmp(where, "batch file named") == 0) ::raise(SIGTERM);
   };
+  const auto terminateInTheFolder = [](const char* where) {
+    if (std::strcmp(where, "batch folder made") == 0) ::raise(SIGTERM);
+  };
   const Case cases[] = {
       {"a rename fails", false, removeSecond, false, "the old file"},
       {"a rename fails, hidden names", true, removeSecond, false, "the old file"},
       {"SIGTERM in the run", false, terminate, true, "the new file"},
       {"SIGTERM in the run, hidden names", true, terminate, true, "the new file"},
+      {"SIGTERM while a new folder is filled", false, terminateInTheFolder, true, "the new file", "cards"},
+      {"SIGTERM while a new folder is filled, hidden names", true, terminateInTheFolder, true, "the new file", "cards"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -342,14 +349,18 @@ TEST_F(ConfigFileTest, TheLastRunOfNamesIsAllOrNothing) {
     folder = dir.path();
     WriteBytes(dir / "a.cfg", OldFile());
     WriteBytes(dir / "b.cfg", OldFile());
-    const int status = BatchInChild(dir.path(), {"a.cfg", "b.cfg"}, c.step, c.namedTemporaries);
+    const std::string into = c.newFolder != nullptr ? dir / c.newFolder : dir.path();
+    const int status = BatchInChild(into, {"a.cfg", "b.cfg"}, c.step, c.namedTemporaries);
     if (c.signalled) {
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
     } else {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "status " << status;
     }
-    for (const char* name : {"a.cfg", "b.cfg"}) EXPECT_EQ(Contents(ReadAll(dir / name)), c.contents) << name;
-    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"a.cfg", "b.cfg"}));
+    for (const char* name : {"a.cfg", "b.cfg"}) EXPECT_EQ(Contents(ReadAll(into + "/" + name)), c.contents) << name;
+    EXPECT_EQ(Names(into), (std::set<std::string>{"a.cfg", "b.cfg"}));
+    if (c.newFolder != nullptr) {
+      EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"a.cfg", "b.cfg", c.newFolder}));
+    }
   }
 }
 
