@@ -98,9 +98,9 @@ void StopHere(const char* where) {
 
 // A batch that fails on a row (a folder where a file should be), is killed, or
 // is ended by a signal after staging two of three files leaves every old file
-// as it was and no new one. Unnamed files leave nothing even when killed; a
-// signal removes hidden temporaries at once; a kill leaves them to the next
-// save in the folder. Killed while it names them, after the file that replaces
+// as it was and no new one. Unnamed files leave nothing even when killed;
+// hidden names stand in one hidden folder, which a signal removes at once and
+// a kill leaves to the next save in the folder. Killed while it names them, after the file that replaces
 // b.cfg got its hidden name, a batch of unnamed files leaves that name alone.
 TEST_F(ConfigFileTest, ABatchThatStopsHalfWayChangesNothing) {
   struct Case {
@@ -113,7 +113,7 @@ TEST_F(ConfigFileTest, ABatchThatStopsHalfWayChangesNothing) {
   const Case cases[] = {
       {"a row fails", 0, false, 0},
       {"killed", SIGKILL, false, 0},
-      {"hidden names, killed", SIGKILL, true, 3},  // two staged files and the marker
+      {"hidden names, killed", SIGKILL, true, 1},  // the hidden folder the two staged files are in
       {"hidden names, SIGTERM", SIGTERM, true, 0},
       {"killed while naming", SIGKILL, false, 1, true},
   };
@@ -321,18 +321,22 @@ TEST_F(ConfigFileTest, TheLastRunOfNamesIsAllOrNothing) {
     const char* newFolder = nullptr;  // the batch makes this folder
   };
   // After the first file is named, the hidden file that holds the second's
-  // new bytes is removed.
+  // new bytes is removed (beside the folder's files, or in the batch's
+  // hidden folder).
   const auto removeSecond = [](const char* where) {
     if (std::strcmp(where, "batch file named") != 0) return;
-    for (const std::string& name : Names(folder))
-      if (name.starts_with(".camtune-") && ReadAll(folder + "/" + name) == std::string(kNew.begin(), kNew.end()))
-        ::unlink((folder + "/" + name).c_str());
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(".camtune-") && entry.is_regular_file() &&
+          ReadAll(entry.path().string()) == std::string(kNew.begin(), kNew.end()))
+        ::unlink(entry.path().c_str());
+    }
   };
   const auto terminate = [](const char* where) {
     if (std::strcmp(where, "batch file named") == 0) ::raise(SIGTERM);
   };
   const auto terminateInTheFolder = [](const char* where) {
-    if (std::strcmp(where, "batch folder made") == 0) ::raise(SIGTERM);
+    if (std::strcmp(where, "batch folder gathered") == 0) ::raise(SIGTERM);
   };
   const Case cases[] = {
       {"a rename fails", false, removeSecond, false, "the old file"},

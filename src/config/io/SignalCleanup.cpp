@@ -1,5 +1,6 @@
 #include "config/io/SignalCleanup.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,7 +17,7 @@ namespace {
 // files first..first+count-1.
 struct PendingTemporaries {
   volatile std::sig_atomic_t active = 0;
-  int folder = -1;
+  int folder = -1, parent = -1;
   std::uint32_t series = 0, first = 0, count = 0;
 };
 PendingTemporaries pending;
@@ -33,6 +34,10 @@ extern "C" void RemovePendingTemporaries(int signal) {
     }
     FormatTemporaryName(name, pending.series, kMarkerIndex);
     ::unlinkat(pending.folder, name, 0);
+    if (pending.parent >= 0) {
+      FormatTemporaryName(name, pending.series, kFolderIndex);
+      ::unlinkat(pending.parent, name, AT_REMOVEDIR);
+    }
   }
   // The signal then does what it did before: it ends the program.
   for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
@@ -42,10 +47,11 @@ extern "C" void RemovePendingTemporaries(int signal) {
 
 }  // namespace
 
-TemporaryGuard::TemporaryGuard(int folder, std::uint32_t series) {
+TemporaryGuard::TemporaryGuard(int folder, std::uint32_t series, int parent) {
   pending.active = 0;
   std::atomic_signal_fence(std::memory_order_seq_cst);
   pending.folder = folder;
+  pending.parent = parent;
   pending.series = series;
   pending.first = 0;
   pending.count = 0;

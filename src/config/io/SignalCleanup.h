@@ -14,8 +14,9 @@
 //   | WATCHED: the handler knows  |<--------------------+
 //   | the folder, the series and  |---------------------+
 //   | which of its files may be   |
-//   | there                       |--- SIGINT/TERM/HUP --> files and marker
-//   +-----------------------------+                       unlinked, then the
+//   | there                       |--- SIGINT/TERM/HUP --> files, marker (and
+//   +-----------------------------+                       the hidden folder)
+//                 |                                       removed, then the
 //                 |                                       signal's old action
 //        ~TemporaryGuard()                                 (the program ends)
 //                 |
@@ -41,7 +42,10 @@ namespace camtune::file_io {
 
 class TemporaryGuard {
  public:
-  TemporaryGuard(int folder, std::uint32_t series);
+  // `folder` holds the series' files. Where it is the series' own hidden
+  // folder (a batch's staging folder), `parent` is the folder it stands in,
+  // and the signal removes it too once it has emptied it.
+  TemporaryGuard(int folder, std::uint32_t series, int parent = -1);
   ~TemporaryGuard();
   TemporaryGuard(const TemporaryGuard&) = delete;
   TemporaryGuard& operator=(const TemporaryGuard&) = delete;

@@ -88,12 +88,20 @@ int MakeLockedFolder(int parent, const std::string& name, std::unique_ptr<Descri
 
 struct StagedFolder::State {
   std::string path;
-  std::unique_ptr<Descriptor> folder;  // declared first: the marker's removal needs it
-  // Locked while the batch lives. Named only with named temporaries (FAT):
-  // unnamed files, and a hidden folder, hold their own locks.
+  std::unique_ptr<Descriptor> folder;  // declared first: the hidden names' removal needs it
+  // Unnamed files (O_TMPFILE), kept open in `files`: a batch killed before it
+  // names them leaves nothing. The marker is such a file too; it watches the
+  // series of the hidden names some of them get.
+  bool unnamed = false;
   std::unique_ptr<Temporary> marker;
-  bool unnamed = false;      // staged as unnamed files, kept open in `files`
-  bool hiddenNames = false;  // some of them have been given hidden names
+  bool hiddenNames = false;  // some unnamed files have been given hidden names
+  // Otherwise (a file system without unnamed files, more files than may stay
+  // open) the files are staged under hidden names in one hidden folder of
+  // their own, locked while the batch lives, which one sweep removes whole
+  // after a kill and a signal removes at once.
+  std::unique_ptr<Descriptor> staging;
+  std::unique_ptr<TemporaryGuard> guard;
+  std::uint32_t series = 0;
   std::uint32_t staged = 0, named = 0;
   struct File {
     int fd = -1;  // an unnamed file, open until named; -1 once named
@@ -103,28 +111,20 @@ struct StagedFolder::State {
   };
   std::vector<File> files;
   // A folder not made yet: `folder` is then where it goes, and the files are
-  // gathered in a hidden folder there, renamed whole to `newFolder` at last.
+  // gathered in the hidden folder there, renamed whole to `newFolder` at last.
   std::string newFolder;
-  bool gathering = false;  // the hidden folder exists
+  bool hiddenFolder = false;  // the hidden folder exists
   // SIGINT, SIGTERM and SIGHUP wait from the start of the last run of names
   // until its end, or until what it left is cleared away.
   std::optional<EndingSignalsHeld> signalsHeld;
 
   std::string Hidden(std::uint32_t index) const {
     TemporaryNameBuffer name;
-    FormatTemporaryName(name, marker->series(), index);
+    FormatTemporaryName(name, series, index);
     return name;
   }
-  // The series of this batch's hidden names, watched for the signals that end
-  // the program. With named temporaries the marker is named, so that a later
-  // save knows them for those of a live writer.
-  int NameMarker() {
-    if (unnamed) {
-      marker->WatchUnnamed();
-      return 0;
-    }
-    return marker->unnamed() ? marker->NameHidden() : 0;
-  }
+  // Where the staged files have their hidden names.
+  int StagedIn() const { return unnamed ? folder->get() : staging->get(); }
   // A hidden name for the unnamed file `index`. 0 or the cause.
   int LinkHidden(std::uint32_t index);
   WriteResult LockExisting(const std::vector<std::string>& names, std::vector<FileLock>& locks) const;
@@ -133,40 +133,43 @@ struct StagedFolder::State {
 };
 
 // The new folder appears with every file or not at all: the files get their
-// names in a hidden folder, which is flushed, then renamed to the folder's name.
+// names in the hidden folder, which is flushed, then renamed to the folder's name.
 WriteResult StagedFolder::State::GatherNewFolder(const std::function<std::string()>& nextName) {
   const int dir = folder->get();
-  if (const int err = NameMarker(); err != 0) return Failed(path, err);
-  const std::string hidden = Hidden(kFolderIndex);
-  std::unique_ptr<Descriptor> made;
   // From its making to its rename the hidden folder is never left by a
   // signal: one that comes meanwhile waits until the folder is named or gone.
   signalsHeld.emplace();
-  if (const int err = MakeLockedFolder(dir, hidden, made, gathering); err != 0) return Failed(path, err);
-  const Descriptor& gathered = *made;
+  if (unnamed) {
+    marker->WatchUnnamed();
+    series = marker->series();
+    if (const int err = MakeLockedFolder(dir, Hidden(kFolderIndex), staging, hiddenFolder); err != 0)
+      return Failed(path, err);
+  }
+  const int gathered = staging->get();
   for (; named < staged; ++named) {
     const std::string name = nextName();
     File& file = files[named];
     int err = 0;
     if (unnamed)
-      err = LinkUnnamed(file.fd, gathered.get(), name.c_str());
-    else if (::renameat(dir, Hidden(named).c_str(), gathered.get(), name.c_str()) != 0)
+      err = LinkUnnamed(file.fd, gathered, name.c_str());
+    else if (::renameat(gathered, Hidden(named).c_str(), gathered, name.c_str()) != 0)
       err = errno;
     if (err == 0 && unnamed && ::close(std::exchange(file.fd, -1)) != 0) err = errno;
     if (err != 0) return Failed(path + "/" + name, err);
   }
-  if (const int err = Injected("batch folder flush", SyncFolder(gathered.get())); err != 0)
+  if (const int err = Injected("batch folder flush", SyncFolder(gathered)); err != 0)
     return Failed(path, FolderNotFlushed(Reason(err)));
   Step("batch folder gathered");
   // Fails rather than merge with a folder someone made meanwhile and filled.
-  if (::renameat(dir, hidden.c_str(), dir, newFolder.c_str()) != 0) return Failed(path, errno);
-  gathering = false;
-  if (const int err = SyncFolder(dir); err != 0) return Unconfirmed(path, FolderNotFlushed(Reason(err)));
+  if (::renameat(dir, Hidden(kFolderIndex).c_str(), dir, newFolder.c_str()) != 0) return Failed(path, errno);
+  hiddenFolder = false;
+  guard.reset();
   return {true, {}};
 }
 
 int StagedFolder::State::LinkHidden(std::uint32_t index) {
-  if (const int err = NameMarker(); err != 0) return err;
+  marker->WatchUnnamed();
+  series = marker->series();
   hiddenNames = true;
   marker->guard().Cover(0, staged);
   return LinkUnnamed(files[index].fd, folder->get(), Hidden(index).c_str());
@@ -207,6 +210,7 @@ WriteResult StagedFolder::State::Name(const std::function<std::string()>& nextNa
   }
   Step("batch ready to name");
   signalsHeld.emplace();
+  const int from = StagedIn();
   // How each file got its name, and so how it gives it back.
   enum class How { Linked, Moved, Swapped, Replaced };
   std::vector<std::pair<std::uint32_t, How>> done;
@@ -214,8 +218,8 @@ WriteResult StagedFolder::State::Name(const std::function<std::string()>& nextNa
     const char* name = names[i].c_str();
     switch (how) {
       case How::Linked: return ::unlinkat(dir, name, 0) == 0;
-      case How::Moved: return ::renameat(dir, name, dir, Hidden(i).c_str()) == 0;
-      case How::Swapped: return SwapNames(dir, Hidden(i).c_str(), name) == 0;
+      case How::Moved: return ::renameat(dir, name, from, Hidden(i).c_str()) == 0;
+      case How::Swapped: return SwapNames(from, Hidden(i).c_str(), dir, name) == 0;
       case How::Replaced: break;  // the old file is gone
     }
     return false;
@@ -238,12 +242,12 @@ WriteResult StagedFolder::State::Name(const std::function<std::string()>& nextNa
     }
     if (err == 0 && file.overAName) {
       how = How::Swapped;
-      err = SwapNames(dir, hidden.c_str(), name);
+      err = SwapNames(from, hidden.c_str(), dir, name);
       if (err == ENOTSUP) {  // a file system that cannot swap: the old file goes at once
         how = How::Replaced;
-        err = ::renameat(dir, hidden.c_str(), dir, name) == 0 ? 0 : errno;
+        err = ::renameat(from, hidden.c_str(), dir, name) == 0 ? 0 : errno;
       }
-    } else if (err == 0 && how == How::Moved && ::renameat(dir, hidden.c_str(), dir, name) != 0) {
+    } else if (err == 0 && how == How::Moved && ::renameat(from, hidden.c_str(), dir, name) != 0) {
       err = errno;
     }
     if (err == 0) {
@@ -262,17 +266,22 @@ WriteResult StagedFolder::State::Name(const std::function<std::string()>& nextNa
   }
   // The run has ended: the old files it kept go.
   for (const auto& [i, how] : done)
-    if (how == How::Swapped) ::unlinkat(dir, Hidden(i).c_str(), 0);
+    if (how == How::Swapped) ::unlinkat(from, Hidden(i).c_str(), 0);
   for (std::uint32_t i = named; i < staged; ++i) {
     if (!files[i].inPlace) continue;
-    const Descriptor hidden(unnamed ? -1 : OpenAt(dir, Hidden(i), O_RDONLY));
+    const Descriptor hidden(unnamed ? -1 : OpenAt(from, Hidden(i), O_RDONLY));
     const int bytes = unnamed ? files[i].fd : hidden.get();
     if (WriteResult written = WriteStagedInPlace(bytes, path + "/" + names[i]); !written.ok) return written;
-    if (!unnamed) ::unlinkat(dir, Hidden(i).c_str(), 0);
+    if (!unnamed) ::unlinkat(from, Hidden(i).c_str(), 0);
   }
   named = staged;
   for (File& file : files)
     if (file.fd >= 0 && ::close(std::exchange(file.fd, -1)) != 0) return Unconfirmed(path, Reason(errno));
+  if (!unnamed) {
+    guard.reset();
+    RemoveHiddenFolder(dir, Hidden(kFolderIndex).c_str());
+    hiddenFolder = false;
+  }
   return {true, {}};
 }
 
@@ -282,12 +291,10 @@ StagedFolder::~StagedFolder() {
   State& s = *state_;
   for (const State::File& file : s.files)
     if (file.fd >= 0) ::close(file.fd);
-  if (s.marker) {
-    // Named files have hidden names from the start; unnamed ones once given them.
-    if (!s.unnamed || s.hiddenNames)
-      for (std::uint32_t i = s.named; i < s.staged; ++i) ::unlinkat(s.folder->get(), s.Hidden(i).c_str(), 0);
-    if (s.gathering) RemoveHiddenFolder(s.folder->get(), s.Hidden(kFolderIndex).c_str());
-  }
+  if (s.hiddenNames)
+    for (std::uint32_t i = s.named; i < s.staged; ++i) ::unlinkat(s.folder->get(), s.Hidden(i).c_str(), 0);
+  if (s.hiddenFolder) RemoveHiddenFolder(s.folder->get(), s.Hidden(kFolderIndex).c_str());
+  s.guard.reset();
   // A signal that waited arrives only now, with nothing left behind.
   s.signalsHeld.reset();
 }
@@ -310,15 +317,18 @@ WriteResult StagedFolder::Open(const std::string& folder, std::size_t files) {
   if (!s.folder->valid()) return Failed(folder, errno);
   RemoveStaleTemporaries(s.folder->get());
   // The files are made without names where the file system and the limit of
-  // open files allow: a batch killed before it names them leaves nothing.
-  // Otherwise under hidden names, which its marker tells from a live batch's.
-  const bool unnamed = CanNameUnnamedFiles() && RoomForOpenFiles(files);
-  s.marker = std::make_unique<Temporary>(s.folder->get());
-  if (const int err = s.marker->Create(unnamed); err != 0) return Failed(folder, err);
-  s.unnamed = unnamed && s.marker->unnamed();
-  if (!s.unnamed) {
-    if (const int err = s.NameMarker(); err != 0) return Failed(folder, err);
+  // open files allow; the marker, made first, tells whether it does.
+  if (CanNameUnnamedFiles() && RoomForOpenFiles(files)) {
+    s.marker = std::make_unique<Temporary>(s.folder->get());
+    if (const int err = s.marker->Create(true); err != 0) return Failed(folder, err);
+    s.unnamed = s.marker->unnamed();
+    if (s.unnamed) return {true, {}};
+    s.marker.reset();
   }
+  s.series = RandomSeries();
+  if (const int err = MakeLockedFolder(s.folder->get(), s.Hidden(kFolderIndex), s.staging, s.hiddenFolder); err != 0)
+    return Failed(folder, err);
+  s.guard = std::make_unique<TemporaryGuard>(s.staging->get(), s.series, s.folder->get());
   return {true, {}};
 }
 
@@ -351,8 +361,8 @@ WriteResult StagedFolder::Stage(const std::string& name, std::span<const std::ui
       return Failed(path, err);
     }
   } else {
-    s.marker->guard().Cover(0, s.staged + 1);
-    fd = OpenAt(folder, s.Hidden(s.staged), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    s.guard->Cover(0, s.staged + 1);
+    fd = OpenAt(s.staging->get(), s.Hidden(s.staged), O_WRONLY | O_CREAT | O_EXCL, 0600);
     if (fd >= 0) ++s.staged;
   }
   if (fd < 0) return Failed(path, errno);

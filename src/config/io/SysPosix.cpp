@@ -128,12 +128,12 @@ int RenameNoReplace(int folder, const char* from, const char* to) {
   return 0;
 }
 
-int SwapNames(int folder, const char* a, const char* b) {
+int SwapNames(int aFolder, const char* a, int bFolder, const char* b) {
 #if defined(__linux__) && defined(SYS_renameat2)
-  if (::syscall(SYS_renameat2, folder, a, folder, b, RENAME_EXCHANGE) == 0) return 0;
+  if (::syscall(SYS_renameat2, aFolder, a, bFolder, b, RENAME_EXCHANGE) == 0) return 0;
   return errno == EINVAL || errno == ENOSYS ? ENOTSUP : errno;
 #else
-  (void)folder, (void)a, (void)b;
+  (void)aFolder, (void)a, (void)bFolder, (void)b;
   return ENOTSUP;
 #endif
 }

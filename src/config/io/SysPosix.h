@@ -83,8 +83,8 @@ bool CanNameUnnamedFiles();
 // Renames `from` to `to` in one folder only if nothing has the name `to`.
 int RenameNoReplace(int folder, const char* from, const char* to);
 
-// Gives `a` the file named `b` and `b` the file named `a`, at once (both must
-// exist). ENOTSUP where the file system cannot.
-int SwapNames(int folder, const char* a, const char* b);
+// Gives `a` in `aFolder` the file named `b` in `bFolder` and `b` the file
+// named `a`, at once (both must exist). ENOTSUP where the file system cannot.
+int SwapNames(int aFolder, const char* a, int bFolder, const char* b);
 
 }  // namespace camtune::file_io
