@@ -368,6 +368,42 @@ TEST_F(ConfigFileTest, TheLastRunOfNamesIsAllOrNothing) {
   }
 }
 
+// Every name stays inside the folder: one that holds a / or leads out of it
+// is refused when it is staged, and when Commit is given it, before any name
+// changes; the file outside is never written.
+TEST_F(ConfigFileTest, ABatchWritesNothingOutsideItsFolder) {
+  ScratchDir outside;
+  ASSERT_TRUE(outside.valid());
+  const std::string victim = outside / "victim.cfg";
+  WriteBytes(victim, OldFile());
+  WriteBytes(Path("a.cfg"), OldFile());
+  const std::string refusal = ": not a file name in the folder (a name holds no / and is not . or ..)";
+  for (const std::string& bad : {victim, std::string("../victim.cfg"), std::string(".."), std::string("sub/a.cfg")}) {
+    SCOPED_TRACE(bad);
+    StagedFolder staged;
+    ASSERT_TRUE(staged.Open(dir_.path(), 2).ok);
+    const WriteResult r = staged.Stage(bad, kNew);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, dir_.path() + "/" + bad + refusal);
+  }
+  for (const bool newFolder : {false, true}) {
+    SCOPED_TRACE(newFolder ? "a new folder" : "an existing folder");
+    const std::string folder = newFolder ? Path("cards") : dir_.path();
+    StagedFolder staged;
+    ASSERT_TRUE(staged.Open(folder, 2).ok);
+    ASSERT_TRUE(staged.Stage("a.cfg", kNew).ok);
+    ASSERT_TRUE(staged.Stage("b.cfg", kNew).ok);
+    const std::vector<std::string> given = {"a.cfg", victim};
+    std::size_t next = 0;
+    const WriteResult r = staged.Commit([&] { return given[next++]; });
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, folder + "/" + victim + refusal);
+  }
+  EXPECT_EQ(Contents(ReadAll(victim)), "the old file");
+  EXPECT_EQ(Contents(ReadAll(Path("a.cfg"))), "the old file");
+  EXPECT_EQ(Names(dir_.path()), (std::set<std::string>{"a.cfg"}));
+}
+
 // A name longer than the folder's file system takes is found before anything
 // is written, in a folder not made yet too.
 TEST_F(ConfigFileTest, NamesAreCheckedAgainstTheFolderFileSystem) {

@@ -84,6 +84,13 @@ int MakeLockedFolder(int parent, const std::string& name, std::unique_ptr<Descri
   return EEXIST;
 }
 
+// A batch makes files inside its folder and nowhere else: every name reaches
+// the system relative to the folder, as one part of a path.
+constexpr const char* kNotAName = "not a file name in the folder (a name holds no / and is not . or ..)";
+bool IsNameInFolder(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
 }  // namespace
 
 struct StagedFolder::State {
@@ -148,6 +155,7 @@ WriteResult StagedFolder::State::GatherNewFolder(const std::function<std::string
   const int gathered = staging->get();
   for (; named < staged; ++named) {
     const std::string name = nextName();
+    if (!IsNameInFolder(name)) return Failed(path + "/" + name, kNotAName);
     File& file = files[named];
     int err = 0;
     if (unnamed)
@@ -200,7 +208,10 @@ WriteResult StagedFolder::State::LockExisting(const std::vector<std::string>& na
 WriteResult StagedFolder::State::Name(const std::function<std::string()>& nextName) {
   const int dir = folder->get();
   std::vector<std::string> names(staged);
-  for (std::uint32_t i = named; i < staged; ++i) names[i] = nextName();
+  for (std::uint32_t i = named; i < staged; ++i) {
+    names[i] = nextName();
+    if (!IsNameInFolder(names[i])) return Failed(path + "/" + names[i], kNotAName);
+  }
   std::vector<FileLock> locks;
   if (WriteResult locked = LockExisting(names, locks); !locked.ok) return locked;
   // A link cannot replace a file: a file that replaces one gets a hidden name first.
@@ -335,6 +346,7 @@ WriteResult StagedFolder::Open(const std::string& folder, std::size_t files) {
 WriteResult StagedFolder::Stage(const std::string& name, std::span<const std::uint8_t> bytes) {
   State& s = *state_;
   const std::string path = s.path + "/" + name;
+  if (!IsNameInFolder(name)) return Failed(path, kNotAName);
   const int folder = s.folder->get();
   State::File file;
   ExistingFacts facts;
