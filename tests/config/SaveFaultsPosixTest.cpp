@@ -76,6 +76,7 @@ TEST_F(ConfigFileTest, SaveStoppedAtAnyStepLeavesAWholeRecordAndNoTemporary) {
       {"in place, killed after the write",    true,  true,  false, "in place written",  SIGKILL, "the new file"},
       {"named temporary, ended by SIGTERM",   true,  false, true,  "temporary written", SIGTERM, "the old file"},
       {"named temporary, ended by SIGINT",    false, false, true,  "temporary written", SIGINT,  nullptr},
+      {"named temporary, ended as it is made", true, false, true, "temporary made",    SIGTERM, "the old file"},
   };
   // clang-format on
   for (const Case& c : cases) {
