@@ -418,6 +418,12 @@
 %1</translation>
     </message>
     <message>
+        <source>文件已写入，但系统未确认它已写到磁盘上。
+%1</source>
+        <translation>Die Datei wurde geschrieben, aber das System hat nicht bestätigt, dass sie den Datenträger erreicht hat.
+%1</translation>
+    </message>
+    <message>
         <source>About Camtune</source>
         <translation>Über Camtune</translation>
     </message>

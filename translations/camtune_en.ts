@@ -418,6 +418,12 @@
 %1</translation>
     </message>
     <message>
+        <source>文件已写入，但系统未确认它已写到磁盘上。
+%1</source>
+        <translation>The file was written, but the system did not confirm that it reached the disk.
+%1</translation>
+    </message>
+    <message>
         <source>About Camtune</source>
         <translation>About Camtune</translation>
     </message>

@@ -418,6 +418,12 @@
 %1</translation>
     </message>
     <message>
+        <source>文件已写入，但系统未确认它已写到磁盘上。
+%1</source>
+        <translation>Le fichier a été écrit, mais le système n&apos;a pas confirmé qu&apos;il a atteint le disque.
+%1</translation>
+    </message>
+    <message>
         <source>About Camtune</source>
         <translation>À propos de Camtune</translation>
     </message>

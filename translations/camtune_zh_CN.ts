@@ -418,6 +418,12 @@
 %1</translation>
     </message>
     <message>
+        <source>文件已写入，但系统未确认它已写到磁盘上。
+%1</source>
+        <translation>文件已写入，但系统未确认它已写到磁盘上。
+%1</translation>
+    </message>
+    <message>
         <source>About Camtune</source>
         <translation>关于 Camtune</translation>
     </message>

@@ -240,7 +240,10 @@ bool CCamPanelDlg::SaveConfigFile() {
   const SaveResult result = camtune::SaveConfigFile(LocalPath(*path), config_);
   if (!result.ok) {
     // The path and the system's reason, both in the system's own encoding.
-    FrameworkMessageBox(this, Translated(kMsgSaveFailed).arg(FromLocalText(result.error)), MsgIcon::Stop);
+    // Where the bytes landed unconfirmed, the box says so; either way the
+    // window keeps the edits, so that the user can save them again.
+    const QString& text = result.unconfirmed ? kMsgSaveUnconfirmed : kMsgSaveFailed;
+    FrameworkMessageBox(this, Translated(text).arg(FromLocalText(result.error)), MsgIcon::Stop);
     return false;
   }
   TakeBaseline();

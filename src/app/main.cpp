@@ -2,6 +2,7 @@
 // configuration file the camera reads from its SD card.
 #include <QApplication>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "app/CCamPanelApp.h"
 #include "app/GraphicalSession.h"
 #include "config/CameraConfig.h"
+#include "config/FileIo.h"
 #include "mms/ParamAccess.h"
 #include "platform/DialogFont.h"
 #include "resources/Translations.h"
@@ -65,6 +67,9 @@ int main(int argc, char** argv) {
   camtune::InstallTranslations(QLocale::system());
   // The deployment's parameter access hash, set when the program was built.
   camtune::SetParamAccessHash(CAMTUNE_PARAM_ACCESS_HASH);
+  // A file another program holds locked is waited for a few seconds at most,
+  // on the window's own thread; the save then fails with a message box.
+  camtune::SetLockWait({.noticeAfter = std::chrono::seconds(5), .giveUpAfter = std::chrono::seconds(5), .notice = {}});
   // The one settings record: all zero until the main window applies the defaults.
   static camtune::CameraConfig config;
   camtune::CCamPanelApp app(config);

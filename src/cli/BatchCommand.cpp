@@ -269,7 +269,7 @@ int Batch::WriteRows() {
   const WriteResult committed =
       staged.Commit([&] { return std::string(named < names_.size() ? names_[named++] : std::string_view()); });
   if (!committed.ok) {
-    std::cerr << "error: cannot write " << committed.error << "\n";
+    std::cerr << "error: " << WriteFailureText(committed) << "\n";
     return kExitFileError;
   }
   return kExitOk;

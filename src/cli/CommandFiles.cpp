@@ -1,13 +1,25 @@
 #include "cli/CommandFiles.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "config/ConfigFile.h"
 
 namespace camtune::cli {
+
+namespace {
+// A word on standard error beside a command's result: where it cannot be
+// written (a full disk), the command's result and exit status stay as they are.
+void SayInPassing(const std::string& text) {
+  std::cerr << text << std::flush;
+  std::cerr.clear();
+  std::clearerr(stderr);
+}
+}  // namespace
 
 std::filesystem::path PathFromUtf8(const std::string& path) {
   return std::filesystem::path(std::u8string(path.begin(), path.end()));
@@ -19,8 +31,8 @@ std::optional<CameraConfig> LoadForCommand(const std::string& path) {
   switch (r.status) {
     case LoadStatus::Ok:
       if (r.hasTrailingBytes())
-        std::cerr << "warning: " << path << " is " << r.fileSize
-                  << " bytes long; the camera reads only its first 1792 bytes\n";
+        SayInPassing("warning: " + path + " is " + std::to_string(r.fileSize) +
+                     " bytes long; the camera reads only its first 1792 bytes\n");
       return config;
     case LoadStatus::TooShort:
       std::cerr << "error: " << path << " is " << r.fileSize << " bytes long; a configuration file has 1792 bytes\n";
@@ -30,26 +42,48 @@ std::optional<CameraConfig> LoadForCommand(const std::string& path) {
   return std::nullopt;
 }
 
-bool RefuseExisting(const std::string& path) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(PathFromUtf8(path), ignored)) return false;
+namespace {
+void SayExists(const std::string& path) {
   std::cerr << "error: " << path << " already exists (use --force to replace it)\n";
-  return true;
 }
 
-namespace {
-bool Report(const SaveResult& r) {
-  if (!r.ok) std::cerr << "error: cannot write " << r.error << "\n";
-  return r.ok;
+bool Report(const std::string& path, const SaveResult& r) {
+  if (r.ok) return true;
+  if (r.alreadyExists)
+    SayExists(path);
+  else
+    std::cerr << "error: " << WriteFailureText(r) << "\n";
+  return false;
 }
 }  // namespace
 
+bool RefuseExisting(const std::string& path) {
+  std::error_code ignored;
+  if (!std::filesystem::exists(PathFromUtf8(path), ignored)) return false;
+  SayExists(path);
+  return true;
+}
+
+void SayWhileWaitingForLocks() {
+  LockWait wait;
+  wait.notice = [](const std::string& path) {
+    SayInPassing("waiting for " + path + ", which another program holds...\n");
+  };
+  SetLockWait(std::move(wait));
+}
+
+bool CreateForCommand(const std::string& path, const CameraConfig& config) {
+  return Report(path, CreateConfigFile(path, config));
+}
+
+void ReportLockTimedOut(const std::string& path) { Report(path, LockTimedOut(path)); }
+
 bool SaveForCommand(const std::string& path, const CameraConfig& config) {
-  return Report(SaveConfigFile(path, config));
+  return Report(path, SaveConfigFile(path, config));
 }
 
 bool SaveForCommand(const std::string& path, const CameraConfig& config, const FileLock& held) {
-  return Report(SaveConfigFile(path, config, held));
+  return Report(path, SaveConfigFile(path, config, held));
 }
 
 std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit) {

@@ -28,11 +28,24 @@ std::optional<CameraConfig> LoadForCommand(const std::string& path);
 // standard error when something is at PATH: new and set --new keep it.
 bool RefuseExisting(const std::string& path);
 
-// SaveConfigFile, with "error: cannot write ..." on standard error when it
-// fails. The second form is for a command that holds the file's lock for its
-// whole read-modify-write (set); the first takes it for the write.
+// SaveConfigFile, with "error: cannot write ..." (or, where the bytes landed
+// but were not confirmed, "error: PATH was written, but ...") on standard
+// error when it fails. The second form is for a command that holds the file's
+// lock for its whole read-modify-write (set); the first takes it for the write.
 bool SaveForCommand(const std::string& path, const CameraConfig& config);
 bool SaveForCommand(const std::string& path, const CameraConfig& config, const FileLock& held);
+// CreateConfigFile for new and set --new without --force: a file that appeared
+// meanwhile is kept, with RefuseExisting's message.
+bool CreateForCommand(const std::string& path, const CameraConfig& config);
+
+// "error: PATH: another program holds the file ..." on standard error: for a
+// command whose lock was not granted in time, before it reads anything.
+void ReportLockTimedOut(const std::string& path);
+
+// A file another program holds locked is waited for (30 s at most), with
+// "waiting for PATH, which another program holds..." on standard error after
+// a second.
+void SayWhileWaitingForLocks();
 
 // The whole of a small text file ("-": standard input), or nullopt after
 // "error: cannot read PATH: reason" on standard error: a folder, a read error,

@@ -8,8 +8,10 @@
 namespace camtune::cli {
 
 int RunNew(const std::string& path, bool force) {
-  if (!force && RefuseExisting(path)) return kExitFileError;
-  return SaveForCommand(path, FactoryDefaultConfig()) ? kExitOk : kExitFileError;
+  // Without --force, a file that appears meanwhile is kept too.
+  const bool saved =
+      force ? SaveForCommand(path, FactoryDefaultConfig()) : CreateForCommand(path, FactoryDefaultConfig());
+  return saved ? kExitOk : kExitFileError;
 }
 
 }  // namespace camtune::cli

@@ -181,22 +181,34 @@ int RunSet(const SetRequest& request) {
   settings = *expanded;
 #endif
 
+  // Every input is read before the lock is taken: a command that waits for
+  // its standard input must not hold off every other writer meanwhile.
+  std::optional<nlohmann::json> json;
+  if (!request.jsonPath.empty()) {
+    json = ReadJson(request.jsonPath);
+    if (!json) return kExitFileError;
+  }
+
   // The file stays locked from the read to the write, so that another set
   // (or the desktop program's save) cannot slip its change in between and lose
-  // it, or lose this one.
-  const FileLock lock = request.fromDefaults ? FileLock() : FileLock::Acquire(request.file);
+  // it, or lose this one. A new file without --force takes no lock: it is
+  // made only where nothing has the name when it gets it.
+  const bool createOnly = request.fromDefaults && !request.force;
+  const FileLock lock = createOnly ? FileLock() : FileLock::Acquire(request.file);
+  if (lock.timedOut()) {
+    ReportLockTimedOut(request.file);
+    return kExitFileError;
+  }
   std::optional<CameraConfig> config;
   if (request.fromDefaults) {
-    if (!request.force && RefuseExisting(request.file)) return kExitFileError;
+    if (createOnly && RefuseExisting(request.file)) return kExitFileError;
     config = FactoryDefaultConfig();
   } else {
     config = LoadForCommand(request.file);
   }
   if (!config) return kExitFileError;
 
-  if (!request.jsonPath.empty()) {
-    const auto json = ReadJson(request.jsonPath);
-    if (!json) return kExitFileError;
+  if (json) {
     const auto fromJson = ApplyJsonSettings(*config, *json);
     if (!fromJson) {
       PrintRefusals(std::cerr, fromJson.refusals());
@@ -209,7 +221,8 @@ int RunSet(const SetRequest& request) {
     PrintRefusals(std::cerr, result.refusals());
     return kExitProblems;
   }
-  return SaveForCommand(request.file, *result, lock) ? kExitOk : kExitFileError;
+  const bool saved = createOnly ? CreateForCommand(request.file, *result) : SaveForCommand(request.file, *result, lock);
+  return saved ? kExitOk : kExitFileError;
 }
 
 }  // namespace camtune::cli

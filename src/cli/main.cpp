@@ -184,6 +184,7 @@ int RunCaught(int argc, char** argv) {
 int wmain(int argc, wchar_t** argv) {
   cli::ProtectSecretsInMemory();
   cli::ConsoleSession console;
+  cli::SayWhileWaitingForLocks();
   std::vector<std::string> words;
   for (int i = 0; i < argc; ++i) {
     const std::u16string word(argv[i], argv[i] + std::wcslen(argv[i]));
@@ -208,6 +209,7 @@ int wmain(int argc, wchar_t** argv) {
 int main(int argc, char** argv) {
   cli::ProtectSecretsInMemory();
   cli::ConsoleSession console;
+  cli::SayWhileWaitingForLocks();
   return cli::FinishOutput(RunCaught(argc, argv));
 }
 #endif

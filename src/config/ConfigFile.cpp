@@ -38,6 +38,10 @@ SaveResult SaveConfigFile(const std::string& path, const CameraConfig& config, c
   return WriteFileDurably(path, EncodeConfig(config), held);
 }
 
+SaveResult CreateConfigFile(const std::string& path, const CameraConfig& config) {
+  return CreateFileDurably(path, EncodeConfig(config));
+}
+
 CameraConfig FactoryDefaultConfig() {
   CameraConfig config;
   ApplyDefaults(config);

@@ -42,6 +42,9 @@ LoadResult LoadConfigFile(const std::string& path, CameraConfig& config);
 // holds it already, for its whole read-modify-write.
 SaveResult SaveConfigFile(const std::string& path, const CameraConfig& config);
 SaveResult SaveConfigFile(const std::string& path, const CameraConfig& config, const FileLock& held);
+// The same for a file that must be new: one that has appeared at `path` by the
+// time it gets its name is never replaced (alreadyExists).
+SaveResult CreateConfigFile(const std::string& path, const CameraConfig& config);
 
 // The encoded file image of a record; the record itself is never encoded.
 ConfigImage EncodeConfig(const CameraConfig& config);

@@ -61,6 +61,10 @@ struct LockWait {
 void SetLockWait(LockWait wait);
 const LockWait& CurrentLockWait();
 
+// What a save returns, with lockTimedOut, when the wait ran out: "<path>:
+// another program holds the file (gave up after 30 s); nothing was written".
+WriteResult LockTimedOut(const std::string& path);
+
 // An exclusive lock on an existing file, held for a whole read-modify-write so
 // that two programs changing one file at the same time cannot lose either's
 // change: the second waits for the first. Released when the object goes. On
@@ -121,9 +125,11 @@ class FileLock {
 // ones. Either is created 0600: it may hold the camera's passwords. A new file
 // keeps 0600 (less the umask), a replaced one gets the old file's bits.
 //
-// In a sticky folder every user may write (such as /tmp), a symbolic link at
-// `path` owned by neither this user nor the folder's owner is refused, as the
-// kernel's protected_symlinks rule would.
+// In a sticky folder every user may write (such as /tmp), a symbolic link
+// anywhere on `path` owned by neither this user nor the folder's owner is
+// refused, as the kernel's protected_symlinks rule would. A step that fails
+// once the bytes are in the file (a flush, the read-back, the folder's flush)
+// is reported as unconfirmed, never as a file that could not be written.
 //
 // The first form takes the file's FileLock for the write; the second is for a
 // caller that already holds it for its whole read-modify-write.
@@ -146,12 +152,15 @@ WriteResult CreateFileDurably(const std::string& path, std::span<const std::uint
 //
 // On Linux the files are made unnamed (O_TMPFILE) and kept open where the
 // limit of open files allows, so that a batch killed before Commit leaves
-// nothing behind. Otherwise they have hidden temporary names, which go when
-// the object goes, with a signal that ends the program, or with a later save
-// that finds them stale.
+// nothing behind. Otherwise they have hidden temporary names in one hidden
+// folder, which goes when the object goes, with a signal that ends the
+// program, or with a later save that finds it stale.
 //
-// An existing file follows WriteFileDurably's rules: one whose identity a
-// replace would change, or a symbolic link, is written in place at Commit.
+// An existing file follows the save policy: one whose identity a replace
+// would change is written in place at Commit; a symbolic link in the folder
+// is replaced by the new file, never followed. Commit locks each existing
+// file once, in one order, and names the files in one run that no signal
+// cuts in two: a rename that fails there puts back what the run had named.
 class StagedFolder {
  public:
   StagedFolder();

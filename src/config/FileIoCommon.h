@@ -10,9 +10,12 @@
 #include <span>
 #include <string>
 
+#include "config/FileIo.h"
 #include "config/io/FileIdentity.h"
 
 namespace camtune::file_io {
+
+using camtune::WriteResult;
 
 inline constexpr const char* kNotARegularFile = "not a regular file";
 
@@ -39,16 +42,24 @@ inline constexpr std::uint32_t kMarkerIndex = 0xFFFFFFFFu;
 // The index of a batch's folder that does not exist yet: gathered under this
 // hidden name beside where it goes, then renamed whole.
 inline constexpr std::uint32_t kFolderIndex = 0xFFFFFFFEu;
+// The index of a marker being made: it takes the marker's name once locked.
+inline constexpr std::uint32_t kMakingIndex = 0xFFFFFFFDu;
 
 // Points where a test may stop a save (by killing its own process) or look at
 // the folder. The program never sets them.
 struct TestHooks {
   void (*step)(const char* where) = nullptr;
   bool namedTemporaries = false;  // as on a file system without unnamed files (FAT)
+  // An error (errno) that the call at `where` reports in place of its own 0.
+  int (*fail)(const char* where) = nullptr;
 };
 TestHooks& Hooks();
 inline void Step(const char* where) {
   if (Hooks().step != nullptr) Hooks().step(where);
+}
+inline int Injected(const char* where, int err) {
+  if (err == 0 && Hooks().fail != nullptr) return Hooks().fail(where);
+  return err;
 }
 
 // A file opened and locked for a FileLock: the system's handle (kNoLock when
@@ -83,6 +94,11 @@ std::string ShortRead(std::size_t got, std::size_t wanted);
 // Empty when the file holds exactly `bytes`, else why not.
 std::string CheckWritten(std::int64_t size, std::span<const std::uint8_t> bytes,
                          const std::function<std::string(std::span<std::uint8_t>, std::size_t&)>& read);
+
+// A write whose bytes landed, yet a later step (a flush, a close, the
+// read-back, the folder's flush) failed: "<path> was written, but the system
+// did not confirm it reached the disk: <reason>".
+WriteResult Unconfirmed(const std::string& path, const std::string& reason);
 
 // A replace that reached the folder but could not make its new name durable.
 std::string FolderNotFlushed(const std::string& reason);

@@ -37,6 +37,9 @@ inline const QString kMsgSaveNewSettings =
 // A failed save, reported as the framework reports file errors: in the
 // framework's language, naming the file and the cause (%1).
 inline const QString kMsgSaveFailed = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "无法保存文件。\n%1"));
+// The bytes are in the file, but a flush or a check after the write failed.
+inline const QString kMsgSaveUnconfirmed =
+    QStringLiteral(QT_TRANSLATE_NOOP("camtune", "文件已写入，但系统未确认它已写到磁盘上。\n%1"));
 
 // The About box.
 inline const QString kAboutCaption = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "About Camtune"));

@@ -4,12 +4,14 @@
 // the test process, and reports what happened as text.
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +20,7 @@
 
 #include "ChildProcess.h"
 #include "MainWindowFixture.h"
+#include "config/FileIo.h"
 
 namespace camtune::test {
 namespace {
@@ -243,6 +246,7 @@ TEST_F(FileFaultsTest, FailedSavesAreReportedAndKeepWhatTheUserHad) {
     Card where;
     bool ordinaryUser;
     bool sizeLimit;
+    bool heldByAnother;   // another program holds the file's lock (a reader's shared flock)
     const char* oldName;  // the file holding OldFile() before the save, or nullptr
     const char* target;   // the chosen path, inside the card
     const char* cause;
@@ -250,17 +254,19 @@ TEST_F(FileFaultsTest, FailedSavesAreReportedAndKeepWhatTheUserHad) {
   };
   // clang-format off
   const Case cases[] = {
-      {"full disk", Card::Full, false, false, "menu.cfg", "menu.cfg", "No space left on device", "filler menu.cfg"},
-      {"file-size limit", Card::Folder, false, true, "menu.cfg", "menu.cfg",
+      {"full disk", Card::Full, false, false, false, "menu.cfg", "menu.cfg", "No space left on device", "filler menu.cfg"},
+      {"file-size limit", Card::Folder, false, true, false, "menu.cfg", "menu.cfg",
        "only 1000 of 1792 bytes could be written: File too large", "menu.cfg"},
-      {"write-protected card", Card::WriteProtected, false, false, "menu.cfg", "menu.cfg", "Read-only file system",
+      {"write-protected card", Card::WriteProtected, false, false, false, "menu.cfg", "menu.cfg", "Read-only file system",
        "menu.cfg"},
-      {"write-protected card, ordinary user", Card::WriteProtected, true, false, "menu.cfg", "menu.cfg",
+      {"write-protected card, ordinary user", Card::WriteProtected, true, false, false, "menu.cfg", "menu.cfg",
        "Read-only file system", "menu.cfg"},
-      {"folder that does not exist", Card::Folder, false, false, nullptr, "missing/menu.cfg",
+      {"folder that does not exist", Card::Folder, false, false, false, nullptr, "missing/menu.cfg",
        "No such file or directory", ""},
-      {"parent is a regular file", Card::Folder, false, false, "plain", "plain/menu.cfg", "Not a directory", "plain"},
-      {"target is a folder", Card::Folder, false, false, nullptr, "menu.cfg", "Is a directory", "menu.cfg"},
+      {"parent is a regular file", Card::Folder, false, false, false, "plain", "plain/menu.cfg", "Not a directory", "plain"},
+      {"target is a folder", Card::Folder, false, false, false, nullptr, "menu.cfg", "Is a directory", "menu.cfg"},
+      {"file held by another program", Card::Folder, false, false, true, "menu.cfg", "menu.cfg",
+       "another program holds the file (gave up after 200 ms); nothing was written", "menu.cfg"},
   };
   // clang-format on
 
@@ -294,6 +300,13 @@ TEST_F(FileFaultsTest, FailedSavesAreReportedAndKeepWhatTheUserHad) {
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "setrlimit failed";
       }
       if (c.ordinaryUser && !DropToUnprivileged()) return "skip: cannot drop to uid/gid 65534";
+      // A lock of another open file stands in the save's way as another program's would.
+      if (c.heldByAnother) {
+        const int reader = ::open((card + "/" + c.oldName).c_str(), O_RDONLY | O_CLOEXEC);
+        if (reader < 0 || ::flock(reader, LOCK_SH) != 0) return "cannot lock the old file";
+        SetLockWait(
+            {.noticeAfter = std::chrono::milliseconds(0), .giveUpAfter = std::chrono::milliseconds(200), .notice = {}});
+      }
 
       Save(QString::fromStdString(target));
       std::string report = MessageLines();

@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <optional>
@@ -125,7 +126,7 @@ TEST_F(ReliabilityTest, SetWaitsForTheLockSoNoUpdateIsLost) {
   std::optional<FileLock> lock = FileLock::Acquire(f.string());
   ASSERT_TRUE(lock->held());
   const pid_t child = Start({"set", f.string(), "SerialNumber=1234"});
-  const BlockedWait wait = WaitUntilBlockedIn(child, SYS_flock);
+  const BlockedWait wait = WaitUntilBlockedIn(child, SYS_clock_nanosleep);
   ASSERT_TRUE(wait.failure.empty()) << wait.failure;
   EXPECT_TRUE(wait.blocked) << "set did not wait for the lock";
   CameraConfig config;
@@ -140,6 +141,54 @@ TEST_F(ReliabilityTest, SetWaitsForTheLockSoNoUpdateIsLost) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(dir_ / "stderr.txt");
   ASSERT_TRUE(LoadConfigFile(f.string(), config).ok());
   EXPECT_EQ(config.Text(field::OrgName), u"RACE");
+  EXPECT_EQ(config.Get(field::SerialNumber), (DigitCode{1, 2, 3, 4}));
+}
+
+// set reads every input before it takes the file's lock: while it waits for
+// its JSON on standard input, another writer saves at once (its wait is set
+// short here, so that a lock held would show as a give-up); then set goes on.
+TEST_F(ReliabilityTest, SetHoldsNoLockWhileItReadsStandardInput) {
+  const fs::path f = NewFile("a.cfg");
+  const CliRun shown = Cli("show --json --reveal " + f.string());
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  // Close-on-exec: the child must not hold the write end itself.
+  int input[2];
+  ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+  const pid_t child = Start({"set", f.string(), "--from-json", "-", "SerialNumber=1234"}, input[0]);
+  ::close(input[0]);
+  const BlockedWait wait = WaitUntilBlockedIn(child, SYS_read);
+  ASSERT_TRUE(wait.failure.empty()) << wait.failure;
+  EXPECT_TRUE(wait.blocked) << "set did not wait for its input";
+
+  SetLockWait(
+      {.noticeAfter = std::chrono::milliseconds(0), .giveUpAfter = std::chrono::milliseconds(200), .notice = {}});
+  CameraConfig config;
+  ASSERT_TRUE(LoadConfigFile(f.string(), config).ok());
+  config.SetText(field::OrgName, u"MEANWHILE");
+  const SaveResult saved = SaveConfigFile(f.string(), config);
+  SetLockWait({});
+  EXPECT_TRUE(saved.ok) << saved.error;
+
+  ASSERT_EQ(::write(input[1], shown.out.data(), shown.out.size()), ssize_t(shown.out.size()));
+  ::close(input[1]);
+  int status = wait.status;
+  if (wait.blocked) {
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(dir_ / "stderr.txt");
+  ASSERT_TRUE(LoadConfigFile(f.string(), config).ok());
+  EXPECT_EQ(config.Get(field::SerialNumber), (DigitCode{1, 2, 3, 4}));
+}
+
+// A warning that cannot be written (standard error on a full disk) does not
+// turn a complete save into a failure.
+TEST_F(ReliabilityTest, AWarningThatCannotBeWrittenFailsNoSave) {
+  const fs::path f = NewFile("long.cfg");
+  { std::ofstream(f, std::ios::app) << "trailing bytes"; }
+  const CliRun r = Cli("set " + f.string() + " SerialNumber=1234 2>/dev/full");
+  EXPECT_EQ(r.status, 0);
+  CameraConfig config;
+  ASSERT_TRUE(LoadConfigFile(f.string(), config).ok());
   EXPECT_EQ(config.Get(field::SerialNumber), (DigitCode{1, 2, 3, 4}));
 }
 
@@ -270,6 +319,31 @@ TEST_F(ReliabilityTest, SecretsTypedOnATerminalAreNotShownAndTheProcessIsNotDump
   EXPECT_NE(after.c_lflag & ECHO, 0u) << "echo is back on";
   const CliRun shownFile = Cli("show --reveal " + f.string());
   EXPECT_NE(shownFile.out.find("SmtpPassword     \"s3cret mail\"\n"), std::string::npos) << shownFile.out;
+}
+
+// A batch makes its files inside OUTDIR: a row whose name is another user's
+// link there to a file of root's outside gets a new file in the link's place;
+// the file the link led to stays as it was.
+TEST_F(ReliabilityTest, ABatchReplacesALinkInItsFolderAndNeverWritesWhereItLeads) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to plant a link owned by uid 65534";
+  const fs::path templ = NewFile("tpl.cfg");
+  fs::create_directories(dir_ / "shared");
+  fs::create_directories(dir_ / "victim");
+  ASSERT_EQ(::chown((dir_ / "shared").c_str(), 0, kUnprivilegedId), 0);
+  ASSERT_EQ(::chmod((dir_ / "shared").c_str(), 02775), 0);
+  const fs::path victim = dir_ / "victim/root-only.conf", link = dir_ / "shared/north.cfg";
+  std::ofstream(victim) << "root's settings\n";
+  ASSERT_EQ(::chmod(victim.c_str(), 0600), 0);
+  ASSERT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
+  ASSERT_EQ(::lchown(link.c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  std::ofstream(dir_ / "one.csv") << "File,OrgName\nnorth.cfg,NORTH\n";
+
+  const CliRun r = Cli("batch " + templ.string() + " one.csv shared", dir_);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Slurp(victim), "root's settings\n");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(link)));
+  EXPECT_EQ(fs::file_size(link), 1792u);
+  EXPECT_EQ(Names(dir_ / "shared"), (std::set<std::string>{"north.cfg"}));
 }
 
 // A batch writes every file or none: a name the folder's file system cannot

@@ -76,6 +76,7 @@ TEST_F(ConfigFileTest, SaveStoppedAtAnyStepLeavesAWholeRecordAndNoTemporary) {
       {"in place, killed after the write",    true,  true,  false, "in place written",  SIGKILL, "the new file"},
       {"named temporary, ended by SIGTERM",   true,  false, true,  "temporary written", SIGTERM, "the old file"},
       {"named temporary, ended by SIGINT",    false, false, true,  "temporary written", SIGINT,  nullptr},
+      {"named temporary, ended as it is made", true, false, true, "temporary made",    SIGTERM, "the old file"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -102,11 +103,10 @@ TEST_F(ConfigFileTest, SaveStoppedAtAnyStepLeavesAWholeRecordAndNoTemporary) {
 }
 
 // A save that finds hidden temporaries of this program removes those its own
-// user's killed writers left: a series whose marker (index ffffffff, never
-// empty once its writer holds it) nobody holds locked, one whose marker stayed
-// empty for longer than any save takes, and a temporary without a marker (a
-// batch's file or hidden folder, locked by its writer) that nobody holds
-// locked. It leaves a live writer's, another user's and other names.
+// user's killed writers left: a series whose marker (index ffffffff, named
+// only once its writer holds it) nobody holds locked, empty or not, and a
+// temporary without a marker (a batch's file or hidden folder, a marker being
+// made, each locked by its writer) that nobody holds locked. It leaves a live writer's, another user's and other names.
 TEST_F(ConfigFileTest, SaveRemovesTheTemporariesOfKilledWritersAndNothingElse) {
   enum class Kind { File, EmptyFolder, FullFolder };
   struct Left {
@@ -127,8 +127,9 @@ TEST_F(ConfigFileTest, SaveRemovesTheTemporariesOfKilledWritersAndNothingElse) {
       {".camtune-1111111100000003.tmp", false, 10, true},        // and its file
       {".camtune-22222222ffffffff.tmp", false, 3600, false, "password", Kind::File, true},  // a live writer's marker
       {".camtune-2222222200000000.tmp", false, 3600, false},     // and its file
-      {".camtune-33333333ffffffff.tmp", false, 10, false, ""},   // an empty marker: perhaps being made
-      {".camtune-3333333300000000.tmp", false, 3600, false},     // and its file
+      {".camtune-33333333ffffffff.tmp", false, 10, true, ""},    // an empty marker nobody holds
+      {".camtune-3333333300000000.tmp", false, 3600, true},      // and its file
+      {".camtune-33333333fffffffd.tmp", false, 10, true, ""},    // a marker being made, nobody holds it
       {".camtune-44444444ffffffff.tmp", false, 3600, true, ""},  // an empty marker older than any save
       {".camtune-4444444400000000.tmp", false, 10, true},        // and its file
       {".camtune-77777777fffffffe.tmp", false, 10, true, "", Kind::EmptyFolder},  // a batch killed early
@@ -216,7 +217,8 @@ TEST_F(ConfigFileTest, SaveKeepsAccessControlListsAndExtendedAttributes) {
 }
 
 // The desktop program's save takes the same lock as camtune-cli's
-// read-modify-write: while another holds it, the save waits in flock and
+// read-modify-write: while another holds it, the save waits (asking again
+// between short sleeps) and
 // writes nothing; once it is free, the save goes on.
 TEST_F(ConfigFileTest, SaveWaitsForTheFilesLock) {
   const std::string target = Path("menu.cfg");
@@ -238,8 +240,8 @@ TEST_F(ConfigFileTest, SaveWaitsForTheFilesLock) {
   EXPECT_TRUE(held->held());
   EXPECT_EQ(::write(go[1], "x", 1), 1);
   ::close(go[1]);
-  // Waits for a state, not for a time: the child either blocks in flock or ends.
-  const BlockedWait wait = WaitUntilBlockedIn(child, SYS_flock);
+  // Waits for a state, not for a time: the child either sleeps between its asks or ends.
+  const BlockedWait wait = WaitUntilBlockedIn(child, SYS_clock_nanosleep);
   ASSERT_TRUE(wait.failure.empty()) << wait.failure;
   EXPECT_TRUE(wait.blocked) << "the save did not wait for the lock";
   EXPECT_EQ(Contents(ReadAll(target)), "the old file");

@@ -3,6 +3,7 @@
 // their identity; a failure, a signal or a kill leaves the folder as it was.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChildProcess.h"
@@ -96,9 +98,9 @@ void StopHere(const char* where) {
 
 // A batch that fails on a row (a folder where a file should be), is killed, or
 // is ended by a signal after staging two of three files leaves every old file
-// as it was and no new one. Unnamed files leave nothing even when killed; a
-// signal removes hidden temporaries at once; a kill leaves them to the next
-// save in the folder. Killed while it names them, after the file that replaces
+// as it was and no new one. Unnamed files leave nothing even when killed;
+// hidden names stand in one hidden folder, which a signal removes at once and
+// a kill leaves to the next save in the folder. Killed while it names them, after the file that replaces
 // b.cfg got its hidden name, a batch of unnamed files leaves that name alone.
 TEST_F(ConfigFileTest, ABatchThatStopsHalfWayChangesNothing) {
   struct Case {
@@ -111,7 +113,7 @@ TEST_F(ConfigFileTest, ABatchThatStopsHalfWayChangesNothing) {
   const Case cases[] = {
       {"a row fails", 0, false, 0},
       {"killed", SIGKILL, false, 0},
-      {"hidden names, killed", SIGKILL, true, 3},  // two staged files and the marker
+      {"hidden names, killed", SIGKILL, true, 1},  // the hidden folder the two staged files are in
       {"hidden names, SIGTERM", SIGTERM, true, 0},
       {"killed while naming", SIGKILL, false, 1, true},
   };
@@ -232,6 +234,174 @@ TEST_F(ConfigFileTest, ANewFolderAppearsWithEveryFileOrNotAtAll) {
   EXPECT_FALSE(late.ok);
   EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"menu.cfg", "cards"}));
   EXPECT_EQ(Names(dir / "cards"), (std::set<std::string>{"theirs.cfg"}));
+}
+
+// Runs a batch of `rows` over `folder` in a forked child and gives its wait
+// status. The child ends itself after a minute, far longer than any batch of
+// a few files takes, so that one that waits for itself fails the test rather
+// than hang it.
+int BatchInChild(const std::string& folder, const std::vector<std::string>& rows, void (*step)(const char*),
+                 bool namedTemporaries = false) {
+  const pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    ::alarm(60);
+    file_io::Hooks().step = step;
+    file_io::Hooks().namedTemporaries = namedTemporaries;
+    const int code = [&] {
+      StagedFolder staged;
+      if (!staged.Open(folder, rows.size()).ok) return 3;
+      for (const std::string& row : rows)
+        if (!staged.Stage(row, kNew).ok) return 1;
+      std::size_t next = 0;
+      return staged.Commit([&] { return rows[next++]; }).ok ? 0 : 2;
+    }();
+    ::_exit(code);
+  }
+  int status = 0;
+  return ::waitpid(child, &status, 0) == child ? status : -1;
+}
+
+// Each existing file's lock is taken once, in one order: two names of one
+// file (hard links) do not make a batch wait for itself, and two batches
+// naming the same files in opposite orders, each pausing once it holds its
+// first lock until the other holds one too (or a while has passed), both end.
+TEST_F(ConfigFileTest, ABatchLocksEachFileOnceAndInOneOrder) {
+  WriteBytes(Path("a.cfg"), OldFile());
+  ASSERT_EQ(::link(Path("a.cfg").c_str(), Path("also-a.cfg").c_str()), 0);
+  const int self = BatchInChild(dir_.path(), {"a.cfg", "also-a.cfg"}, nullptr);
+  EXPECT_TRUE(WIFEXITED(self) && WEXITSTATUS(self) == 0) << "status " << self;
+  EXPECT_EQ(Contents(ReadAll(Path("also-a.cfg"))), "the new file");
+
+  WriteBytes(Path("b.cfg"), OldFile());
+  static int toOther[2], fromOther[2];
+  ASSERT_EQ(::pipe(toOther), 0);
+  ASSERT_EQ(::pipe(fromOther), 0);
+  static bool first = true;
+  // Tells the other batch it holds a lock, then waits up to 2 s for the same word.
+  const auto meet = [](int tell, int hear) {
+    if (!std::exchange(first, false)) return;
+    if (::write(tell, "x", 1) != 1) ::_exit(4);
+    pollfd other{hear, POLLIN, 0};
+    ::poll(&other, 1, 2000);
+  };
+  static void (*meetPointer)(int, int);
+  meetPointer = meet;
+  const pid_t one = ::fork();
+  ASSERT_GE(one, 0);
+  if (one == 0) {
+    ::_exit(WEXITSTATUS(BatchInChild(dir_.path(), {"a.cfg", "b.cfg"}, [](const char* where) {
+      if (std::strcmp(where, "file locked") == 0) meetPointer(toOther[1], fromOther[0]);
+    })));
+  }
+  const int two = BatchInChild(dir_.path(), {"b.cfg", "a.cfg"}, [](const char* where) {
+    if (std::strcmp(where, "file locked") == 0) meetPointer(fromOther[1], toOther[0]);
+  });
+  int oneStatus = 0;
+  ASSERT_EQ(::waitpid(one, &oneStatus, 0), one);
+  EXPECT_TRUE(WIFEXITED(oneStatus) && WEXITSTATUS(oneStatus) == 0) << "status " << oneStatus;
+  EXPECT_TRUE(WIFEXITED(two) && WEXITSTATUS(two) == 0) << "status " << two;
+  for (const int fd : {toOther[0], toOther[1], fromOther[0], fromOther[1]}) ::close(fd);
+  EXPECT_EQ(Contents(ReadAll(Path("b.cfg"))), "the new file");
+}
+
+// The last run of names is all or nothing: a rename that fails there (here
+// the second file's hidden name is gone) puts back the file already named,
+// and a SIGTERM that comes in the run, or while a new folder is filled, waits
+// until it has ended, then ends the program with every file new. None leaves
+// a hidden file or folder.
+TEST_F(ConfigFileTest, TheLastRunOfNamesIsAllOrNothing) {
+  static std::string folder;
+  struct Case {
+    const char* what;
+    bool namedTemporaries;
+    void (*step)(const char*);
+    bool signalled;
+    const char* contents;
+    const char* newFolder = nullptr;  // the batch makes this folder
+  };
+  // After the first file is named, the hidden file that holds the second's
+  // new bytes is removed (beside the folder's files, or in the batch's
+  // hidden folder).
+  const auto removeSecond = [](const char* where) {
+    if (std::strcmp(where, "batch file named") != 0) return;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(".camtune-") && entry.is_regular_file() &&
+          ReadAll(entry.path().string()) == std::string(kNew.begin(), kNew.end()))
+        ::unlink(entry.path().c_str());
+    }
+  };
+  const auto terminate = [](const char* where) {
+    if (std::strcmp(where, "batch file named") == 0) ::raise(SIGTERM);
+  };
+  const auto terminateInTheFolder = [](const char* where) {
+    if (std::strcmp(where, "batch folder gathered") == 0) ::raise(SIGTERM);
+  };
+  const Case cases[] = {
+      {"a rename fails", false, removeSecond, false, "the old file"},
+      {"a rename fails, hidden names", true, removeSecond, false, "the old file"},
+      {"SIGTERM in the run", false, terminate, true, "the new file"},
+      {"SIGTERM in the run, hidden names", true, terminate, true, "the new file"},
+      {"SIGTERM while a new folder is filled", false, terminateInTheFolder, true, "the new file", "cards"},
+      {"SIGTERM while a new folder is filled, hidden names", true, terminateInTheFolder, true, "the new file", "cards"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    ASSERT_TRUE(dir.valid());
+    folder = dir.path();
+    WriteBytes(dir / "a.cfg", OldFile());
+    WriteBytes(dir / "b.cfg", OldFile());
+    const std::string into = c.newFolder != nullptr ? dir / c.newFolder : dir.path();
+    const int status = BatchInChild(into, {"a.cfg", "b.cfg"}, c.step, c.namedTemporaries);
+    if (c.signalled) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+    } else {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "status " << status;
+    }
+    for (const char* name : {"a.cfg", "b.cfg"}) EXPECT_EQ(Contents(ReadAll(into + "/" + name)), c.contents) << name;
+    EXPECT_EQ(Names(into), (std::set<std::string>{"a.cfg", "b.cfg"}));
+    if (c.newFolder != nullptr) {
+      EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"a.cfg", "b.cfg", c.newFolder}));
+    }
+  }
+}
+
+// Every name stays inside the folder: one that holds a / or leads out of it
+// is refused when it is staged, and when Commit is given it, before any name
+// changes; the file outside is never written.
+TEST_F(ConfigFileTest, ABatchWritesNothingOutsideItsFolder) {
+  ScratchDir outside;
+  ASSERT_TRUE(outside.valid());
+  const std::string victim = outside / "victim.cfg";
+  WriteBytes(victim, OldFile());
+  WriteBytes(Path("a.cfg"), OldFile());
+  const std::string refusal = ": not a file name in the folder (a name holds no / and is not . or ..)";
+  for (const std::string& bad : {victim, std::string("../victim.cfg"), std::string(".."), std::string("sub/a.cfg")}) {
+    SCOPED_TRACE(bad);
+    StagedFolder staged;
+    ASSERT_TRUE(staged.Open(dir_.path(), 2).ok);
+    const WriteResult r = staged.Stage(bad, kNew);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, dir_.path() + "/" + bad + refusal);
+  }
+  for (const bool newFolder : {false, true}) {
+    SCOPED_TRACE(newFolder ? "a new folder" : "an existing folder");
+    const std::string folder = newFolder ? Path("cards") : dir_.path();
+    StagedFolder staged;
+    ASSERT_TRUE(staged.Open(folder, 2).ok);
+    ASSERT_TRUE(staged.Stage("a.cfg", kNew).ok);
+    ASSERT_TRUE(staged.Stage("b.cfg", kNew).ok);
+    const std::vector<std::string> given = {"a.cfg", victim};
+    std::size_t next = 0;
+    const WriteResult r = staged.Commit([&] { return given[next++]; });
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, folder + "/" + victim + refusal);
+  }
+  EXPECT_EQ(Contents(ReadAll(victim)), "the old file");
+  EXPECT_EQ(Contents(ReadAll(Path("a.cfg"))), "the old file");
+  EXPECT_EQ(Names(dir_.path()), (std::set<std::string>{"a.cfg"}));
 }
 
 // A name longer than the folder's file system takes is found before anything

@@ -95,6 +95,12 @@ std::string CheckWritten(std::int64_t size, std::span<const std::uint8_t> bytes,
 
 std::string FolderNotFlushed(const std::string& reason) { return "the folder could not be flushed: " + reason; }
 
+WriteResult Unconfirmed(const std::string& path, const std::string& reason) {
+  WriteResult result{false, path + " was written, but the system did not confirm it reached the disk: " + reason};
+  result.unconfirmed = true;
+  return result;
+}
+
 }  // namespace camtune::file_io
 
 namespace camtune {
@@ -110,6 +116,16 @@ LockWait& TheLockWait() {
   return wait;
 }
 }  // namespace
+
+WriteResult LockTimedOut(const std::string& path) {
+  const std::chrono::milliseconds waited = CurrentLockWait().giveUpAfter;
+  const std::string after = waited.count() % 1000 == 0 ? std::to_string(waited.count() / 1000) + " s"
+                                                       : std::to_string(waited.count()) + " ms";
+  WriteResult result{false,
+                     path + ": another program holds the file (gave up after " + after + "); nothing was written"};
+  result.lockTimedOut = true;
+  return result;
+}
 
 void SetLockWait(LockWait wait) { TheLockWait() = std::move(wait); }
 const LockWait& CurrentLockWait() { return TheLockWait(); }
