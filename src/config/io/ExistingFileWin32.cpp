@@ -20,18 +20,6 @@ bool IsNameLink(HANDLE file, DWORD attributes) {
   return IsReparseTagNameSurrogate(tag.ReparseTag);
 }
 
-// Where the handle's file is, as a path the wide calls take.
-bool FinalPath(HANDLE file, std::wstring& path) {
-  path.assign(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = ::GetFinalPathNameByHandleW(file, path.data(), DWORD(path.size()), 0);
-    if (n == 0) return false;
-    const bool fits = n < path.size();
-    path.resize(n);
-    if (fits) return true;
-  }
-}
-
 // Opens the name, with FILE_FLAG_BACKUP_SEMANTICS so that a folder opens too
 // and is named as one. No access right is asked for, so a file in use
 // elsewhere is seen as well.
@@ -73,7 +61,7 @@ ExistingWin32 InspectExisting(const std::wstring& path, SaveRoad road) {
     found.error = ::GetLastError();
     return found;
   }
-  found.facts.symbolicLink = IsNameLink(name.get(), own.dwFileAttributes);
+  found.facts.symbolicLink = IsNameLink(name.get(), own.dwFileAttributes) || LeadsElsewhere(name.get(), path);
   if (!found.facts.symbolicLink || road == SaveRoad::Batch) {
     // A batch replaces a link itself; what it leads to does not matter.
     if (!found.facts.symbolicLink) found.error = Describe(name.get(), found);

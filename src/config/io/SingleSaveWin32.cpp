@@ -48,6 +48,7 @@ ReplaceOutcome Replace(const std::string& path, const std::wstring& target, std:
     ::DeleteFileW(tempPath.c_str());
     return {std::move(filled)};
   }
+  Step("temporary written");
   if (const DWORD err = name(tempPath); err != 0) {
     ::DeleteFileW(tempPath.c_str());
     WriteResult failed = Failed(path, err);

@@ -2,9 +2,10 @@
 // flushed as it is written (only an administrator may flush a volume), then
 // named in one run at Commit.
 //
-// The run is all or nothing as far as Windows allows. An existing name a file
-// replaces is first moved aside under a hidden name and kept until the run
-// ends; a file written in place keeps its old bytes in memory. When a step of
+// The run is all or nothing as far as Windows allows. An existing file a new
+// one replaces is first moved aside under a hidden name and kept until the run
+// ends; a file written in place keeps its old bytes in memory. A symbolic link
+// is replaced where it is, never moved, and cannot be put back. When a step of
 // the run fails, every file already named is put back, last first, and the
 // kept files take their names again. Where that too fails, the failure names
 // every file that holds the new settings and where each old file is kept.
@@ -39,8 +40,9 @@ constexpr std::uint32_t kKeptBit = 0x80000000u;
 struct Named {
   std::size_t index = 0;
   bool inPlace = false;
-  bool keptOld = false;     // renamed: the old file is under its kept name
-  bool restorable = false;  // in place: `oldBytes` are the whole old file
+  bool keptOld = false;       // renamed: the old file is under its kept name
+  bool replacedLink = false;  // renamed over a symbolic link
+  bool restorable = false;    // in place: `oldBytes` are the whole old file
   std::vector<std::uint8_t> oldBytes;
 };
 
@@ -147,7 +149,14 @@ WriteResult StagedFolder::State::Name(std::size_t index, Named& named) const {
   switch (methods[index]) {
     case SaveMethod::Refuse: return Failed(file, kNotARegularFile);
     case SaveMethod::Replace: {
-      // A link is moved aside itself, never followed.
+      // A link is never moved aside: some systems (wine) move the file it
+      // leads to instead. The new file takes the link's place, and the link
+      // itself is what a failure further on cannot put back.
+      if (InspectExisting(target, SaveRoad::Batch).facts.symbolicLink) {
+        if (const DWORD err = RenameOver(Temporary(index), target); err != 0) return Failed(file, err);
+        named.replacedLink = true;
+        return {true, {}};
+      }
       const DWORD attributes = ::GetFileAttributesW(target.c_str());
       if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (::MoveFileExW(target.c_str(), Kept(index).c_str(), MOVEFILE_WRITE_THROUGH)) {
@@ -198,7 +207,12 @@ WriteResult StagedFolder::State::PutBack(std::vector<Named>& named, WriteResult 
     const std::wstring& target = targets[it->index];
     bool back = false;
     if (it->inPlace) {
-      back = it->restorable && WriteInPlace(paths[it->index], target, it->oldBytes).ok;
+      // A write refused before it began left the old bytes.
+      std::vector<std::uint8_t> now;
+      back = it->restorable &&
+             ((ReadOld(target, now) && now == it->oldBytes) || WriteInPlace(paths[it->index], target, it->oldBytes).ok);
+    } else if (it->replacedLink) {
+      back = false;
     } else if (!it->keptOld) {
       back = ::DeleteFileW(target.c_str()) != 0;  // the name was free before the run
     } else {

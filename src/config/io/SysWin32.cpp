@@ -157,6 +157,30 @@ bool NamesAFolder(const std::wstring& path) {
   return !path.empty() && (path.back() == L'\\' || path.back() == L'/' || path.back() == L':');
 }
 
+bool FinalPath(HANDLE file, std::wstring& path) {
+  path.assign(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = ::GetFinalPathNameByHandleW(file, path.data(), DWORD(path.size()), 0);
+    if (n == 0) return false;
+    const bool fits = n < path.size();
+    path.resize(n);
+    if (fits) return true;
+  }
+}
+
+bool LeadsElsewhere(HANDLE file, const std::wstring& path) {
+  std::wstring folderName = FolderPrefix(path);
+  if (folderName.empty()) folderName = L".";
+  const Handle folder(OpenFile(folderName, FILE_READ_ATTRIBUTES, kShareAll, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
+  std::wstring folderPath, filePath;
+  if (!folder.valid() || !FinalPath(folder.get(), folderPath) || !FinalPath(file, filePath)) return false;
+  if (folderPath.empty() || folderPath.back() != L'\\') folderPath += L'\\';
+  if (filePath.size() <= folderPath.size()) return true;
+  const bool sameFolder = ::CompareStringOrdinal(filePath.data(), int(folderPath.size()), folderPath.data(),
+                                                 int(folderPath.size()), TRUE) == CSTR_EQUAL;
+  return !sameFolder || filePath.find(L'\\', folderPath.size()) != std::wstring::npos;
+}
+
 FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
   return {info.dwVolumeSerialNumber, std::uint64_t(info.nFileIndexHigh) << 32 | info.nFileIndexLow};
 }

@@ -106,6 +106,14 @@ DWORD RenameToFreeName(const std::wstring& from, const std::wstring& to);
 std::wstring FolderPrefix(const std::wstring& path);
 bool NamesAFolder(const std::wstring& path);
 
+// Where the handle's file is, as a path the wide calls take.
+bool FinalPath(HANDLE file, std::wstring& path);
+// Whether the file the open handle names lies in another folder than the name
+// `path` gives: a link the system does not report as one (wine shows a
+// symbolic link of the Unix side as the file it leads to, and renames that
+// file for it). Where the folder cannot be told, it is taken for the name's own.
+bool LeadsElsewhere(HANDLE file, const std::wstring& path);
+
 FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info);
 
 }  // namespace camtune::file_io
