@@ -19,10 +19,11 @@ struct ExistingWin32 {
 };
 
 // A single save follows a symbolic link (the file it leads to is saved); a
-// batch looks at the name itself. Windows tells no owner that a replace would
-// change for the user (the new file is the user's, as the old one was for
-// anyone who may write it) and keeps no attributes a replace drops that the
-// program could not carry over: otherOwner and keptAttributes stay false.
+// batch looks at the name itself. otherOwner and keptAttributes stay false:
+// the new file of a replace is this user's and gets what its folder passes
+// on, so access entries of the old file's own are lost. They are not looked
+// for, as wine, where the tests run, reports such entries for every file (from
+// its Unix mode), and every save there would go in place.
 ExistingWin32 InspectExisting(const std::wstring& path, SaveRoad road);
 
 // The attributes a replacement carries over from the file it replaces.

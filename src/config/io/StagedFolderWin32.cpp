@@ -15,6 +15,7 @@
 //                        └──a step failed──> putting back ──> as before
 //                                                  └──refused──> "hold the new settings: ..."
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -270,6 +271,10 @@ WriteResult StagedFolder::Commit(const std::function<std::string()>& nextName) {
     // it is put back as well. A failed rename has put its own file back.
     if (step.ok || one.inPlace) named.push_back(std::move(one));
     if (!step.ok) {
+      // Its bytes landed unconfirmed, but it is put back with the others.
+      if (step.unconfirmed)
+        step = Failed(s.paths[i], "the system did not confirm that the write reached the disk: " +
+                                      step.error.substr(s.paths[i].size() + std::strlen(kNotConfirmed)));
       result = s.PutBack(named, std::move(step));
       break;
     }

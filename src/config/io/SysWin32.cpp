@@ -46,7 +46,7 @@ WriteResult Failed(const std::string& path, const std::string& reason) { return 
 WriteResult Failed(const std::string& path, DWORD err) { return Failed(path, Reason(err)); }
 
 WriteResult Unconfirmed(const std::string& path, const std::string& reason) {
-  WriteResult result{false, path + " was written, but the system did not confirm it reached the disk: " + reason};
+  WriteResult result{false, path + kNotConfirmed + reason};
   result.unconfirmed = true;
   return result;
 }

@@ -41,7 +41,8 @@ std::string Reason(DWORD err);
 WriteResult Failed(const std::string& path, const std::string& reason);
 WriteResult Failed(const std::string& path, DWORD err);
 // The bytes are in the file, but a step after the write (a flush, a close, the
-// read-back) failed.
+// read-back) failed: "<path>" kNotConfirmed "<reason>".
+inline constexpr const char* kNotConfirmed = " was written, but the system did not confirm it reached the disk: ";
 WriteResult Unconfirmed(const std::string& path, const std::string& reason);
 
 // Another program held the file's lock past the wait SetLockWait allows.
