@@ -54,8 +54,7 @@ bool ReadOld(const std::wstring& target, std::vector<std::uint8_t>& bytes) {
   if (!file.valid() || !::GetFileSizeEx(file.get(), &size) || size.QuadPart > kRestoreLimit) return false;
   bytes.resize(std::size_t(size.QuadPart));
   std::size_t got = 0;
-  if (ReadFully(file.get(), bytes, got) != 0 || got != bytes.size()) return false;
-  return true;
+  return ReadFully(file.get(), bytes, got) == 0 && got == bytes.size();
 }
 
 // A kept name goes: a file, or a link to a folder.
