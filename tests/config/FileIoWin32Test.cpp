@@ -446,6 +446,19 @@ TEST_F(ConfigFileTest, ASaveGivesUpOnAFileAnotherProgramKeepsLocked) {
   EXPECT_EQ(Contents(ReadAll(target)), "the new file");
 }
 
+// Two names of one file in a batch: its lock is taken once, so the batch
+// does not wait for itself (a short wait makes such a fault fail, not hang).
+TEST_F(ConfigFileTest, ABatchTakesAFilesLockOnceForAllItsNames) {
+  WriteBytes(Path("a.cfg"), OldFile());
+  ASSERT_TRUE(::CreateHardLinkW(Wide(Path("b.cfg")).c_str(), Wide(Path("a.cfg")).c_str(), nullptr));
+  const LockWaitFor wait({std::chrono::milliseconds(100), std::chrono::milliseconds(2000), nullptr});
+  const WriteResult r = Batch(dir_.path(), {"b.cfg", "a.cfg"});
+  EXPECT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(Contents(ReadAll(Path("a.cfg"))), "the new file");
+  EXPECT_EQ(Contents(ReadAll(Path("b.cfg"))), "the new file");
+  EXPECT_EQ(Names(dir_.path()), (std::set<std::string>{"a.cfg", "b.cfg"}));
+}
+
 std::string* gMadeMeanwhile = nullptr;
 void MakeTheFileMeanwhile(const char* where) {
   if (gMadeMeanwhile != nullptr && std::string_view(where) == "temporary written")
