@@ -153,7 +153,8 @@ WriteResult StagedFolder::State::Name(std::size_t index, Named& named) const {
       // leads to instead. The new file takes the link's place, and the link
       // itself is what a failure further on cannot put back.
       if (InspectExisting(target, SaveRoad::Batch).facts.symbolicLink) {
-        if (const DWORD err = RenameOver(Temporary(index), target); err != 0) return Failed(file, err);
+        if (const DWORD err = RenameOver(Temporary(index), target); err != 0)
+          return Failed(file, "the system refused to replace the symbolic link there: " + Reason(err));
         named.replacedLink = true;
         return {true, {}};
       }
