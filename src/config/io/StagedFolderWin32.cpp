@@ -146,18 +146,19 @@ WriteResult StagedFolder::State::Name(std::size_t index, Named& named) const {
   const std::string& file = paths[index];
   const std::wstring& target = targets[index];
   named.index = index;
+  // A link is never followed, nor moved aside: some systems (wine) move the
+  // file it leads to instead. The new file takes the link's place, and the
+  // link itself is what a failure further on cannot put back. It is looked
+  // for again here, as one may have come since the file was staged.
+  if (methods[index] != SaveMethod::Refuse && InspectExisting(target, SaveRoad::Batch).facts.symbolicLink) {
+    if (const DWORD err = RenameOver(Temporary(index), target); err != 0)
+      return Failed(file, "the system refused to replace the symbolic link there: " + Reason(err));
+    named.replacedLink = true;
+    return {true, {}};
+  }
   switch (methods[index]) {
     case SaveMethod::Refuse: return Failed(file, kNotARegularFile);
     case SaveMethod::Replace: {
-      // A link is never moved aside: some systems (wine) move the file it
-      // leads to instead. The new file takes the link's place, and the link
-      // itself is what a failure further on cannot put back.
-      if (InspectExisting(target, SaveRoad::Batch).facts.symbolicLink) {
-        if (const DWORD err = RenameOver(Temporary(index), target); err != 0)
-          return Failed(file, "the system refused to replace the symbolic link there: " + Reason(err));
-        named.replacedLink = true;
-        return {true, {}};
-      }
       const DWORD attributes = ::GetFileAttributesW(target.c_str());
       if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (::MoveFileExW(target.c_str(), Kept(index).c_str(), MOVEFILE_WRITE_THROUGH)) {
