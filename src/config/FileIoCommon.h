@@ -97,7 +97,8 @@ std::string CheckWritten(std::int64_t size, std::span<const std::uint8_t> bytes,
 
 // A write whose bytes landed, yet a later step (a flush, a close, the
 // read-back, the folder's flush) failed: "<path> was written, but the system
-// did not confirm it reached the disk: <reason>".
+// did not confirm it reached the disk: <reason>" (kNotConfirmed between the two).
+inline constexpr const char* kNotConfirmed = " was written, but the system did not confirm it reached the disk: ";
 WriteResult Unconfirmed(const std::string& path, const std::string& reason);
 
 // A replace that reached the folder but could not make its new name durable.

@@ -96,7 +96,7 @@ std::string CheckWritten(std::int64_t size, std::span<const std::uint8_t> bytes,
 std::string FolderNotFlushed(const std::string& reason) { return "the folder could not be flushed: " + reason; }
 
 WriteResult Unconfirmed(const std::string& path, const std::string& reason) {
-  WriteResult result{false, path + " was written, but the system did not confirm it reached the disk: " + reason};
+  WriteResult result{false, path + kNotConfirmed + reason};
   result.unconfirmed = true;
   return result;
 }
