@@ -415,7 +415,7 @@ TEST_F(ConfigFileTest, ASaveGivesUpOnAFileAnotherProgramKeepsLocked) {
   std::vector<std::string> notices;
   const LockWaitFor wait({std::chrono::milliseconds(50), std::chrono::milliseconds(200),
                           [&](const std::string& path) { notices.push_back(path); }});
-  const std::string gaveUp = target + ": another program holds the file (gave up after 0.2 s); nothing was written";
+  const std::string gaveUp = target + ": another program holds the file (gave up after 200 ms); nothing was written";
   {
     HeldLock held(target);
     ASSERT_TRUE(held.locked());
