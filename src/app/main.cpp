@@ -12,7 +12,7 @@
 #include "app/CCamPanelApp.h"
 #include "app/GraphicalSession.h"
 #include "config/CameraConfig.h"
-#include "config/FileIo.h"
+#include "config/io/FileIo.h"
 #include "mms/ParamAccess.h"
 #include "platform/DialogFont.h"
 #include "resources/Translations.h"

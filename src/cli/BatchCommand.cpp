@@ -19,8 +19,8 @@
 #include "cli/CsvReader.h"
 #include "cli/ValueParsing.h"
 #include "config/ConfigFile.h"
-#include "config/FileIo.h"
 #include "config/io/FileIdentity.h"
+#include "config/io/FileIo.h"
 
 namespace camtune::cli {
 // Header names are read without regard to case; the file column's name must

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/CameraConfig.h"
-#include "config/FileIo.h"
+#include "config/io/FileIo.h"
 
 namespace camtune::cli {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "config/CameraConfig.h"
-#include "config/FileIo.h"
+#include "config/io/FileIo.h"
 
 namespace camtune {
 

@@ -20,7 +20,7 @@
 
 #include "ChildProcess.h"
 #include "MainWindowFixture.h"
-#include "config/FileIo.h"
+#include "config/io/FileIo.h"
 
 namespace camtune::test {
 namespace {

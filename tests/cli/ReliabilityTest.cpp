@@ -23,7 +23,7 @@
 #include "CliFixture.h"
 #include "cli/BatchCommand.h"
 #include "config/ConfigFile.h"
-#include "config/FileIoCommon.h"
+#include "config/io/FileIoCommon.h"
 
 namespace camtune::test {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "ConfigFileTestSupport.h"
 #include "config/ConfigFile.h"
-#include "config/FileIoCommon.h"
+#include "config/io/FileIoCommon.h"
 
 namespace camtune {
 namespace {

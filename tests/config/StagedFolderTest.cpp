@@ -19,7 +19,7 @@
 #include "ChildProcess.h"
 #include "ConfigFileTestSupport.h"
 #include "config/ConfigFile.h"
-#include "config/FileIoCommon.h"
+#include "config/io/FileIoCommon.h"
 
 namespace camtune {
 namespace {

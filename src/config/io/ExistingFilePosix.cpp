@@ -12,7 +12,7 @@
 #include <memory>
 #include <string_view>
 
-#include "config/FileIoCommon.h"
+#include "config/io/FileIoCommon.h"
 #include "config/io/SysPosix.h"
 
 namespace camtune::file_io {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "config/FileIoCommon.h"
+#include "config/io/FileIoCommon.h"
 
 namespace camtune::file_io {
 

@@ -1,4 +1,4 @@
-#include "config/FileIoCommon.h"
+#include "config/io/FileIoCommon.h"
 
 #include <algorithm>
 #include <random>
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "config/FileIo.h"
+#include "config/io/FileIo.h"
 
 namespace camtune::file_io {
 

@@ -9,8 +9,8 @@
 #include <thread>
 #include <utility>
 
-#include "config/FileIo.h"
-#include "config/FileIoCommon.h"
+#include "config/io/FileIo.h"
+#include "config/io/FileIoCommon.h"
 #include "config/io/SysPosix.h"
 
 namespace camtune {

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <optional>
 
-#include "config/FileIoCommon.h"
+#include "config/io/FileIoCommon.h"
 #include "config/io/SysWin32.h"
 
 namespace camtune {

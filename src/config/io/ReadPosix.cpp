@@ -1,8 +1,8 @@
 // ReadFileHead over POSIX calls.
 #include <cerrno>
 
-#include "config/FileIo.h"
-#include "config/FileIoCommon.h"
+#include "config/io/FileIo.h"
+#include "config/io/FileIoCommon.h"
 #include "config/io/SysPosix.h"
 
 namespace camtune {

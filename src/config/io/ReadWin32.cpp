@@ -1,5 +1,5 @@
 // ReadFileHead on Windows: the first bytes of a configuration file.
-#include "config/FileIoCommon.h"
+#include "config/io/FileIoCommon.h"
 #include "config/io/SysWin32.h"
 
 namespace camtune {

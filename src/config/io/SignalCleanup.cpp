@@ -8,7 +8,7 @@
 #include <iterator>
 #include <utility>
 
-#include "config/FileIoCommon.h"
+#include "config/io/FileIoCommon.h"
 
 namespace camtune::file_io {
 namespace {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <utility>
 
-#include "config/FileIoCommon.h"
 #include "config/io/ExistingFilePosix.h"
+#include "config/io/FileIoCommon.h"
 #include "config/io/SavePolicy.h"
 #include "config/io/StaleSweep.h"
 #include "config/io/SysPosix.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "config/FileIo.h"
+#include "config/io/FileIo.h"
 
 namespace camtune::file_io {
 

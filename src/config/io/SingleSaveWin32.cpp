@@ -5,8 +5,8 @@
 #include <functional>
 #include <utility>
 
-#include "config/FileIoCommon.h"
 #include "config/io/ExistingFileWin32.h"
+#include "config/io/FileIoCommon.h"
 
 namespace camtune {
 

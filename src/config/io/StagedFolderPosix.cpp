@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "config/FileIo.h"
-#include "config/FileIoCommon.h"
 #include "config/io/ExistingFilePosix.h"
+#include "config/io/FileIo.h"
+#include "config/io/FileIoCommon.h"
 #include "config/io/SavePolicy.h"
 #include "config/io/SignalCleanup.h"
 #include "config/io/SingleSavePosix.h"

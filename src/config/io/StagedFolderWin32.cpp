@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "config/FileIoCommon.h"
 #include "config/io/ExistingFileWin32.h"
+#include "config/io/FileIoCommon.h"
 #include "config/io/SingleSaveWin32.h"
 
 namespace camtune {

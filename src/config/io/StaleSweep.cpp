@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/FileIoCommon.h"
+#include "config/io/FileIoCommon.h"
 #include "config/io/SysPosix.h"
 
 namespace camtune::file_io {

@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "config/FileIoCommon.h"
+#include "config/io/FileIoCommon.h"
 
 namespace camtune::file_io {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "config/FileIo.h"
+#include "config/io/FileIo.h"
 
 namespace camtune::file_io {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "config/FileIoCommon.h"
+#include "config/io/FileIoCommon.h"
 
 namespace camtune::file_io {
 

@@ -18,8 +18,8 @@
 #include <string_view>
 #include <utility>
 
-#include "config/FileIo.h"
 #include "config/io/FileIdentity.h"
+#include "config/io/FileIo.h"
 
 namespace camtune::file_io {
 

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "config/FileIoCommon.h"
+#include "config/io/FileIoCommon.h"
 
 namespace camtune::file_io {
 

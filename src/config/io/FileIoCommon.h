@@ -10,8 +10,8 @@
 #include <span>
 #include <string>
 
-#include "config/FileIo.h"
 #include "config/io/FileIdentity.h"
+#include "config/io/FileIo.h"
 
 namespace camtune::file_io {
 
