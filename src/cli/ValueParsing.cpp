@@ -406,7 +406,10 @@ CliResult<CameraConfig> ApplySettings(const CameraConfig& config, std::span<cons
                             : OnMmsPage(*f) ? ChooseOnPage(page, *f, s.value)
                                             : ApplyOne(result, *f, s.value);
     if (refusal)
-      refusals.push_back({f ? std::string(f->name) : carrier ? std::string(kCarrierSetting) : s.name, *refusal});
+      refusals.push_back({f         ? std::string(f->name)
+                          : carrier ? std::string(kCarrierSetting)
+                                    : PrintableText(s.name),
+                          *refusal});
     else if (f)
       named.insert(f);
   }
@@ -437,7 +440,7 @@ CliResult<CameraConfig> ApplyJsonSettings(const CameraConfig& config, const nloh
     else
       refusal = ApplyJsonValue(result, *f, value);
     if (refusal)
-      refusals.push_back({f && f->kind != FieldKind::Reserved ? std::string(f->name) : key, *refusal});
+      refusals.push_back({f && f->kind != FieldKind::Reserved ? std::string(f->name) : PrintableText(key), *refusal});
     else
       named.insert(f);
   }

@@ -420,6 +420,8 @@ TEST_F(FleetTest, JsonRefusesUnknownKeysWrongTypesAndHiddenSecretsByName) {
       {R"({"Timer1Off": 0, "Timer1Start": 0, "Timer1Stop": 0})", "error: Timer1Start, Timer1Stop: Invalid timer!\n"},
       {R"([1, 2])", "error: the settings must be one JSON object keyed by field name\n"},
       {R"({"OrgName": "A", "orgname": "B"})", "error: OrgName: named twice, as \"OrgName\" and \"orgname\"\n"},
+      // A control character in an unknown key never reaches the terminal.
+      {R"({"\u001b[2J": 1})", "error: \\x1B[2J: no such setting (see camtune-cli show --json)\n"},
   };
   const fs::path file = NewFile("menu.cfg");
   const std::string before = Slurp(file);
@@ -515,6 +517,10 @@ TEST_F(FleetTest, BatchReportsEveryBadRowByLineAndWritesNothing) {
        "error: T:1: Colour: no such setting (see camtune-cli show)\n"
        "error: T:1: ImageSize: a second column of that name\n"
        "error: T:1: no column \"File\" for the output file names\n"},
+      // Control characters in a column's or a file's name are shown escaped.
+      {"File,\x1b]0;x\a\na\x1b[2J.cfg,1\n", "error: T:1: \\x1B]0;x\\x07: no such setting (see camtune-cli show)\n"},
+      {"File,OrgName\na\x1b[2J.cfg,A\na\x1b[2J.cfg,B\n",
+       "error: T:3: File: \"a\\x1B[2J.cfg\" is named by an earlier row\nnothing was written\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.table);
