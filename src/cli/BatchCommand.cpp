@@ -185,11 +185,11 @@ int Batch::ReadHeader() {
     const std::string name = isFile ? std::string(kFileColumn) : setting ? std::string(*setting) : given;
     columns_.push_back(name);
     if (!seen.insert(name).second)
-      problems.push_back({headerAt + ": " + PrintableText(name), "a second column of that name"});
+      problems.push_back({headerAt + ": " + PrintableName(name), "a second column of that name"});
     if (isFile)
       fileColumn = i;
     else if (!setting)
-      problems.push_back({headerAt + ": " + PrintableText(name), "no such setting (see camtune-cli show)"});
+      problems.push_back({headerAt + ": " + PrintableName(name), "no such setting (see camtune-cli show)"});
   }
   if (!fileColumn)
     problems.push_back({headerAt, "no column \"" + std::string(kFileColumn) + "\" for the output file names"});
@@ -295,9 +295,9 @@ int Batch::ReadAgain(const std::function<int(const Row&, std::size_t)>& each) {
 
 // Why a row's file name is refused, or nothing.
 std::string Batch::NameRefusal(const std::string& name) const {
-  if (!IsPlainFileName(name)) return "\"" + PrintableText(name) + "\" is not a plain file name";
+  if (!IsPlainFileName(name)) return "\"" + PrintableName(name) + "\" is not a plain file name";
   if (const std::string tooLong = fitsFolder_(name); !tooLong.empty())
-    return "\"" + PrintableText(name) + "\": " + tooLong;
+    return "\"" + PrintableName(name) + "\": " + tooLong;
   return {};
 }
 
@@ -343,7 +343,7 @@ std::vector<RowRefusal> Batch::SameFileRefusals() {
                      [&](std::size_t a, std::size_t b) { return SameFileLess(names_[a], names_[b]); });
     for (std::size_t k = 1; k < byName.size(); ++k)
       if (SameFileName(names_[byName[k - 1]], names_[byName[k]]))
-        found.push_back({byName[k], "\"" + PrintableText(names_[byName[k]]) + "\" is named by an earlier row"});
+        found.push_back({byName[k], "\"" + PrintableName(names_[byName[k]]) + "\" is named by an earlier row"});
   }
   const auto byRow = [](const RowRefusal& a, const RowRefusal& b) { return a.row < b.row; };
   std::sort(found.begin(), found.end(), byRow);
@@ -360,8 +360,8 @@ std::vector<RowRefusal> Batch::SameFileRefusals() {
     const std::size_t row = existing_[k].row;
     if (std::binary_search(found.begin(), found.begin() + std::ptrdiff_t(byNameOnly), RowRefusal{row, {}}, byRow))
       continue;  // already refused for its name
-    found.push_back({row, "\"" + PrintableText(names_[row]) + "\" is the same file as \"" +
-                              PrintableText(names_[earlier.row]) + "\" on line " + std::to_string(earlier.line)});
+    found.push_back({row, "\"" + PrintableName(names_[row]) + "\" is the same file as \"" +
+                              PrintableName(names_[earlier.row]) + "\" on line " + std::to_string(earlier.line)});
   }
   std::sort(found.begin(), found.end(), byRow);
   return found;

@@ -104,4 +104,11 @@ std::string PrintableText(std::string_view utf8) {
   return out;
 }
 
+std::string PrintableName(std::string_view utf8) {
+  std::string shown = PrintableText(utf8);
+  // Each escape but a doubled backslash adds three characters or more.
+  if (shown.size() == utf8.size() + std::size_t(std::count(utf8.begin(), utf8.end(), '\\'))) return std::string(utf8);
+  return shown;
+}
+
 }  // namespace camtune::cli

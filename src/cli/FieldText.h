@@ -33,6 +33,11 @@ std::string QuoteText(const std::u16string& text);
 // a command; a text that is not UTF-8 shows each byte beyond ASCII as \xNN.
 std::string PrintableText(std::string_view utf8);
 
+// A name the user gave (a setting, a column, a file), as a refusal shows it:
+// as given where PrintableText would escape nothing but backslashes (a
+// Windows path keeps its single ones), else PrintableText's form.
+std::string PrintableName(std::string_view utf8);
+
 // printf into a std::string, for the short lines camtune-cli prints.
 template <class... Args>
 std::string Format(const char* fmt, Args... args) {

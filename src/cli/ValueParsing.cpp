@@ -408,7 +408,7 @@ CliResult<CameraConfig> ApplySettings(const CameraConfig& config, std::span<cons
     if (refusal)
       refusals.push_back({f         ? std::string(f->name)
                           : carrier ? std::string(kCarrierSetting)
-                                    : PrintableText(s.name),
+                                    : PrintableName(s.name),
                           *refusal});
     else if (f)
       named.insert(f);
@@ -440,7 +440,7 @@ CliResult<CameraConfig> ApplyJsonSettings(const CameraConfig& config, const nloh
     else
       refusal = ApplyJsonValue(result, *f, value);
     if (refusal)
-      refusals.push_back({f && f->kind != FieldKind::Reserved ? std::string(f->name) : PrintableText(key), *refusal});
+      refusals.push_back({f && f->kind != FieldKind::Reserved ? std::string(f->name) : PrintableName(key), *refusal});
     else
       named.insert(f);
   }

@@ -519,8 +519,10 @@ TEST_F(FleetTest, BatchReportsEveryBadRowByLineAndWritesNothing) {
        "error: T:1: no column \"File\" for the output file names\n"},
       // Control characters in a column's or a file's name are shown escaped.
       {"File,\x1b]0;x\a\na\x1b[2J.cfg,1\n", "error: T:1: \\x1B]0;x\\x07: no such setting (see camtune-cli show)\n"},
+#ifndef _WIN32  // where such a name is a file name at all
       {"File,OrgName\na\x1b[2J.cfg,A\na\x1b[2J.cfg,B\n",
        "error: T:3: File: \"a\\x1B[2J.cfg\" is named by an earlier row\nnothing was written\n"},
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.table);
