@@ -74,6 +74,8 @@ int Run(int argc, char** argv) {
   cmdDiff->add_option("A", file, "first configuration file")->required();
   cmdDiff->add_option("B", fileB, "second configuration file")->required();
   cmdDiff->add_flag("--reveal", reveal, "print passwords in the clear");
+  bool bytes = false;
+  cmdDiff->add_flag("--bytes", bytes, "also print the texts stored in other bytes that read the same");
   cmdDiff->footer(kExitStatuses);
 
   cli::SetRequest set;
@@ -144,7 +146,7 @@ int Run(int argc, char** argv) {
   if (*cmdCheck) return cli::RunCheck(file);
   if (*cmdBatch) return cli::RunBatch(file, table, outDir);
   if (*cmdSet) return cli::RunSet(set);
-  if (*cmdDiff) return cli::RunDiff(file, fileB, cli::ShowOptions{reveal});
+  if (*cmdDiff) return cli::RunDiff(file, fileB, cli::DiffOptions{{reveal}, bytes});
   if (*cmdCarriers) return cli::RunCarriers(country, json);
   if (*cmdPresets) return cli::RunPresets(json);
 #ifdef CAMTUNE_PROVIDER_DATABASE

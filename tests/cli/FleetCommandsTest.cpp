@@ -342,8 +342,9 @@ TEST_F(FleetTest, SetNewStartsFromTheDefaultsAndKeepsAnExistingFileUnlessForced)
 
 // show --json --reveal A, applied to the factory defaults, gives a file with
 // every setting of A: show prints the same for both, and diff finds no
-// setting that differs, only stored bytes that read the same (texts with
-// zero bytes, trailing spaces) and the reserved spans, which stay the target's.
+// setting that differs. A text keeps the factory's bytes where they read as
+// A's (spaces for an empty text); any other is stored zero-filled, so diff
+// --bytes names the texts A stores with zero bytes inside or trailing spaces.
 TEST_F(FleetTest, JsonOfADamagedFileRebuildsEverySetting) {
   auto sound = SoundRecord();
   PutU32(sound, 0x004, 1);
@@ -364,20 +365,33 @@ TEST_F(FleetTest, JsonOfADamagedFileRebuildsEverySetting) {
     const char* what;
     std::size_t offset;
     Bytes bytes;
-    const char* sameText;  // diff's line for the field: the bytes differ, the text reads the same
+    const char* field;
+    const char* sameText;  // diff --bytes's line for the field, if the bytes differ for the same text
   } cases[] = {
       {"an inner zero byte and spaces",
        0x47C,
        {'a', 'p', 'n', ' ', ' ', 0, 'x'},
+       "MmsApn",
        "MmsApn           2 bytes differ, the same text\n"},
-      {"a byte above 0x7F", 0x4BC, {0xE9, 'p'}, ""},
-      {"the factory's spaces", 0x49C, spaces, "MmsAccount       32 bytes differ, the same text\n"},
-      {"a leading zero byte", 0x420, {0, 'p', 'i', 'c', 's'}, "FtpDirectory     5 bytes differ, the same text\n"},
+      {"a byte above 0x7F", 0x4BC, {0xE9, 'p'}, "MmsPassword", ""},
+      {"the factory's spaces", 0x49C, spaces, "MmsAccount", ""},
+      {"a leading zero byte",
+       0x420,
+       {0, 'p', 'i', 'c', 's'},
+       "FtpDirectory",
+       "FtpDirectory     5 bytes differ, the same text\n"},
       {"an organization name with a zero byte and trailing spaces",
        0x474,
        {'A', 0, 'B', ' ', ' '},
+       "OrgName",
        "OrgName          4 bytes differ, the same text\n"},
-      {"a reserved span", 0x008, {7, 7}, "Reserved008      2 bytes differ\n"},
+      {"a reserved span", 0x008, {7, 7}, "Reserved008", ""},
+  };
+  // The line of diff's output that starts with the field's name, or "".
+  const auto lineOf = [](const std::string& out, const std::string& field) {
+    const std::string lines = "\n" + out;
+    const std::size_t at = lines.find("\n" + field + " ");
+    return at == std::string::npos ? std::string() : lines.substr(at + 1, lines.find('\n', at + 1) - at);
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -391,10 +405,13 @@ TEST_F(FleetTest, JsonOfADamagedFileRebuildsEverySetting) {
     const CliRun set = Cli("set --new --force " + fileB.string() + " --from-json " + (dir_ / "a.json").string());
     ASSERT_EQ(set.status, 0) << set.err;
 
-    const std::string shownA = Cli("show --reveal " + fileA.string()).out;
-    const std::string shownB = Cli("show --reveal " + fileB.string()).out;
-    EXPECT_EQ(shownA.substr(0, shownA.rfind("Reserved spans")), shownB.substr(0, shownB.rfind("Reserved spans")));
-    EXPECT_EQ(Cli("diff " + fileA.string() + " " + fileB.string()).out, c.sameText);
+    EXPECT_EQ(Cli("show --reveal " + fileA.string()).out, Cli("show --reveal " + fileB.string()).out);
+    const CliRun diff = Cli("diff " + fileA.string() + " " + fileB.string());
+    EXPECT_EQ(diff.status, 0);
+    EXPECT_EQ(diff.out, "");
+    const CliRun bytes = Cli("diff --bytes " + fileA.string() + " " + fileB.string());
+    EXPECT_EQ(bytes.status, 0);
+    EXPECT_EQ(lineOf(bytes.out, c.field), c.sameText) << bytes.out;
   }
 }
 
@@ -404,7 +421,8 @@ TEST_F(FleetTest, JsonRefusesUnknownKeysWrongTypesAndHiddenSecretsByName) {
     std::string err;
   } cases[] = {
       {R"({"ImageSize": 1, "Colour": 2})", "error: Colour: no such setting (see camtune-cli show --json)\n"},
-      {R"({"Reserved008": 0})", "error: Reserved008: no such setting (see camtune-cli show --json)\n"},
+      {R"({"Reserved008": 0})", "error: Reserved008: expected 120 hex digits, two for each byte of the span\n"},
+      {R"({"Reserved6FF": "0g"})", "error: Reserved6FF: expected 2 hex digits, two for each byte of the span\n"},
       {R"({"ImageSize": "1"})", "error: ImageSize: expected a number\n"},
       {R"({"ImageSize": -1})", "error: ImageSize: expected a number\n"},
       {R"({"SmtpEncrypt": 256})", "error: SmtpEncrypt: 256 is not an entry of its list (0..2)\n"},
