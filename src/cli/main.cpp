@@ -32,9 +32,10 @@ using cli::kExitFileError;
 
 constexpr const char* kExitStatuses =
     "Exit status:\n"
-    "  0  success (check: the camera can take the file; diff: the files are the same)\n"
-    "  1  check found problems (one line per problem on standard output); diff: the files\n"
-    "     differ; set, batch: a value was refused (one line each on standard error, nothing written)\n"
+    "  0  success (check: the camera can take the file; diff: the same settings)\n"
+    "  1  check found problems (one line per problem on standard output); diff: a setting or a\n"
+    "     reserved span differs; set, batch: a value was refused (one line each on standard error,\n"
+    "     nothing written)\n"
     "  2  the file is missing, unreadable or shorter than 1792 bytes, it could not be written, or the\n"
     "     command line is wrong (a message on standard error)\n";
 
