@@ -70,6 +70,13 @@ TEST_F(FleetTest, DiffPrintsTheFieldsThatDifferInWordsThenTheReservedSpans) {
   EXPECT_EQ(Cli("diff --reveal " + fa + " " + fb).out.find("SmtpPassword     \"\" -> \"pw\"\n") != std::string::npos,
             true);
 
+  // Bytes camtune does not know count as a difference: the camera may read them.
+  auto c = a;
+  Poke(c, 0x6FF, {9});
+  const CliRun reserved = Cli("diff " + fa + " " + WriteRecord("c.cfg", c).string());
+  EXPECT_EQ(reserved.status, 1);
+  EXPECT_EQ(reserved.out, "Reserved6FF      1 byte differs\n");
+
   const CliRun same = Cli("diff " + fa + " " + fa);
   EXPECT_EQ(same.status, 0);
   EXPECT_EQ(same.out, "");
