@@ -10,6 +10,7 @@
 #include "FuzzSupport.h"
 #include "cli/CheckCommand.h"
 #include "cli/ShowCommand.h"
+#include "cli/ValueParsing.h"
 #include "config/CameraConfig.h"
 #include "config/ConfigFile.h"
 
@@ -45,6 +46,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = json.dump(2);
     Require(fuzz::IsValidUtf8(text), "show --json prints UTF-8");
     Require(nlohmann::ordered_json::parse(text) == json, "show --json reads back as itself");
+  }
+
+  // The record's own JSON restores it onto the factory defaults: refused just
+  // when check finds a problem, and otherwise the same settings, with the same
+  // bytes but in the texts, which may keep the factory's bytes for the same text.
+  const nlohmann::json own = cli::ShowJson(config, {true});
+  const auto restored = cli::ApplyJsonSettings(FactoryDefaultConfig(), own);
+  Require(bool(restored) == cli::CheckProblems(config).empty(), "a record's JSON is refused as check refuses it");
+  if (restored) {
+    Require(nlohmann::json(cli::ShowJson(*restored, {true})) == own, "a record's JSON restores every setting");
+    for (const FieldInfo& f : kLayout)
+      if (f.kind != FieldKind::Text)
+        for (std::size_t i = f.offset; i < f.offset + f.width; ++i)
+          Require(restored->Image()[i] == config.Image()[i], "a record's JSON restores each byte but the texts'");
   }
 
   const SaveResult save = SaveConfigFile(saved, config);

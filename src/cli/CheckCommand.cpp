@@ -1,6 +1,7 @@
 #include "cli/CheckCommand.h"
 
 #include <iostream>
+#include <ostream>
 
 #include "catalogue/CarrierCatalogue.h"
 #include "cli/CommandFiles.h"
@@ -32,7 +33,7 @@ void AddFormatProblems(const CameraConfig& config, const FieldFilter& only, Refu
     const std::uint32_t v = config.Number(f);
     switch (f.encoding) {
       case Encoding::List:
-        if (v >= f.options.size()) add(f, Format("%u is not an entry of its list (0..%zu)", v, f.options.size() - 1));
+        if (v >= f.options.size()) add(f, NotAnEntryOfItsList(f, v));
         break;
       case Encoding::OffFlag:
         if (v > 1) add(f, Format("%u is neither 0 (On) nor 1 (Off)", v));
@@ -53,6 +54,11 @@ void AddFormatProblems(const CameraConfig& config, const FieldFilter& only, Refu
 }
 
 }  // namespace
+
+std::string NotAnEntryOfItsList(const FieldInfo& f, std::uint64_t value) {
+  return Format("%llu is not an entry of its list (0..%zu)", static_cast<unsigned long long>(value),
+                f.options.size() - 1);
+}
 
 Refusals FormatProblems(const CameraConfig& config, const FieldFilter& only) {
   Refusals problems;
@@ -87,12 +93,16 @@ std::vector<std::string> CheckWarnings(const CameraConfig& config) {
   return warnings;
 }
 
+void PrintCheckWarnings(std::ostream& out, const CameraConfig& config) {
+  for (const std::string& warning : CheckWarnings(config)) out << "warning: " << warning << "\n";
+}
+
 int RunCheck(const std::string& path) {
   const auto config = LoadForCommand(path);
   if (!config) return kExitFileError;
   const Refusals problems = CheckProblems(*config);
   for (const Refusal& problem : problems) std::cout << problem.Line() << "\n";
-  for (const std::string& warning : CheckWarnings(*config)) std::cerr << "warning: " << warning << "\n";
+  PrintCheckWarnings(std::cerr, *config);
   return problems.empty() ? kExitOk : kExitProblems;
 }
 

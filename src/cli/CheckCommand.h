@@ -1,7 +1,9 @@
 // camtune-cli check: the problems the camera would trip over in a file.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -26,10 +28,16 @@ Refusals CheckProblems(const CameraConfig& config);
 // not SMTP, a custom server, port or encryption with a mail provider's type).
 std::vector<std::string> CheckWarnings(const CameraConfig& config);
 
+// The warnings as check prints them, one "warning: " line each.
+void PrintCheckWarnings(std::ostream& out, const CameraConfig& config);
+
 // What the file format allows (list and catalogue positions, Off flags, digit
 // bytes), as check prints it, for the fields `only` takes (all when empty).
 using FieldFilter = std::function<bool(const FieldInfo& f)>;
 Refusals FormatProblems(const CameraConfig& config, const FieldFilter& only);
+
+// Why a list field cannot hold `value`: "4 is not an entry of its list (0..3)".
+std::string NotAnEntryOfItsList(const FieldInfo& f, std::uint64_t value);
 
 // Exit status: 0 no problem (warnings on standard error); 1 one line per
 // problem on standard output; 2 the file could not be read.

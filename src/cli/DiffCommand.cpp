@@ -17,8 +17,9 @@ std::string Padded(std::string_view name) {
 
 }  // namespace
 
-std::vector<std::string> DiffLines(const CameraConfig& a, const CameraConfig& b, const ShowOptions& options) {
-  std::vector<std::string> named, reserved;
+DiffResult DiffLines(const CameraConfig& a, const CameraConfig& b, const DiffOptions& options) {
+  DiffResult result;
+  std::vector<std::string> spans;
   for (const FieldInfo& f : kLayout) {
     const auto x = a.Bytes(f);
     const auto y = b.Bytes(f);
@@ -27,26 +28,30 @@ std::vector<std::string> DiffLines(const CameraConfig& a, const CameraConfig& b,
     for (std::size_t i = 0; i < x.size(); ++i) count += x[i] != y[i];
     const std::string bytes = std::to_string(count) + (count == 1 ? " byte differs" : " bytes differ");
     if (f.kind == FieldKind::Reserved) {
-      reserved.push_back(Padded(f.name) + bytes);
+      // Bytes camtune does not know: the camera may read them, so they count.
+      spans.push_back(Padded(f.name) + bytes);
+      result.differ = true;
     } else if (FieldValueText(f, a, ShowOptions{true}) == FieldValueText(f, b, ShowOptions{true})) {
       // A text read the same from other bytes (zero bytes, trailing spaces):
-      // the same setting, so not among the settings that differ.
-      reserved.push_back(Padded(f.name) + bytes + ", the same text");
+      // the same setting to the camera.
+      if (options.bytes) spans.push_back(Padded(f.name) + bytes + ", the same text");
     } else {
-      named.push_back(Padded(f.name) + FieldValueText(f, a, options) + " -> " + FieldValueText(f, b, options));
+      result.lines.push_back(Padded(f.name) + FieldValueText(f, a, options.show) + " -> " +
+                             FieldValueText(f, b, options.show));
+      result.differ = true;
     }
   }
-  named.insert(named.end(), reserved.begin(), reserved.end());
-  return named;
+  result.lines.insert(result.lines.end(), spans.begin(), spans.end());
+  return result;
 }
 
-int RunDiff(const std::string& pathA, const std::string& pathB, const ShowOptions& options) {
+int RunDiff(const std::string& pathA, const std::string& pathB, const DiffOptions& options) {
   const auto a = LoadForCommand(pathA);
   const auto b = LoadForCommand(pathB);
   if (!a || !b) return kExitFileError;
-  const auto lines = DiffLines(*a, *b, options);
-  for (const std::string& line : lines) std::cout << line << "\n";
-  return lines.empty() ? kExitOk : kExitProblems;
+  const DiffResult diff = DiffLines(*a, *b, options);
+  for (const std::string& line : diff.lines) std::cout << line << "\n";
+  return diff.differ ? kExitProblems : kExitOk;
 }
 
 }  // namespace camtune::cli

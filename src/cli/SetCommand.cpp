@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CheckCommand.h"
 #include "cli/CommandFiles.h"
 #ifdef CAMTUNE_PROVIDER_DATABASE
 #include "cli/ProvidersCommand.h"
@@ -222,7 +223,11 @@ int RunSet(const SetRequest& request) {
     return kExitProblems;
   }
   const bool saved = createOnly ? CreateForCommand(request.file, *result) : SaveForCommand(request.file, *result, lock);
-  return saved ? kExitOk : kExitFileError;
+  if (!saved) return kExitFileError;
+  // A restored state may hold what the dialogs would not have stored; it is
+  // kept, and said as check says it.
+  if (json) PrintCheckWarnings(std::cerr, *result);
+  return kExitOk;
 }
 
 }  // namespace camtune::cli

@@ -41,21 +41,38 @@ std::vector<std::string> ShowLines(const CameraConfig& config, const ShowOptions
   return lines;
 }
 
+nlohmann::json FieldJson(const FieldInfo& f, const CameraConfig& config) {
+  switch (f.kind) {
+    case FieldKind::Reserved: {
+      static constexpr char kHex[] = "0123456789abcdef";
+      std::string hex;
+      for (const std::uint8_t b : config.Bytes(f)) {
+        hex.push_back(kHex[b >> 4]);
+        hex.push_back(kHex[b & 0xF]);
+      }
+      return hex;
+    }
+    case FieldKind::Text: return Utf8(ReadTextField(config.Bytes(f)));
+    case FieldKind::Digits: {
+      const DigitCode d = config.Get(DigitField{f.offset});
+      return {d[0], d[1], d[2], d[3]};
+    }
+    case FieldKind::U8:
+    case FieldKind::U32: break;
+  }
+  return config.Number(f);
+}
+
 nlohmann::ordered_json ShowJson(const CameraConfig& config, const ShowOptions& options) {
+  const auto spans = NonZeroReservedSpans(config);
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const FieldInfo& f : kLayout) {
-    if (f.kind == FieldKind::Reserved) continue;
     const std::string key(f.name);
-    if (f.secret && !options.reveal) {
+    if (f.kind == FieldKind::Reserved && std::find(spans.begin(), spans.end(), key) == spans.end()) continue;
+    if (f.secret && !options.reveal)
       out[key] = nullptr;
-    } else if (f.kind == FieldKind::Text) {
-      out[key] = Utf8(ReadTextField(config.Bytes(f)));
-    } else if (f.kind == FieldKind::Digits) {
-      const DigitCode d = config.Get(DigitField{f.offset});
-      out[key] = {d[0], d[1], d[2], d[3]};
-    } else {
-      out[key] = config.Number(f);
-    }
+    else
+      out[key] = FieldJson(f, config);
   }
   return out;
 }

@@ -8,10 +8,10 @@
 #include <variant>
 
 #include "catalogue/CarrierCatalogue.h"
-#include "catalogue/MailPresetTable.h"
 #include "cli/CatalogueNames.h"
 #include "cli/CheckCommand.h"
 #include "cli/FieldText.h"
+#include "cli/ShowCommand.h"
 #include "cli/TextEncoding.h"
 #include "config/ValueEncodings.h"
 #include "config/rules/ByteField.h"
@@ -318,28 +318,34 @@ std::variant<std::u16string, std::string> JsonText(const FieldInfo& f, const nlo
   return *text;
 }
 
-// A value of the MMS / 4G page in show --json's output: a choice on the page.
-Problem ChooseOnPageFromJson(MmsChoices& page, const FieldInfo& f, const nlohmann::json& value) {
-  if (value.is_null()) return f.secret ? "hidden (the JSON was made without --reveal)" : "null is not a value";
-  if (std::optional<int>* list = page.ListAt(f.offset)) {
-    const std::size_t entries =
-        f.encoding == Encoding::MailPresetIndex ? MailPresetTable::kEntryCount : f.options.size();
-    if (!value.is_number_unsigned()) return "expected a number";
-    if (value.get<std::uint64_t>() >= entries)
-      return Format("%llu is not an entry of its list (0..%zu)", (unsigned long long)value.get<std::uint64_t>(),
-                    entries - 1);
-    *list = int(value.get<std::uint64_t>());
-    return std::nullopt;
+// A reserved span in show --json's output: its bytes in hex, two digits each.
+Problem StoreReservedSpan(CameraConfig& config, const FieldInfo& f, const nlohmann::json& value) {
+  const auto expected = [&] { return Format("expected %zu hex digits, two for each byte of the span", 2 * f.width); };
+  if (!value.is_string()) return expected();
+  const std::string& hex = value.get_ref<const std::string&>();
+  if (hex.size() != 2 * f.width) return expected();
+  const auto digit = [](char c) {
+    return c >= '0' && c <= '9'   ? c - '0'
+           : c >= 'a' && c <= 'f' ? c - 'a' + 10
+           : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                  : -1;
+  };
+  std::vector<std::uint8_t> bytes;
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const int high = digit(hex[i]);
+    const int low = digit(hex[i + 1]);
+    if (high < 0 || low < 0) return expected();
+    bytes.push_back(std::uint8_t(high * 16 + low));
   }
-  const auto text = JsonText(f, value);
-  if (const auto* refusal = std::get_if<std::string>(&text)) return *refusal;
-  *page.TextAt(f.offset) = std::get<std::u16string>(text);
+  std::copy(bytes.begin(), bytes.end(), config.Bytes(f).begin());
   return std::nullopt;
 }
 
-// One stored value of show --json's output.
+// One stored value of show --json's output, stored as it stands: a text
+// zero-filled to its field's width, a number in its field's bytes.
 Problem ApplyJsonValue(CameraConfig& config, const FieldInfo& f, const nlohmann::json& value) {
   if (value.is_null()) return f.secret ? "hidden (the JSON was made without --reveal)" : "null is not a value";
+  if (f.kind == FieldKind::Reserved) return StoreReservedSpan(config, f, value);
   if (f.kind == FieldKind::Text) {
     const auto text = JsonText(f, value);
     if (const auto* refusal = std::get_if<std::string>(&text)) return *refusal;
@@ -358,6 +364,8 @@ Problem ApplyJsonValue(CameraConfig& config, const FieldInfo& f, const nlohmann:
   }
   if (!value.is_number_unsigned()) return "expected a number";
   const auto n = value.get<std::uint64_t>();
+  // A list's own word, before the width of its bytes: 256 is no entry of a three-entry list either.
+  if (f.encoding == Encoding::List && n >= f.options.size()) return NotAnEntryOfItsList(f, n);
   if (f.kind == FieldKind::U8) {
     if (n > 0xFF) return "expected a number 0..255";
     config.Set(U8Field{f.offset}, std::uint8_t(n));
@@ -424,28 +432,25 @@ CliResult<CameraConfig> ApplyJsonSettings(const CameraConfig& config, const nloh
   CameraConfig result = config;
   Refusals refusals;
   Named named;
-  MmsChoices page;
   // Names are taken in any case, so two keys can name one field; which of
   // them counts would be a matter of their order.
   std::map<const FieldInfo*, std::string> keyOf;
   for (const auto& [key, value] : settings.items()) {
     const FieldInfo* f = FieldNamed(key);
     Problem refusal;
-    if (!f || f->kind == FieldKind::Reserved)
+    if (!f)
       refusal = "no such setting (see camtune-cli show --json)";
     else if (const auto [earlier, first] = keyOf.emplace(f, key); !first)
       refusal = "named twice, as \"" + earlier->second + "\" and \"" + key + "\"";
-    else if (OnMmsPage(*f))
-      refusal = ChooseOnPageFromJson(page, *f, value);
-    else
+    else if (value != FieldJson(*f, config))
       refusal = ApplyJsonValue(result, *f, value);
+    // else the value reads as the file holds it: its bytes stay, whatever
+    // other bytes would read the same (the factory's spaces, a zero inside a text).
     if (refusal)
-      refusals.push_back({f && f->kind != FieldKind::Reserved ? std::string(f->name) : PrintableName(key), *refusal});
+      refusals.push_back({f ? std::string(f->name) : PrintableName(key), *refusal});
     else
       named.insert(f);
   }
-  // The country and carrier are stored first: the page opens on them.
-  if (refusals.empty()) StorePage(page, result, refusals);
   if (!refusals.empty()) return refusals;
   refusals = FormatProblems(result, [&](const FieldInfo& f) { return named.count(&f) > 0; });
   if (refusals.empty()) AddFeatureRefusals(result, named, /*valuesGiven=*/false, refusals);

@@ -1,7 +1,7 @@
 // Settings given the way a user thinks of them ("ImageSize=8M  3264x2448",
-// "Timer1Start=6:30", "CaptureInterval=5 min", "SerialNumber=0042") or as show
-// --json --reveal prints them, applied to a record through the same rules as
-// the settings dialogs that edit each field.
+// "Timer1Start=6:30", "CaptureInterval=5 min", "SerialNumber=0042"), applied to
+// a record through the same rules as the settings dialogs that edit each field;
+// and a file's state as show --json --reveal prints it, restored.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -45,14 +45,17 @@ std::vector<std::string_view> SettingNames();
 // (named as given) or per feature a dialog would refuse (named by its fields).
 CliResult<CameraConfig> ApplySettings(const CameraConfig& config, std::span<const Setting> settings);
 
-// Applies an object of show --json --reveal (any subset of its keys, names in
-// any case): numbers and codes as stored, texts as read, each text stored the
-// way set stores it (length limit, MMS / 4G clean-up). Unknown keys, wrong
-// types, values the record's field cannot hold, list positions outside the
-// list and hidden secrets (null) are refused by name; a switched-on feature
-// among the keys is judged as its dialog judges it. The values are a file's
-// whole state, so an Off switch clears nothing here and a switched-off
-// feature's values are kept as given: a file's JSON rebuilds every setting. Same
+// Restores the state an object of show --json --reveal gives (any subset of
+// its keys, names in any case), where ApplySettings makes a user's choices. A
+// value that reads the same as `config`'s keeps `config`'s bytes; every other
+// value is stored as it stands: numbers and codes as given, texts zero-filled
+// to their field's width, reserved spans byte for byte. Nothing is filled,
+// cleaned up or cleared as a dialog would: a carrier's parameters of its own
+// in Auto mode, or a value the MMS / 4G dialog's next OK would replace, stay
+// as given (check warns of them). Refused by name: unknown keys, wrong types,
+// values the field cannot hold, hidden secrets (null); what check finds in the
+// format of the fields given (list and catalogue positions, Off flags, digits);
+// a switched-on feature among the keys that its dialog would refuse. Same
 // result contract as ApplySettings.
 CliResult<CameraConfig> ApplyJsonSettings(const CameraConfig& config, const nlohmann::json& settings);
 

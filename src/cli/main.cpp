@@ -32,9 +32,10 @@ using cli::kExitFileError;
 
 constexpr const char* kExitStatuses =
     "Exit status:\n"
-    "  0  success (check: the camera can take the file; diff: the files are the same)\n"
-    "  1  check found problems (one line per problem on standard output); diff: the files\n"
-    "     differ; set, batch: a value was refused (one line each on standard error, nothing written)\n"
+    "  0  success (check: the camera can take the file; diff: the same settings)\n"
+    "  1  check found problems (one line per problem on standard output); diff: a setting or a\n"
+    "     reserved span differs; set, batch: a value was refused (one line each on standard error,\n"
+    "     nothing written)\n"
     "  2  the file is missing, unreadable or shorter than 1792 bytes, it could not be written, or the\n"
     "     command line is wrong (a message on standard error)\n";
 
@@ -74,6 +75,8 @@ int Run(int argc, char** argv) {
   cmdDiff->add_option("A", file, "first configuration file")->required();
   cmdDiff->add_option("B", fileB, "second configuration file")->required();
   cmdDiff->add_flag("--reveal", reveal, "print passwords in the clear");
+  bool bytes = false;
+  cmdDiff->add_flag("--bytes", bytes, "also print the texts stored in other bytes that read the same");
   cmdDiff->footer(kExitStatuses);
 
   cli::SetRequest set;
@@ -83,7 +86,7 @@ int Run(int argc, char** argv) {
                      "settings as show prints them: ImageSize=1, \"Timer1Start=6:30\", ...");
   cmdSet->add_flag("--new", set.fromDefaults, "start from the factory defaults instead of FILE's settings");
   cmdSet->add_flag("--force", set.force, "with --new: replace FILE if it exists");
-  cmdSet->add_option("--from-json", set.jsonPath, "apply what show --json --reveal printed (- reads standard input)");
+  cmdSet->add_option("--from-json", set.jsonPath, "restore the state show --json --reveal printed (- reads standard input)");
 #ifdef CAMTUNE_PROVIDER_DATABASE
   std::string database;
   cmdSet->add_option("--database", set.database, "the mobile provider database that Provider= reads");
@@ -144,7 +147,7 @@ int Run(int argc, char** argv) {
   if (*cmdCheck) return cli::RunCheck(file);
   if (*cmdBatch) return cli::RunBatch(file, table, outDir);
   if (*cmdSet) return cli::RunSet(set);
-  if (*cmdDiff) return cli::RunDiff(file, fileB, cli::ShowOptions{reveal});
+  if (*cmdDiff) return cli::RunDiff(file, fileB, cli::DiffOptions{{reveal}, bytes});
   if (*cmdCarriers) return cli::RunCarriers(country, json);
   if (*cmdPresets) return cli::RunPresets(json);
 #ifdef CAMTUNE_PROVIDER_DATABASE

@@ -143,9 +143,9 @@ TEST_F(CliTest, ShowInWordsAndAsJson) {
   const CliRun json = Cli("show --json " + file.string());
   ASSERT_EQ(json.status, 0);
   const auto j = nlohmann::ordered_json::parse(json.out);
-  EXPECT_EQ(j.size(), 68u) << "82 fields less 14 reserved spans";
+  EXPECT_EQ(j.size(), 69u) << "82 fields less the 13 reserved spans that hold only zeros";
   EXPECT_EQ(j.begin().key(), "ImageSize");
-  EXPECT_FALSE(j.contains("Reserved008"));
+  EXPECT_EQ(j["Reserved008"], "01" + std::string(118, '0'));
   EXPECT_EQ(j["ImageSize"], 9);
   EXPECT_EQ(j["Fixed0C0"], 0);
   EXPECT_EQ(j["CaptureInterval"], 75);

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "CliFixture.h"
+#include "config/CameraConfig.h"
 
 namespace {
 
@@ -67,6 +69,13 @@ TEST_F(FleetTest, DiffPrintsTheFieldsThatDifferInWordsThenTheReservedSpans) {
             "Reserved6FF      1 byte differs\n");
   EXPECT_EQ(Cli("diff --reveal " + fa + " " + fb).out.find("SmtpPassword     \"\" -> \"pw\"\n") != std::string::npos,
             true);
+
+  // Bytes camtune does not know count as a difference: the camera may read them.
+  auto c = a;
+  Poke(c, 0x6FF, {9});
+  const CliRun reserved = Cli("diff " + fa + " " + WriteRecord("c.cfg", c).string());
+  EXPECT_EQ(reserved.status, 1);
+  EXPECT_EQ(reserved.out, "Reserved6FF      1 byte differs\n");
 
   const CliRun same = Cli("diff " + fa + " " + fa);
   EXPECT_EQ(same.status, 0);
@@ -342,8 +351,9 @@ TEST_F(FleetTest, SetNewStartsFromTheDefaultsAndKeepsAnExistingFileUnlessForced)
 
 // show --json --reveal A, applied to the factory defaults, gives a file with
 // every setting of A: show prints the same for both, and diff finds no
-// setting that differs, only stored bytes that read the same (texts with
-// zero bytes, trailing spaces) and the reserved spans, which stay the target's.
+// setting that differs. A text keeps the factory's bytes where they read as
+// A's (spaces for an empty text); any other is stored zero-filled, so diff
+// --bytes names the texts A stores with zero bytes inside or trailing spaces.
 TEST_F(FleetTest, JsonOfADamagedFileRebuildsEverySetting) {
   auto sound = SoundRecord();
   PutU32(sound, 0x004, 1);
@@ -364,20 +374,33 @@ TEST_F(FleetTest, JsonOfADamagedFileRebuildsEverySetting) {
     const char* what;
     std::size_t offset;
     Bytes bytes;
-    const char* sameText;  // diff's line for the field: the bytes differ, the text reads the same
+    const char* field;
+    const char* sameText;  // diff --bytes's line for the field, if the bytes differ for the same text
   } cases[] = {
       {"an inner zero byte and spaces",
        0x47C,
        {'a', 'p', 'n', ' ', ' ', 0, 'x'},
+       "MmsApn",
        "MmsApn           2 bytes differ, the same text\n"},
-      {"a byte above 0x7F", 0x4BC, {0xE9, 'p'}, ""},
-      {"the factory's spaces", 0x49C, spaces, "MmsAccount       32 bytes differ, the same text\n"},
-      {"a leading zero byte", 0x420, {0, 'p', 'i', 'c', 's'}, "FtpDirectory     5 bytes differ, the same text\n"},
+      {"a byte above 0x7F", 0x4BC, {0xE9, 'p'}, "MmsPassword", ""},
+      {"the factory's spaces", 0x49C, spaces, "MmsAccount", ""},
+      {"a leading zero byte",
+       0x420,
+       {0, 'p', 'i', 'c', 's'},
+       "FtpDirectory",
+       "FtpDirectory     5 bytes differ, the same text\n"},
       {"an organization name with a zero byte and trailing spaces",
        0x474,
        {'A', 0, 'B', ' ', ' '},
+       "OrgName",
        "OrgName          4 bytes differ, the same text\n"},
-      {"a reserved span", 0x008, {7, 7}, "Reserved008      2 bytes differ\n"},
+      {"a reserved span", 0x008, {7, 7}, "Reserved008", ""},
+  };
+  // The line of diff's output that starts with the field's name, or "".
+  const auto lineOf = [](const std::string& out, const std::string& field) {
+    const std::string lines = "\n" + out;
+    const std::size_t at = lines.find("\n" + field + " ");
+    return at == std::string::npos ? std::string() : lines.substr(at + 1, lines.find('\n', at + 1) - at);
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -391,10 +414,121 @@ TEST_F(FleetTest, JsonOfADamagedFileRebuildsEverySetting) {
     const CliRun set = Cli("set --new --force " + fileB.string() + " --from-json " + (dir_ / "a.json").string());
     ASSERT_EQ(set.status, 0) << set.err;
 
-    const std::string shownA = Cli("show --reveal " + fileA.string()).out;
-    const std::string shownB = Cli("show --reveal " + fileB.string()).out;
-    EXPECT_EQ(shownA.substr(0, shownA.rfind("Reserved spans")), shownB.substr(0, shownB.rfind("Reserved spans")));
-    EXPECT_EQ(Cli("diff " + fileA.string() + " " + fileB.string()).out, c.sameText);
+    EXPECT_EQ(Cli("show --reveal " + fileA.string()).out, Cli("show --reveal " + fileB.string()).out);
+    const CliRun diff = Cli("diff " + fileA.string() + " " + fileB.string());
+    EXPECT_EQ(diff.status, 0);
+    EXPECT_EQ(diff.out, "");
+    const CliRun bytes = Cli("diff --bytes " + fileA.string() + " " + fileB.string());
+    EXPECT_EQ(bytes.status, 0);
+    EXPECT_EQ(lineOf(bytes.out, c.field), c.sameText) << bytes.out;
+  }
+}
+
+// A file's own JSON rebuilds it: show --json --reveal A restored onto the
+// factory defaults gives B with every setting of A (diff exits 0), and B holds
+// A's bytes wherever A stores its texts as the factory file does. Only texts
+// may hold other bytes for the same text, where A's do not: an empty text that
+// A holds as zeros (as the MMS / 4G dialog's OK stores it) keeps the factory's
+// spaces, and a text that A holds with zero bytes inside or trailing spaces is
+// stored zero-filled. Bytes past 1792 are no part of the record. A record whose
+// values the format cannot hold is refused as check refuses it.
+TEST_F(FleetTest, AFileRebuiltFromItsOwnJsonIsTheSameFile) {
+  using camtune::FieldKind;
+  std::mt19937 random(1792);
+  const auto randomBytes = [&](std::size_t n) {
+    Bytes bytes(n);
+    for (auto& b : bytes) b = std::uint8_t(random());
+    return bytes;
+  };
+  const Bytes fresh = RecordOf(NewFile("fresh.cfg"));
+  // Another program's file: any bytes in the texts and reserved spans, numbers the camera takes.
+  Bytes foreign = randomBytes(camtune::kConfigSize);
+  for (const camtune::FieldInfo& f : camtune::kLayout)
+    if (f.kind != FieldKind::Text && f.kind != FieldKind::Reserved)
+      std::copy_n(fresh.begin() + std::ptrdiff_t(f.offset), f.width, foreign.begin() + std::ptrdiff_t(f.offset));
+  // Auto mode with parameters of its own (an older catalogue's, another
+  // program's), and a phone number that MMS Option OFF does not keep.
+  Bytes ownAuto = fresh;
+  // Each text zero-filled to its field's width, as camtune stores a text.
+  const auto text = [](std::string chars, std::size_t width) {
+    Bytes bytes(chars.begin(), chars.end());
+    bytes.resize(width);
+    return bytes;
+  };
+  Poke(ownAuto, 0x47C, text("own.apn", 32));  // MmsApn
+  Poke(ownAuto, 0x599, text("55501", 16));    // Phone2
+  Bytes longer = fresh;
+  const Bytes trailing = randomBytes(4096 - camtune::kConfigSize);
+  longer.insert(longer.end(), trailing.begin(), trailing.end());
+
+  enum class Kept { EveryByte, AllButTexts, Refused };
+  const struct {
+    const char* what;
+    std::string set;  // the set command that makes A, or empty for `record`
+    Bytes record;
+    Kept kept;
+    bool warned;  // check warns of what the MMS / 4G dialog's next OK would replace
+  } cases[] = {
+      {"a fresh file", "", fresh, Kept::EveryByte, false},
+      {"a file the dialogs saved",
+       "ImageSize=1 Timer1Off=On Timer1Start=6:00 Timer1Stop=18:30 SerialNoOff=On SerialNumber=0042 OrgNameOff=On "
+       "OrgName=FARM MmsOption=VGA Phone1=5550100 DataOption=SMTP SmtpServer=smtp.example.org Mailbox1=a@b.org",
+       {},
+       Kept::AllButTexts,
+       false},
+      {"a carrier's file", "\"Carrier=United Kingdom/Vodafone\"", {}, Kept::AllButTexts, false},
+      {"a mail provider's file", "SmtpType=Gmail", {}, Kept::AllButTexts, false},
+      {"an Auto file with parameters of its own", "", ownAuto, Kept::EveryByte, true},
+      {"another program's file", "", foreign, Kept::AllButTexts, true},
+      {"a file of 4096 bytes", "", longer, Kept::EveryByte, false},
+      {"random bytes", "", randomBytes(camtune::kConfigSize), Kept::Refused, false},
+  };
+  const fs::path fileA = dir_ / "a.cfg";
+  const fs::path json = dir_ / "a.json";
+  const fs::path fileB = dir_ / "b.cfg";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(fileA);
+    fs::remove(fileB);
+    if (c.set.empty())
+      WriteRecord("a.cfg", c.record);
+    else
+      ASSERT_EQ(Cli("set --new " + fileA.string() + " " + c.set).status, 0);
+    const CliRun shown = Cli("show --json --reveal " + fileA.string());
+    ASSERT_EQ(shown.status, 0);
+    std::ofstream(json, std::ios::trunc) << shown.out;
+
+    const CliRun set = Cli("set --new " + fileB.string() + " --from-json " + json.string());
+    if (c.kept == Kept::Refused) {
+      EXPECT_EQ(set.status, 1);
+      const std::string problems = Cli("check " + fileA.string()).out;
+      EXPECT_NE(set.err.find("error: " + problems.substr(0, problems.find('\n') + 1)), std::string::npos)
+          << set.err << "---\n"
+          << problems;
+      EXPECT_FALSE(fs::exists(fileB));
+      continue;
+    }
+    ASSERT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(set.out, "");
+    EXPECT_EQ(set.err, Cli("check " + fileB.string()).err) << "check's own warning lines";
+    EXPECT_EQ(set.err.empty(), !c.warned) << set.err;
+
+    const CliRun diff = Cli("diff " + fileA.string() + " " + fileB.string());
+    EXPECT_EQ(diff.status, 0);
+    EXPECT_EQ(diff.out, "");
+    Bytes a = RecordOf(fileA);
+    a.resize(camtune::kConfigSize);
+    const Bytes b = RecordOf(fileB);
+    if (c.kept == Kept::EveryByte) {
+      EXPECT_EQ(b, a);
+      continue;
+    }
+    for (const camtune::FieldInfo& f : camtune::kLayout) {
+      if (f.kind == FieldKind::Text) continue;
+      EXPECT_TRUE(std::equal(a.begin() + std::ptrdiff_t(f.offset), a.begin() + std::ptrdiff_t(f.offset + f.width),
+                             b.begin() + std::ptrdiff_t(f.offset)))
+          << f.name;
+    }
   }
 }
 
@@ -404,7 +538,8 @@ TEST_F(FleetTest, JsonRefusesUnknownKeysWrongTypesAndHiddenSecretsByName) {
     std::string err;
   } cases[] = {
       {R"({"ImageSize": 1, "Colour": 2})", "error: Colour: no such setting (see camtune-cli show --json)\n"},
-      {R"({"Reserved008": 0})", "error: Reserved008: no such setting (see camtune-cli show --json)\n"},
+      {R"({"Reserved008": 0})", "error: Reserved008: expected 120 hex digits, two for each byte of the span\n"},
+      {R"({"Reserved6FF": "0g"})", "error: Reserved6FF: expected 2 hex digits, two for each byte of the span\n"},
       {R"({"ImageSize": "1"})", "error: ImageSize: expected a number\n"},
       {R"({"ImageSize": -1})", "error: ImageSize: expected a number\n"},
       {R"({"SmtpEncrypt": 256})", "error: SmtpEncrypt: 256 is not an entry of its list (0..2)\n"},

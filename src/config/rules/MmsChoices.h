@@ -1,5 +1,5 @@
-// Settings of the MMS / 4G page given by name (camtune-cli set, a batch row,
-// --from-json), taken as a user makes them in the MMS / 4G dialog: the whole
+// Settings of the MMS / 4G page given by name (camtune-cli set, a batch row),
+// taken as a user makes them in the MMS / 4G dialog: the whole
 // page is stored as the dialog's OK stores it after those choices, and a value
 // that OK would not store as given, or that the dialog's next OK would
 // replace, is refused with the setting that makes it count.
