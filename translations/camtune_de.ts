@@ -640,8 +640,8 @@
         <translation>(keiner)</translation>
     </message>
     <message>
-        <source>No provider of this country matches the search.</source>
-        <translation>Kein Anbieter dieses Landes passt zur Suche.</translation>
+        <source>No provider of any country matches the search.</source>
+        <translation>Kein Anbieter eines Landes passt zur Suche.</translation>
     </message>
     <message>
         <source>The database gives no MMS port: the port stays as it is.</source>

@@ -640,8 +640,8 @@
         <translation>(none)</translation>
     </message>
     <message>
-        <source>No provider of this country matches the search.</source>
-        <translation>No provider of this country matches the search.</translation>
+        <source>No provider of any country matches the search.</source>
+        <translation>No provider of any country matches the search.</translation>
     </message>
     <message>
         <source>The database gives no MMS port: the port stays as it is.</source>

@@ -640,8 +640,8 @@
         <translation>(ninguno)</translation>
     </message>
     <message>
-        <source>No provider of this country matches the search.</source>
-        <translation>Ningún operador de este país coincide con la búsqueda.</translation>
+        <source>No provider of any country matches the search.</source>
+        <translation>Ningún operador de ningún país coincide con la búsqueda.</translation>
     </message>
     <message>
         <source>The database gives no MMS port: the port stays as it is.</source>

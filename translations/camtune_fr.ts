@@ -640,8 +640,8 @@
         <translation>(aucun)</translation>
     </message>
     <message>
-        <source>No provider of this country matches the search.</source>
-        <translation>Aucun opérateur de ce pays ne correspond à la recherche.</translation>
+        <source>No provider of any country matches the search.</source>
+        <translation>Aucun opérateur d’aucun pays ne correspond à la recherche.</translation>
     </message>
     <message>
         <source>The database gives no MMS port: the port stays as it is.</source>

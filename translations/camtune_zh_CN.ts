@@ -640,8 +640,8 @@
         <translation>（无）</translation>
     </message>
     <message>
-        <source>No provider of this country matches the search.</source>
-        <translation>该国家没有与搜索相符的运营商。</translation>
+        <source>No provider of any country matches the search.</source>
+        <translation>没有任何国家的运营商与搜索相符。</translation>
     </message>
     <message>
         <source>The database gives no MMS port: the port stays as it is.</source>

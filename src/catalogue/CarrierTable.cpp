@@ -29,8 +29,8 @@ constexpr CarrierProfile WithName(CarrierProfile profile, std::string_view name)
 }
 
 template <std::size_t N>
-constexpr CountryCarriers Country(std::string_view name, const CarrierProfile (&profiles)[N]) {
-  return CountryCarriers{name, std::span<const CarrierProfile>(profiles), static_cast<std::uint32_t>(N)};
+constexpr CountryCarriers Country(std::string_view name, std::string_view code, const CarrierProfile (&profiles)[N]) {
+  return CountryCarriers{name, code, std::span<const CarrierProfile>(profiles), static_cast<std::uint32_t>(N)};
 }
 
 // One row per carrier, wrapped by hand so that the MMS values line up.
@@ -444,43 +444,43 @@ constexpr CarrierProfile kUnitedKingdom[] = {
 // clang-format on
 
 constexpr std::array<CountryCarriers, CarrierCatalogue::kCountryCount> kCountries = {{
-    Country("America", kAmerica),
-    Country("Australia", kAustralia),
-    Country("Austria", kAustria),
-    Country("Belgium", kBelgium),
-    Country("Bulgaria", kBulgaria),
-    Country("Canada", kCanada),
-    Country("China", kChina),
-    Country("Chile", kChile),
-    Country("Croatia", kCroatia),
-    Country("Cyprus", kCyprus),
-    Country("Czech", kCzech),
-    Country("Denmark", kDenmark),
-    Country("Estonia", kEstonia),
-    Country("Finland", kFinland),
-    Country("France", kFrance),
-    Country("Germany", kGermany),
-    Country("Hungary", kHungary),
-    Country("Ireland", kIreland),
-    Country("Italy", kItaly),
-    Country("Lithuania", kLithuania),
-    Country("Mexico", kMexico),
-    Country("Netherlands", kNetherlands),
-    Country("New Zealand", kNewZealand),
-    Country("Norway", kNorway),
-    Country("Poland", kPoland),
-    Country("Portugal", kPortugal),
-    Country("Romania", kRomania),
-    Country("Russia", kRussia),
-    Country("Slovakia", kSlovakia),
-    Country("Slovenia", kSlovenia),
-    Country("South Africa", kSouthAfrica),
-    Country("Spain", kSpain),
-    Country("Sweden", kSweden),
-    Country("Switzerland", kSwitzerland),
-    Country("Turkey", kTurkey),
-    Country("Ukraine", kUkraine),
-    Country("United Kingdom", kUnitedKingdom),
+    Country("America", "US", kAmerica),
+    Country("Australia", "AU", kAustralia),
+    Country("Austria", "AT", kAustria),
+    Country("Belgium", "BE", kBelgium),
+    Country("Bulgaria", "BG", kBulgaria),
+    Country("Canada", "CA", kCanada),
+    Country("China", "CN", kChina),
+    Country("Chile", "CL", kChile),
+    Country("Croatia", "HR", kCroatia),
+    Country("Cyprus", "CY", kCyprus),
+    Country("Czech", "CZ", kCzech),
+    Country("Denmark", "DK", kDenmark),
+    Country("Estonia", "EE", kEstonia),
+    Country("Finland", "FI", kFinland),
+    Country("France", "FR", kFrance),
+    Country("Germany", "DE", kGermany),
+    Country("Hungary", "HU", kHungary),
+    Country("Ireland", "IE", kIreland),
+    Country("Italy", "IT", kItaly),
+    Country("Lithuania", "LT", kLithuania),
+    Country("Mexico", "MX", kMexico),
+    Country("Netherlands", "NL", kNetherlands),
+    Country("New Zealand", "NZ", kNewZealand),
+    Country("Norway", "NO", kNorway),
+    Country("Poland", "PL", kPoland),
+    Country("Portugal", "PT", kPortugal),
+    Country("Romania", "RO", kRomania),
+    Country("Russia", "RU", kRussia),
+    Country("Slovakia", "SK", kSlovakia),
+    Country("Slovenia", "SI", kSlovenia),
+    Country("South Africa", "ZA", kSouthAfrica),
+    Country("Spain", "ES", kSpain),
+    Country("Sweden", "SE", kSweden),
+    Country("Switzerland", "CH", kSwitzerland),
+    Country("Turkey", "TR", kTurkey),
+    Country("Ukraine", "UA", kUkraine),
+    Country("United Kingdom", "GB", kUnitedKingdom),
 }};
 
 // A value that breaks the catalogue's rules must not build: the record would cut
@@ -516,6 +516,24 @@ constexpr bool TableIsWellFormed() {
 }
 
 static_assert(TableIsWellFormed(), "every country holds 1 to 8 carriers, 142 in all, each fitting the record");
+
+// Each country's code is two capital letters, and no two countries share one.
+constexpr bool CodesAreDistinct() {
+  for (std::size_t i = 0; i < kCountries.size(); ++i) {
+    const std::string_view code = kCountries[i].code;
+    if (code.size() != 2 || code[0] < 'A' || code[0] > 'Z' || code[1] < 'A' || code[1] > 'Z') {
+      return false;
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      if (kCountries[j].code == code) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+static_assert(CodesAreDistinct(), "every country has its own ISO 3166 alpha-2 code");
 
 }  // namespace
 

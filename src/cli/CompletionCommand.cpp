@@ -19,7 +19,8 @@ enum class WordKind { File, Folder, Setting, Other };
 struct OptionShape {
   std::vector<std::string> names;  // "-h", "--help"
   std::string description;
-  bool takesValue = false;  // the value is a file name
+  bool takesValue = false;
+  bool fileValue = false;  // the value is a file name (else a word, which completes to nothing)
 };
 
 struct CommandShape {
@@ -30,20 +31,22 @@ struct CommandShape {
   bool lastRepeats = false;  // the last positional takes any number of words
 };
 
-// A positional word's kind, by its name in the command table: NAME=VALUE is a
-// setting, OUTDIR a folder, COUNTRY and PROVIDER entries of the catalogue or
-// the provider database, every other one a file.
+// A word's kind, by the name a positional word or an option's value has in the
+// command table: NAME=VALUE is a setting, OUTDIR a folder, COUNTRY and PROVIDER
+// entries of the catalogue or the provider database, WORD a search word, every
+// other one a file.
 WordKind KindOf(const std::string& name) {
   if (name.find('=') != std::string::npos) return WordKind::Setting;
   if (name.ends_with("DIR")) return WordKind::Folder;
-  if (name == "COUNTRY" || name == "PROVIDER") return WordKind::Other;
+  if (name == "COUNTRY" || name == "PROVIDER" || name == "WORD") return WordKind::Other;
   return WordKind::File;
 }
 
 std::vector<OptionShape> OptionsOf(const CLI::App& app) {
   std::vector<OptionShape> options;
   for (const CLI::Option* o : app.get_options([](const CLI::Option* o) { return o->nonpositional(); })) {
-    OptionShape shape{{}, o->get_description(), o->get_items_expected_min() > 0};
+    const bool takesValue = o->get_items_expected_min() > 0;
+    OptionShape shape{{}, o->get_description(), takesValue, takesValue && KindOf(o->get_type_name()) == WordKind::File};
     for (const std::string& s : o->get_snames()) shape.names.push_back("-" + s);
     for (const std::string& l : o->get_lnames()) shape.names.push_back("--" + l);
     options.push_back(std::move(shape));
@@ -130,25 +133,29 @@ std::string BashScript(const CLI::App& app, const std::vector<CommandShape>& com
        "            *) if [[ -z $command ]]; then command=${words[i]}; else ((positional++)); fi ;;\n"
        "        esac\n"
        "    done\n"
-       "    local options='' values='' repeats=0\n"
+       "    local options='' values='' wordvalues='' repeats=0\n"
        "    local -a kinds=()\n"
        "    case $command in\n"
        "        '') COMPREPLY=($(compgen -W "
     << Quoted(Joined(top, " ")) << " -- \"$cur\")); return ;;\n";
   for (const CommandShape& c : commands) {
-    std::vector<std::string> names, values, kinds;
+    std::vector<std::string> names, values, wordValues, kinds;
     for (const OptionShape& o : c.options) {
       names.insert(names.end(), o.names.begin(), o.names.end());
       if (o.takesValue) values.insert(values.end(), o.names.begin(), o.names.end());
+      if (o.takesValue && !o.fileValue) wordValues.insert(wordValues.end(), o.names.begin(), o.names.end());
     }
     for (const WordKind k : c.positionals) kinds.push_back(BashWord(k));
     s << "        " << Quoted(c.name) << ") options=" << Quoted(Joined(names, " "))
-      << " values=" << Quoted(Joined(values, " ")) << " kinds=(" << Joined(kinds, " ") << ")"
-      << (c.lastRepeats ? " repeats=1" : "") << " ;;\n";
+      << " values=" << Quoted(Joined(values, " ")) << " wordvalues=" << Quoted(Joined(wordValues, " ")) << " kinds=("
+      << Joined(kinds, " ") << ")" << (c.lastRepeats ? " repeats=1" : "") << " ;;\n";
   }
   s << "        *) return ;;\n"
        "    esac\n"
-       "    if [[ -n $values && \" $values \" == *\" $prev \"* ]]; then _filedir; return; fi\n"
+       "    if [[ -n $values && \" $values \" == *\" $prev \"* ]]; then\n"
+       "        [[ \" $wordvalues \" == *\" $prev \"* ]] || _filedir\n"
+       "        return\n"
+       "    fi\n"
        "    if [[ $cur == -* ]]; then COMPREPLY=($(compgen -W \"$options\" -- \"$cur\")); return; fi\n"
        "    local kind=${kinds[positional]-}\n"
        "    if [[ -z $kind && $repeats == 1 ]]; then kind=${kinds[-1]}; fi\n"
@@ -173,8 +180,10 @@ std::string ZshOptionArguments(const std::vector<OptionShape>& options) {
   for (const OptionShape& o : options) {
     const std::string exclusive = o.names.size() > 1 ? "(" + Joined(o.names, " ") + ")" : "";
     for (const std::string& n : o.names)
-      out += " \\\n            " +
-             Quoted(exclusive + n + "[" + ZshText(o.description) + "]" + (o.takesValue ? ":file:_files" : ""));
+      out += " \\\n            " + Quoted(exclusive + n + "[" + ZshText(o.description) + "]" +
+                                          (o.fileValue    ? ":file:_files"
+                                           : o.takesValue ? ":word: "
+                                                          : ""));
   }
   return out;
 }
@@ -235,7 +244,7 @@ std::string FishScript(const CLI::App& app, const std::vector<CommandShape>& com
   const auto option = [&s](const std::string& condition, const OptionShape& o) {
     s << "complete -c camtune-cli -n " << Quoted(condition);
     for (const std::string& n : o.names) s << (n.starts_with("--") ? " -l " + n.substr(2) : " -s " + n.substr(1));
-    s << (o.takesValue ? " -r -F" : "") << " -d " << Quoted(o.description) << "\n";
+    s << (o.fileValue ? " -r -F" : o.takesValue ? " -r" : "") << " -d " << Quoted(o.description) << "\n";
   };
   for (const OptionShape& o : OptionsOf(app)) option("__fish_use_subcommand", o);
   for (const CommandShape& c : commands)

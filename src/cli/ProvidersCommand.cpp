@@ -75,6 +75,31 @@ std::string NoProvider(const ProviderCountry& country, const std::string& given)
          " in the provider database (see camtune-cli providers " + country.code + ")";
 }
 
+// The providers a search word finds, as the desktop's chooser shows them.
+int ListMatches(const ProviderData& data, const ProviderCountry* chosen, const std::string& word, bool json) {
+  std::vector<const ProviderCountry*> countries;
+  countries.reserve(data.countries.size());
+  for (const ProviderCountry& c : data.countries) countries.push_back(&c);
+  const std::vector<ProviderMatch> found = MatchProviders(countries, chosen, word);
+  if (found.empty()) {
+    PrintLine(std::cerr, "error: no provider of any country in the provider database has " + Quoted(word) +
+                             " in its name (see camtune-cli providers)");
+    return kExitFileError;
+  }
+  if (chosen != nullptr && found.front().country != chosen)
+    PrintLine(std::cerr, "no provider of " + chosen->name + " has " + Quoted(word) +
+                             " in its name; other countries' providers that have it:");
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const ProviderMatch& m : found) {
+    if (json)
+      out.push_back({{"country", m.country->code}, {"provider", m.provider->name}});
+    else
+      PrintLine(std::cout, m.country->code + "  " + m.provider->name);
+  }
+  if (json) std::cout << out.dump(2) << "\n";
+  return kExitOk;
+}
+
 }  // namespace
 
 ProviderSearch CliProviderSearch(const std::string& databaseOption, const char* argv0) {
@@ -84,9 +109,15 @@ ProviderSearch CliProviderSearch(const std::string& databaseOption, const char* 
   return search;
 }
 
-int RunProviders(ProviderDatabase& database, const std::string& country, const std::string& provider, bool json) {
+int RunProviders(ProviderDatabase& database, const std::string& country, const std::string& provider,
+                 const std::optional<std::string>& search, bool json) {
+  if (search && !provider.empty()) {
+    std::cerr << "error: give either PROVIDER or --search WORD, not both\n";
+    return kExitFileError;
+  }
   const ProviderData* data = Data(database);
   if (data == nullptr) return kExitFileError;
+  if (search && country.empty()) return ListMatches(*data, nullptr, *search, json);
   if (country.empty()) {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     for (const ProviderCountry& c : data->countries) {
@@ -104,6 +135,7 @@ int RunProviders(ProviderDatabase& database, const std::string& country, const s
     PrintLine(std::cerr, "error: " + c.message().text);
     return kExitFileError;
   }
+  if (search) return ListMatches(*data, *c, *search, json);
   if (provider.empty()) {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     for (const Provider& p : (*c)->providers) {

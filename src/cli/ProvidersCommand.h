@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,13 @@ namespace camtune::cli {
 ProviderSearch CliProviderSearch(const std::string& databaseOption, const char* argv0);
 
 // No COUNTRY: every country; COUNTRY (code or name): its providers; COUNTRY
-// PROVIDER: the provider's access points. Exit status: 0 listed; 2 no database,
-// or no such country or provider.
-int RunProviders(ProviderDatabase& database, const std::string& country, const std::string& provider, bool json);
+// PROVIDER: the provider's access points. With `search` (--search WORD, never
+// with PROVIDER): the providers whose name holds the word, as the desktop's
+// chooser finds them: COUNTRY's, else (or with no COUNTRY) every country's,
+// each with its country's code. Exit status: 0 listed; 2 no database, no such
+// country or provider, or no provider matching the word.
+int RunProviders(ProviderDatabase& database, const std::string& country, const std::string& provider,
+                 const std::optional<std::string>& search, bool json);
 
 // The setting "Provider=COUNTRY/PROVIDER[/APN]" becomes ApnMode=Manual and the
 // nine parameters the provider gives (the MMS port only where the database

@@ -94,9 +94,16 @@ int Run(int argc, char** argv) {
 
   std::string providerCountry, providerName;
   auto* cmdProviders = app.add_subcommand(
-      "providers", "List the mobile provider database: countries, a country's providers, or a provider's APNs.");
+      "providers",
+      "List the mobile provider database: countries, a country's providers, a provider's APNs, or the providers "
+      "a search word finds.");
   cmdProviders->add_option("COUNTRY", providerCountry, "ISO code or name");
   cmdProviders->add_option("PROVIDER", providerName, "provider name");
+  std::optional<std::string> providerSearch;
+  cmdProviders
+      ->add_option("--search", providerSearch,
+                   "the providers whose name holds WORD, ignoring case: COUNTRY's, else every country's")
+      ->type_name("WORD");
   cmdProviders->add_flag("--json", json, "print JSON");
   cmdProviders->add_option("--database", database,
                            "serviceproviders.xml to read (default: $CAMTUNE_PROVIDER_DATABASE, then "
@@ -153,7 +160,7 @@ int Run(int argc, char** argv) {
 #ifdef CAMTUNE_PROVIDER_DATABASE
   if (*cmdProviders) {
     ProviderDatabase providers(cli::CliProviderSearch(database, argc > 0 ? argv[0] : nullptr));
-    return cli::RunProviders(providers, providerCountry, providerName, json);
+    return cli::RunProviders(providers, providerCountry, providerName, providerSearch, json);
   }
 #endif
   if (*cmdHashPassword) return cli::RunHashPassword();

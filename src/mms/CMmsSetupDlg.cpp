@@ -283,7 +283,10 @@ void CMmsSetupDlg::OnBnClickedProviderDatabase() {
   // The values are the carrier's parameters as much as the catalogue's are:
   // while the view is locked they are filled but shown masked.
   const bool masked = !IsChecked(IDC_SHOW_PARAMETERS);
-  CProviderDlg chooser(*load.data, masked, this);
+  // The chooser opens on the catalogue's country, the one Auto mode showed
+  // last (the record's until the user chose another).
+  const auto country = catalogue_.Country(CataloguePosition(page_.country));
+  CProviderDlg chooser(*load.data, masked, country ? std::string(country->code) : std::string(), this);
   if (chooser.DoModal() != IDOK) return;
   const ManualParameters& values = chooser.Parameters();
   for (std::size_t i = 0; i < kCarrierParameters.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "mms/CProviderDlg.h"
 
+#include <QLocale>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -50,8 +51,11 @@ const DialogTemplate& ProviderTemplate() {
 
 }  // namespace
 
-CProviderDlg::CProviderDlg(const ProviderData& database, bool masked, QWidget* parent)
-    : CDialogEx(ProviderTemplate(), parent), data_(database), masked_(masked) {
+CProviderDlg::CProviderDlg(const ProviderData& database, bool masked, std::string catalogueCode, QWidget* parent)
+    : CDialogEx(ProviderTemplate(), parent),
+      data_(database),
+      masked_(masked),
+      catalogueCode_(std::move(catalogueCode)) {
   HandleSelChange(IDC_PROVIDER_COUNTRY, [this] { OnCountryChange(); });
   HandleEditChange(IDC_PROVIDER_SEARCH, [this] { FillProviders(); });
   HandleSelChange(IDC_PROVIDER_LIST, [this] { OnProviderChange(); });
@@ -71,7 +75,12 @@ bool CProviderDlg::OnInitDialog() {
   for (const ProviderCountry* country : countries_)
     AddListEntry(IDC_PROVIDER_COUNTRY,
                  FromUtf8(country->name) + QStringLiteral(" (") + FromUtf8(country->code) + QStringLiteral(")"));
-  SelectListEntry(IDC_PROVIDER_COUNTRY, 0);
+  // The user's locale (QLocale's default, the system's unless the program set
+  // another) names a country by its code: "de_DE" is DE, Germany.
+  const QString locale = QLocale::territoryToCode(QLocale().territory());
+  const ProviderCountry* start = StartingCountry(data_, catalogueCode_, locale.toStdString());
+  const auto at = std::find(countries_.begin(), countries_.end(), start);
+  SelectListEntry(IDC_PROVIDER_COUNTRY, at == countries_.end() ? 0 : int(at - countries_.begin()));
   OnCountryChange();
   return true;
 }
@@ -84,28 +93,26 @@ void CProviderDlg::OnCountryChange() {
 void CProviderDlg::FillProviders() {
   const Provider* before = ChosenProvider();
   ResetList(IDC_PROVIDER_LIST);
-  shown_.clear();
   const int country = ListSelection(IDC_PROVIDER_COUNTRY);
-  const QString search = ItemText(IDC_PROVIDER_SEARCH).trimmed();
-  if (country >= 0 && std::size_t(country) < countries_.size()) {
-    for (const Provider& provider : countries_[std::size_t(country)]->providers) {
-      const QString name = FromUtf8(provider.name);
-      if (!name.contains(search, Qt::CaseInsensitive)) continue;
-      shown_.push_back(&provider);
-      AddListEntry(IDC_PROVIDER_LIST, name);
-    }
-  }
+  const ProviderCountry* chosen =
+      country >= 0 && std::size_t(country) < countries_.size() ? countries_[std::size_t(country)] : nullptr;
+  shown_ = MatchProviders(countries_, chosen, ItemText(IDC_PROVIDER_SEARCH).toStdString());
+  // Another country's provider says which country it is from.
+  for (const ProviderMatch& match : shown_)
+    AddListEntry(IDC_PROVIDER_LIST, match.country == chosen ? FromUtf8(match.provider->name)
+                                                            : FromUtf8(match.provider->name) + QStringLiteral(" (") +
+                                                                  FromUtf8(match.country->name) + QStringLiteral(")"));
   // The provider chosen before stays chosen while the search still shows it.
   int select = shown_.empty() ? -1 : 0;
   for (std::size_t i = 0; i < shown_.size(); ++i)
-    if (shown_[i] == before) select = int(i);
+    if (shown_[i].provider == before) select = int(i);
   SelectListEntry(IDC_PROVIDER_LIST, select);
   OnProviderChange();
 }
 
 const Provider* CProviderDlg::ChosenProvider() const {
   const int index = ListSelection(IDC_PROVIDER_LIST);
-  return index >= 0 && std::size_t(index) < shown_.size() ? shown_[std::size_t(index)] : nullptr;
+  return index >= 0 && std::size_t(index) < shown_.size() ? shown_[std::size_t(index)].provider : nullptr;
 }
 
 void CProviderDlg::FillApnList(int id, const std::vector<ProviderApn>& apns) {
@@ -148,7 +155,7 @@ void CProviderDlg::UpdatePreview() {
   QString note;
   bool usable = false;
   if (provider == nullptr) {
-    note = Translated(QT_TRANSLATE_NOOP("camtune", "No provider of this country matches the search."));
+    note = Translated(QT_TRANSLATE_NOOP("camtune", "No provider of any country matches the search."));
   } else if (const auto result = ManualParametersFor(*provider, Choice()); !result) {
     note = FromUtf8(result.message().text);
   } else {

@@ -1,10 +1,12 @@
 // CProviderDlg: picks a provider of the desktop's mobile provider database for
-// Manual mode: a country, a provider (the list narrowed by a search text), its
-// data and MMS access points, and a preview of the nine values that OK hands
-// to the MMS / 4G dialog.
+// Manual mode: a country, a provider (the list narrowed by a search text, which
+// looks through every country when the chosen one has no match), its data and
+// MMS access points, and a preview of the nine values that OK hands to the
+// MMS / 4G dialog.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/CDialogEx.h"
@@ -18,7 +20,10 @@ class CProviderDlg : public CDialogEx {
 
  public:
   // `masked`: the parameter view is locked, so the preview shows the mask.
-  explicit CProviderDlg(const ProviderData& database, bool masked, QWidget* parent = nullptr);
+  // The chooser opens on the country of `catalogueCode` (the ISO code of the
+  // MMS / 4G dialog's catalogue country), else on that of the user's locale,
+  // else on the first.
+  CProviderDlg(const ProviderData& database, bool masked, std::string catalogueCode, QWidget* parent = nullptr);
 
   // After OK: the nine values (an empty one leaves its field as it is).
   const ManualParameters& Parameters() const { return parameters_; }
@@ -31,7 +36,7 @@ class CProviderDlg : public CDialogEx {
 
  private:
   void OnCountryChange();
-  void FillProviders();  // the chosen country's providers whose name holds the search text
+  void FillProviders();  // the providers the search text finds
   void OnProviderChange();
   void FillApnList(int id, const std::vector<ProviderApn>& apns);
   void UpdatePreview();
@@ -39,8 +44,9 @@ class CProviderDlg : public CDialogEx {
 
   const ProviderData& data_;
   bool masked_;
+  std::string catalogueCode_;
   std::vector<const ProviderCountry*> countries_;  // the country list's entries, by name
-  std::vector<const Provider*> shown_;             // the provider list's entries, in order
+  std::vector<ProviderMatch> shown_;               // the provider list's entries, in order
   ManualParameters parameters_{};
 };
 

@@ -369,6 +369,34 @@ const Provider* FindProvider(const ProviderCountry& country, std::string_view na
   return OnlyOne(FindProviders(country, name));
 }
 
+const ProviderCountry* StartingCountry(const ProviderData& data, std::string_view catalogueCode,
+                                       std::string_view localeCode) {
+  for (const std::string_view code : {catalogueCode, localeCode}) {
+    if (code.empty()) continue;
+    for (const ProviderCountry& country : data.countries)
+      if (SameIgnoringCase(country.code, code)) return &country;
+  }
+  return nullptr;
+}
+
+std::vector<ProviderMatch> MatchProviders(std::span<const ProviderCountry* const> countries,
+                                          const ProviderCountry* chosen, std::string_view search) {
+  const std::string word = Trimmed(search);
+  const auto holds = [&](const Provider& p) {
+    return std::search(p.name.begin(), p.name.end(), word.begin(), word.end(),
+                       [](char x, char y) { return AsciiLower(x) == AsciiLower(y); }) != p.name.end();
+  };
+  const auto matching = [&](const ProviderCountry& country, std::vector<ProviderMatch>& found) {
+    for (const Provider& provider : country.providers)
+      if (word.empty() || holds(provider)) found.push_back({&country, &provider});
+  };
+  std::vector<ProviderMatch> found;
+  if (chosen != nullptr) matching(*chosen, found);
+  if (!found.empty() || (chosen != nullptr && word.empty())) return found;
+  for (const ProviderCountry* country : countries) matching(*country, found);
+  return found;
+}
+
 std::vector<std::size_t> FindApns(const std::vector<ProviderApn>& apns, std::string_view apnOrName, bool ignoringCase) {
   std::vector<std::size_t> found;
   const auto same = [&](const std::string& text) {

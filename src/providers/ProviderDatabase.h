@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,28 @@ std::vector<const ProviderCountry*> FindCountries(const ProviderData& data, std:
 std::vector<const Provider*> FindProviders(const ProviderCountry& country, std::string_view name);
 // Positions of the access points whose APN or whose name is `apnOrName`.
 std::vector<std::size_t> FindApns(const std::vector<ProviderApn>& apns, std::string_view apnOrName, bool ignoringCase);
+
+// The country the provider chooser opens on: that of `catalogueCode` (the
+// country the MMS / 4G dialog's catalogue shows), else that of `localeCode`
+// (the user's locale's country), each an ISO 3166 alpha-2 code matched
+// ignoring case; nullptr when the database has neither, and for an empty code.
+const ProviderCountry* StartingCountry(const ProviderData& data, std::string_view catalogueCode,
+                                       std::string_view localeCode);
+
+// One entry a provider search shows: the provider and its country.
+struct ProviderMatch {
+  const ProviderCountry* country = nullptr;
+  const Provider* provider = nullptr;
+  bool operator==(const ProviderMatch&) const = default;
+};
+
+// What a search for `search` shows, white space at its ends aside: with no
+// search, every provider of `chosen`; else those of `chosen` whose name holds
+// the search, ignoring case (of ASCII letters); where `chosen` has none (or is
+// nullptr), those of every country of `countries`, in that order. A user who
+// types "Vodafone" in a country without one finds each country's Vodafone.
+std::vector<ProviderMatch> MatchProviders(std::span<const ProviderCountry* const> countries,
+                                          const ProviderCountry* chosen, std::string_view search);
 
 // Either the data or the message that says why there is none.
 struct ProviderLoad {

@@ -64,6 +64,35 @@ TEST_F(ProvidersCli, ListsCountriesProvidersAndAccessPoints) {
   }
 }
 
+// --search finds providers as the desktop's chooser does: the country's,
+// else every country's, each with its country's code.
+TEST_F(ProvidersCli, SearchFindsTheCountrysElseEveryCountrysProviders) {
+  const std::string countries = std::string(" --database ") + CAMTUNE_PROVIDER_COUNTRIES_FIXTURE;
+  struct Case {
+    std::string args;
+    int status;
+    std::string out, err;
+  };
+  const Case cases[] = {
+      {"providers --search vodafone", 0, "DE  Vodafone.de\nGB  Vodafone\n", ""},
+      {"providers gb --search VODA", 0, "GB  Vodafone\n", ""},
+      {"providers Austria --search Vodafone", 0, "DE  Vodafone.de\nGB  Vodafone\n",
+       "no provider of Austria has \"Vodafone\" in its name; other countries' providers that have it:\n"},
+      {"providers --search \"&t\" --json", 0, "[\n  {\n    \"country\": \"US\",\n    \"provider\": \"AT&T\"\n  }\n]\n",
+       ""},
+      {"providers --search Atlantis", 2, "",
+       "error: no provider of any country in the provider database has \"Atlantis\" in its name (see camtune-cli "
+       "providers)\n"},
+      {"providers GB Vodafone --search EE", 2, "", "error: give either PROVIDER or --search WORD, not both\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(c.args + countries);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    EXPECT_EQ(run.out, c.out) << c.args;
+    EXPECT_EQ(run.err, c.err) << c.args;
+  }
+}
+
 // The database's texts are the file's, not ours: a line break or a control
 // character in them is printed escaped, never raw, so that a crafted name can
 // neither fake a line nor send the terminal a command.

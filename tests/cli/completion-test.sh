@@ -66,6 +66,7 @@ expect "a setting after another one" "$(lines Carrier= '(nospace)')" \
 # Provider= where the program reads the provider database (it has the providers command).
 if [[ $'\n'"$subcommands"$'\n' == *$'\n'providers$'\n'* ]]; then
   expect "the provider setting" "$(lines Provider= '(nospace)')" "$(offered "camtune-cli set menu.cfg Prov")"
+  expect "no file names for a search word" "" "$(offered "camtune-cli providers --search ")"
 fi
 expect "after --new and --from-json's file" "$(lines CaptureMode= CaptureInterval= '(nospace)')" \
   "$(offered "camtune-cli set --new menu.cfg --from-json a.json Capture")"

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <algorithm>
 #include <cstddef>
@@ -20,6 +21,18 @@
 #include "platform/ScriptedModalHost.h"
 
 namespace camtune::testing {
+
+// The user's locale for a scope, as QLocale's default (what the dialogs read).
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
+  ~ScopedLocale() { QLocale::setDefault(old_); }
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+ private:
+  QLocale old_;
+};
 
 // The framework's own texts, as the user sees them.
 inline const QString kByteRangeText = QStringLiteral(u"请输入一个 0 至 255 之间的整数。");

@@ -104,6 +104,44 @@ TEST_F(MmsProviderFillTest, FilledValuesAreShownOrMaskedAndStored) {
   }
 }
 
+// The chooser opens on the catalogue country that Auto mode showed last: the
+// record's, or the one the user picked there before switching to Manual.
+TEST_F(MmsProviderFillTest, ChooserOpensOnTheCataloguesCountry) {
+  providers = ProviderDatabase(ProviderSearch{CAMTUNE_PROVIDER_COUNTRIES_FIXTURE, {}});
+  const ScopedLocale locale(QStringLiteral("fr_FR"));  // a country this database lacks
+  constexpr int kAmerica = 0, kFrance = 14, kGermany = 15;
+  const struct {
+    const char* what;
+    int recordCountry;
+    int pickedInAuto;  // -1: the record is in Manual mode
+    QString shown;
+  } cases[] = {
+      {"the record's", kAmerica, -1, "United States (US)"},
+      {"picked in Auto mode", kAmerica, kGermany, "Germany (DE)"},
+      {"the record's, which the database lacks", kFrance, -1, "Austria (AT)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ApplyDefaults(config);
+    config.Set(field::CountryIndex, std::uint8_t(c.recordCountry));
+    config.Set(field::CarrierIndex, 0);
+    config.Set(field::ApnMode, c.pickedInAuto < 0 ? kManual : kAuto);
+    OpenDialog();
+    if (c.pickedInAuto >= 0) {
+      Choose(IDC_COUNTRY, c.pickedInAuto);
+      Choose(IDC_APN_MODE, kManual);
+    }
+    QString shown;
+    host.QueueDialog([&shown](CDialogEx& chooser) {
+      shown = chooser.List(IDC_PROVIDER_COUNTRY)->currentText();
+      chooser.Button(IDCANCEL)->click();
+    });
+    dlg->Button(IDC_PROVIDER_DATABASE)->click();
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(host.Unscripted(), 0);
+  }
+}
+
 // What the fill leaves behind when the user changes course.
 TEST_F(MmsProviderFillTest, CancelAndModeChangesLeaveNoHiddenValue) {
   const QStringList typed = {"", "", "", "typed.apn", "", "", "", "", "9201"};

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "DialogTestSupport.h"
+#include "catalogue/CarrierCatalogue.h"
 #include "mms/CProviderDlg.h"
 #include "mms/ProviderIds.h"
 
@@ -74,7 +75,7 @@ TEST_F(ProviderDlgTest, ChoosingFillsThePreviewAndOkHandsOnTheNineValues) {
     EXPECT_EQ(dlg.ItemText(IDC_PROVIDER_NOTE), QString());
     dlg.Button(IDOK)->click();
   });
-  CProviderDlg dlg(data, false);
+  CProviderDlg dlg(data, false, {});
   ASSERT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.Parameters(), (ManualParameters{"wap.vodafone.co.uk", "wap", "wap", "pp.vodafone.co.uk", "wap", "wap",
                                                 "http://mms.vodafone.co.uk/servlets/mms", "212.183.137.12", "8799"}));
@@ -82,7 +83,7 @@ TEST_F(ProviderDlgTest, ChoosingFillsThePreviewAndOkHandsOnTheNineValues) {
 }
 
 TEST_F(ProviderDlgTest, SearchNoMmsRefusedValueAndAnotherCountry) {
-  CProviderDlg dlg(data, false);
+  CProviderDlg dlg(data, false, {});
   Open(dlg);
   Choose(dlg, IDC_PROVIDER_COUNTRY, 1);
   // The search narrows the list; the provider's missing MMS settings are said.
@@ -96,7 +97,7 @@ TEST_F(ProviderDlgTest, SearchNoMmsRefusedValueAndAnotherCountry) {
   // Nothing matches: nothing to take.
   Type(dlg, IDC_PROVIDER_SEARCH, QStringLiteral("zzz"));
   EXPECT_EQ(dlg.List(IDC_PROVIDER_LIST)->count(), 0);
-  EXPECT_EQ(dlg.ItemText(IDC_PROVIDER_NOTE), QStringLiteral("No provider of this country matches the search."));
+  EXPECT_EQ(dlg.ItemText(IDC_PROVIDER_NOTE), QStringLiteral("No provider of any country matches the search."));
   EXPECT_FALSE(dlg.IsItemEnabled(IDOK));
 
   // A value the record cannot hold: refused with the reason, never cut.
@@ -115,7 +116,7 @@ TEST_F(ProviderDlgTest, SearchNoMmsRefusedValueAndAnotherCountry) {
 }
 
 TEST_F(ProviderDlgTest, LockedViewShowsTheMaskAndTheAccessPointsByName) {
-  CProviderDlg dlg(data, true);
+  CProviderDlg dlg(data, true, {});
   Open(dlg);
   Choose(dlg, IDC_PROVIDER_COUNTRY, 1);
   EXPECT_EQ(Entries(dlg, IDC_PROVIDER_DATA_APN), QStringList({"Contract", "Prepaid"}));
@@ -124,6 +125,70 @@ TEST_F(ProviderDlgTest, LockedViewShowsTheMaskAndTheAccessPointsByName) {
   dlg.Button(IDOK)->click();
   EXPECT_EQ(dlg.result(), IDOK);
   EXPECT_EQ(dlg.Parameters()[3], "internet");  // the values themselves are handed on
+}
+
+// Four countries, two with a Vodafone; by name Austria is the first.
+class ProviderDlgCountriesTest : public DialogTest {
+ protected:
+  ProviderDlgCountriesTest() {
+    ProviderLoad load = LoadProviderDatabase(CAMTUNE_PROVIDER_COUNTRIES_FIXTURE);
+    EXPECT_TRUE(load.data) << load.error;
+    if (load.data) data = std::move(*load.data);
+  }
+  ProviderData data;
+};
+
+// The chooser opens on the MMS / 4G dialog's catalogue country, matched by its
+// code (the camera's names are its own: "America" is the United States), else
+// on the locale's country, else on the first.
+TEST_F(ProviderDlgCountriesTest, OpensOnTheCataloguesCountryElseTheLocalesElseTheFirst) {
+  const CarrierCatalogue catalogue;
+  const auto codeOf = [&catalogue](std::string_view name) {
+    for (const CountryCarriers& c : catalogue.Countries())
+      if (c.name == name) return std::string(c.code);
+    ADD_FAILURE() << "no catalogue country " << name;
+    return std::string();
+  };
+  struct Case {
+    const char* locale;
+    const char* catalogueCountry;  // nullptr: none (the record's is out of the catalogue)
+    QString shown;
+  };
+  const Case cases[] = {
+      {"de_DE", nullptr, "Germany (DE)"},         {"de_DE", "United Kingdom", "United Kingdom (GB)"},
+      {"de_DE", "America", "United States (US)"}, {"de_DE", "France", "Germany (DE)"},  // not in this database
+      {"en_US", "France", "United States (US)"},  {"en_GB", "Germany", "Germany (DE)"},
+      {"fr_FR", "France", "Austria (AT)"},        {"C", nullptr, "Austria (AT)"},  // the POSIX locale names no country
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + ", " + (c.catalogueCountry ? c.catalogueCountry : "no catalogue country"));
+    const ScopedLocale locale(QString::fromLatin1(c.locale));
+    CProviderDlg dlg(data, false, c.catalogueCountry ? codeOf(c.catalogueCountry) : std::string());
+    Open(dlg);
+    EXPECT_EQ(dlg.List(IDC_PROVIDER_COUNTRY)->currentText(), c.shown);
+    EXPECT_TRUE(dlg.IsItemEnabled(IDOK));  // its first provider is chosen
+  }
+}
+
+// A search the chosen country does not answer lists every country's matches,
+// each with its country, and the one taken fills the values.
+TEST_F(ProviderDlgCountriesTest, SearchReachesEveryCountry) {
+  CProviderDlg dlg(data, false, "AT");
+  Open(dlg);
+  Type(dlg, IDC_PROVIDER_SEARCH, QStringLiteral("vodafone"));
+  EXPECT_EQ(dlg.List(IDC_PROVIDER_COUNTRY)->currentText(), QStringLiteral("Austria (AT)"));
+  EXPECT_EQ(Entries(dlg, IDC_PROVIDER_LIST), QStringList({"Vodafone.de (Germany)", "Vodafone (United Kingdom)"}));
+  Choose(dlg, IDC_PROVIDER_LIST, 1);
+  EXPECT_EQ(Preview(dlg), QStringList({"wap.vodafone.co.uk", "", "", "internet", "web", "web",
+                                       "http://mms.vodafone.co.uk/servlets/mms", "212.183.137.12", "8799"}));
+  // Typing on keeps the provider chosen while the search still shows it.
+  QTest::keyClick(dlg.Edit(IDC_PROVIDER_SEARCH), Qt::Key_Space);
+  EXPECT_EQ(dlg.List(IDC_PROVIDER_LIST)->currentText(), QStringLiteral("Vodafone (United Kingdom)"));
+  // Where the chosen country has a match, only its own show, without a country.
+  Type(dlg, IDC_PROVIDER_SEARCH, QStringLiteral("a1"));
+  EXPECT_EQ(Entries(dlg, IDC_PROVIDER_LIST), QStringList({"A1"}));
+  dlg.Button(IDOK)->click();
+  EXPECT_EQ(dlg.Parameters()[3], "a1.net");
 }
 
 }  // namespace

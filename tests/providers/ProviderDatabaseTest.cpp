@@ -259,6 +259,45 @@ class ScopedVariable {
   std::optional<std::string> old_;
 };
 
+// A search looks in the chosen country first and, where that has no match,
+// in every country: "Vodafone" typed while Austria is chosen finds Germany's
+// and the United Kingdom's.
+TEST(ProviderDatabase, SearchFindsTheChosenCountrysElseEveryCountrysProviders) {
+  const ProviderLoad load =
+      LoadProviderDatabase(std::filesystem::path(CAMTUNE_PROVIDER_FIXTURES) / "serviceproviders-countries.xml");
+  ASSERT_TRUE(load.data) << load.error;
+  std::vector<const ProviderCountry*> countries;
+  for (const ProviderCountry& c : load.data->countries) countries.push_back(&c);
+  struct Case {
+    const char* chosen;  // a country code, nullptr for none
+    std::string search;
+    std::vector<std::string> shown;  // "CODE/provider"
+  };
+  const std::vector<std::string> everyone = {"AT/A1", "DE/Telekom",  "DE/Vodafone.de",
+                                             "GB/EE", "GB/Vodafone", "US/AT&T"};
+  const Case cases[] = {
+      {"DE", "", {"DE/Telekom", "DE/Vodafone.de"}},
+      {"DE", "  ", {"DE/Telekom", "DE/Vodafone.de"}},
+      // The chosen country answers: the others' matches stay out.
+      {"GB", "vodafone", {"GB/Vodafone"}},
+      {"GB", "e", {"GB/EE", "GB/Vodafone"}},
+      // It does not: every country's, in the order given, the case and the ends' white space aside.
+      {"AT", "Vodafone", {"DE/Vodafone.de", "GB/Vodafone"}},
+      {"AT", " VODAFONE\t", {"DE/Vodafone.de", "GB/Vodafone"}},
+      {"AT", "&t", {"US/AT&T"}},
+      {"AT", "Atlantis", {}},
+      {nullptr, "a1", {"AT/A1"}},
+      {nullptr, "", everyone},
+  };
+  for (const Case& c : cases) {
+    const ProviderCountry* chosen = c.chosen ? load.data->FindCountry(c.chosen) : nullptr;
+    std::vector<std::string> shown;
+    for (const ProviderMatch& m : MatchProviders(countries, chosen, c.search))
+      shown.push_back(m.country->code + "/" + m.provider->name);
+    EXPECT_EQ(shown, c.shown) << (c.chosen ? c.chosen : "no country") << ", \"" << c.search << "\"";
+  }
+}
+
 TEST(ProviderDatabase, LookupOrderAndReadOnce) {
   {
     // The option beats the variable; a file the user names is never replaced by another.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "mms/MmsSetupIds.h"
 #include "mms/ParamAccess.h"
 #include "mms/ParamPwdIds.h"
+#include "mms/ProviderIds.h"
 #include "platform/FrameworkMessages.h"
 #include "platform/QtModalHost.h"
 #include "platform/ScriptedModalHost.h"
@@ -56,20 +58,29 @@ QString WriteDamagedFile(const QTemporaryDir& dir) {
 }
 
 // The provider database chooser on a small database of its own (never the
-// system's, whose contents change), open and with the view locked.
+// system's, whose contents change): as it opens on the catalogue's country,
+// with the view open and locked, and a search that the chosen country does not
+// answer, which lists the other countries' providers.
 bool ShootProviderChooser(const QDir& out) {
   ProviderData data;
   const ProviderApn contract{"internet", "Contract", "web", "web", {}, {}, {}};
   const ProviderApn prepaid{"pp.vodafone.co.uk", "Prepaid", "wap", "wap", {}, {}, {}};
   const ProviderApn mms{"wap.vodafone.co.uk", {},    "wap", "wap", "http://mms.vodafone.co.uk/servlets/mms",
                         "212.183.137.12",     "8799"};
+  const ProviderApn web{"web.vodafone.de", {}, {}, {}, {}, {}, {}};
+  data.countries.push_back({"AT", "Austria", {{"A1", {{"a1.net", {}, "ppp@a1plus.at", "ppp", {}, {}, {}}}, {}}}});
+  data.countries.push_back({"DE", "Germany", {{"Vodafone", {web}, {}}}});
   data.countries.push_back({"GB", "United Kingdom", {{"Vodafone", {contract, prepaid}, {mms}}, {"Three", {}, {}}}});
   bool ok = true;
   for (const bool masked : {false, true}) {
-    CProviderDlg dlg(data, masked);
+    CProviderDlg dlg(data, masked, "GB");
     dlg.PrepareModalRun();
     ok &= Shoot(dlg, out, masked ? QStringLiteral("provider-chooser-locked") : QStringLiteral("provider-chooser"));
   }
+  CProviderDlg dlg(data, false, "AT");
+  dlg.PrepareModalRun();
+  dlg.Edit(IDC_PROVIDER_SEARCH)->insert(QStringLiteral("vodafone"));  // as if typed
+  ok &= Shoot(dlg, out, QStringLiteral("provider-chooser-search"));
   return ok;
 }
 
