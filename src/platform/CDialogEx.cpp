@@ -100,6 +100,24 @@ void FollowEntries(QComboBox* list, const QWidget* dialog) {
   if (dialog->isVisible()) list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
+// Fills a static control with its background brush before it draws itself.
+// Qt's own fill (autoFillBackground) would make the control opaque, and each
+// opaque control cuts a hole in what its dialog paints: the dialog's fill then
+// clips to a region of many pieces, which the paint engine holds span by span
+// (some 850 KiB for the MMS / 4G dialog's labels).
+class FillBehind final : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      auto* widget = static_cast<QWidget*>(watched);
+      QPainter painter(widget);
+      painter.fillRect(widget->rect(), widget->palette().brush(widget->backgroundRole()));
+    }
+    return false;
+  }
+};
+
 void SetWidthInChars(QWidget* widget, ControlKind kind, int chars) {
   const int text = widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars;
   // Room for the frame, and for a list's arrow.
@@ -430,10 +448,15 @@ void CDialogEx::ApplyStaticColours() {
     for (const auto& [id, c] : controls_) apply(*c);
     for (const auto& c : staticControls_) apply(*c);
   };
+  if (!staticFill_) staticFill_ = new FillBehind(this);
+  auto fillBehind = [this](QWidget* widget, bool fill) {
+    widget->removeEventFilter(staticFill_);
+    if (fill) widget->installEventFilter(staticFill_);
+  };
   all([&](const Control& c) {
     if (c.kind == ControlKind::GroupBox) {
       c.widget->setPalette(colours);
-      c.widget->setAutoFillBackground(!onPaint);
+      fillBehind(c.widget, !onPaint);
     } else if (c.kind == ControlKind::Edit) {
       // A disabled edit field asks for static colours too (a disabled check
       // box keeps the platform's indicator, so these stay the fields' own).
@@ -451,7 +474,7 @@ void CDialogEx::ApplyStaticColours() {
   all([&](const Control& c) {
     if (!IsStaticKind(c.kind) || c.kind == ControlKind::GroupBox) return;
     const bool fill = !onPaint || c.widget->parentWidget() != this;
-    c.widget->setAutoFillBackground(fill);
+    fillBehind(c.widget, fill);
     if (!fill || c.widget->palette().color(c.widget->backgroundRole()) == staticBrush_) return;
     QPalette own = c.widget->palette();
     own.setColor(QPalette::Window, staticBrush_);
