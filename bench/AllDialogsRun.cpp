@@ -11,14 +11,26 @@
 //                                         (no argon2id check, whose working memory
 //                                         is 64 MiB by design)
 //   camtune_all_dialogs_run --main-only   the main window alone
+//   camtune_all_dialogs_run --no-check --describe FILE
+//                                         also writes each window's controls as it
+//                                         is shown, for the plain Qt twin of this
+//                                         run (bench/BareDialogsRun.cpp)
 // Prints what it opened; exit status 1 when a window did not open.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "app/CCamPanelApp.h"
@@ -34,11 +46,60 @@
 namespace camtune {
 namespace {
 
+QFile* description = nullptr;  // --describe
+
+QByteArray Encoded(const QString& text) { return text.toUtf8().toPercentEncoding(); }
+
+// One line per window ("window DEPTH WIDTH HEIGHT TITLE FONT", DEPTH: how many
+// windows lie under it, FONT: QFont::toString) and one per visible control below it, parents first
+// ("KIND PARENT X Y WIDTH HEIGHT TEXT [ENTRIES]", PARENT: the line number of
+// the control it lies in below its window, 0 for the window itself), texts
+// percent-encoded, a list's entries joined with commas.
+void Describe(QWidget& window) {
+  int depth = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != &window && w->isVisible()) ++depth;
+  description->write(QByteArray("window ") + QByteArray::number(depth) + ' ' + QByteArray::number(window.width()) +
+                     ' ' + QByteArray::number(window.height()) + ' ' + Encoded(window.windowTitle()) + ' ' +
+                     Encoded(window.font().toString()) + '\n');
+  std::map<const QWidget*, int> numbers{{&window, 0}};
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&window) || w->isWindow()) continue;
+    const auto parent = numbers.find(w->parentWidget());
+    if (parent == numbers.end()) continue;  // inside a control (a list's own parts)
+    QByteArray kind, text, entries;
+    if (auto* label = qobject_cast<QLabel*>(w))
+      kind = "label", text = Encoded(label->text());
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+      kind = edit->echoMode() == QLineEdit::Normal ? "edit" : "password", text = Encoded(edit->text());
+    else if (auto* list = qobject_cast<QComboBox*>(w)) {
+      kind = "list";
+      for (int i = 0; i < list->count(); ++i) entries += (i ? "," : "") + Encoded(list->itemText(i));
+    } else if (auto* box = qobject_cast<QGroupBox*>(w))
+      kind = "box", text = Encoded(box->title());
+    else if (qobject_cast<QCheckBox*>(w))
+      kind = "check", text = Encoded(static_cast<QAbstractButton*>(w)->text());
+    else if (qobject_cast<QRadioButton*>(w))
+      kind = "radio", text = Encoded(static_cast<QAbstractButton*>(w)->text());
+    else if (qobject_cast<QPushButton*>(w))
+      kind = "button", text = Encoded(static_cast<QAbstractButton*>(w)->text());
+    else
+      continue;
+    const QRect r = w->geometry();
+    numbers[w] = static_cast<int>(numbers.size());
+    description->write(kind + ' ' + QByteArray::number(parent->second) + ' ' + QByteArray::number(r.x()) + ' ' +
+                       QByteArray::number(r.y()) + ' ' + QByteArray::number(r.width()) + ' ' +
+                       QByteArray::number(r.height()) + ' ' + (text.isEmpty() ? "-" : text) +
+                       (entries.isEmpty() ? "" : " " + entries) + '\n');
+  }
+}
+
 // Shows a window and paints it into its window buffer, as a user first sees it.
 void ShowAndPaint(QWidget& window) {
   window.show();
   QCoreApplication::processEvents();
   window.repaint();
+  if (description) Describe(window);
 }
 
 // A nested dialog: seen, then closed with Cancel.
@@ -122,5 +183,14 @@ int main(int argc, char** argv) {
                                                                         : camtune::Scope::All;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  QFile file;
+  if (argc > 3 && std::strcmp(argv[2], "--describe") == 0) {
+    file.setFileName(QString::fromLocal8Bit(argv[3]));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      std::fprintf(stderr, "cannot write %s\n", argv[3]);
+      return 1;
+    }
+    camtune::description = &file;
+  }
   return camtune::Run(scope);
 }

@@ -2,7 +2,7 @@
 # Whole-process time of `camtune-cli show FILE` next to `od -An -tx1 FILE` on the
 # same 1792-byte file, measured side by side in one run. Fleet scripts start
 # the tool thousands of times, so its start-up is what counts; the aim is to
-# stay within 1.5 times od.
+# stay within 1.1 times od.
 #
 #   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCAMTUNE_BUILD_TESTS=OFF
 #   cmake --build build-bench --target camtune-cli camtune_bench

@@ -100,6 +100,24 @@ void FollowEntries(QComboBox* list, const QWidget* dialog) {
   if (dialog->isVisible()) list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
+// Fills a static control with its background brush before it draws itself.
+// Qt's own fill (autoFillBackground) would make the control opaque, and each
+// opaque control cuts a hole in what its dialog paints: the dialog's fill then
+// clips to a region of many pieces, which the paint engine holds span by span
+// (some 850 KiB for the MMS / 4G dialog's labels).
+class FillBehind final : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      auto* widget = static_cast<QWidget*>(watched);
+      QPainter painter(widget);
+      painter.fillRect(widget->rect(), widget->palette().brush(widget->backgroundRole()));
+    }
+    return false;
+  }
+};
+
 void SetWidthInChars(QWidget* widget, ControlKind kind, int chars) {
   const int text = widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars;
   // Room for the frame, and for a list's arrow.
@@ -416,30 +434,53 @@ void CDialogEx::SetStaticBrush(const QColor& brush, const QColor& text) {
 }
 
 void CDialogEx::ApplyStaticColours() {
-  auto apply = [this](const Control& c) {
-    if (IsStaticKind(c.kind)) {
-      // Static controls show what lies behind them: the painted colour, or
-      // their own brush when the dialog gives one.
-      c.widget->setAutoFillBackground(staticBrush_.isValid());
-      if (staticBrush_.isValid()) {
-        QPalette palette = c.widget->palette();
-        palette.setColor(QPalette::Window, staticBrush_);
-        palette.setColor(QPalette::WindowText, staticText_);
-        // Check boxes and radio buttons fill and write with the button roles.
-        palette.setColor(c.widget->backgroundRole(), staticBrush_);
-        palette.setColor(c.widget->foregroundRole(), staticText_);
-        c.widget->setPalette(palette);
-      }
-    } else if (c.kind == ControlKind::Edit && staticBrush_.isValid()) {
-      // A disabled edit field asks for static colours too.
-      QPalette palette = c.widget->palette();
-      palette.setColor(QPalette::Disabled, QPalette::Base, staticBrush_);
-      palette.setColor(QPalette::Disabled, QPalette::Text, staticText_);
-      c.widget->setPalette(palette);
-    }
+  if (!staticBrush_.isValid()) return;
+  // The colours are set once, on the dialog and on each group box, and the
+  // controls inherit them: static controls write with WindowText; push buttons
+  // and lists use other roles and keep the platform's look, outlined (as the
+  // style draws them) after the window colour of their box.
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, staticText_);
+  setPalette(colours);
+  colours.setColor(QPalette::Window, staticBrush_);
+  const bool onPaint = staticBrush_ == background_;
+  auto all = [this](auto&& apply) {
+    for (const auto& [id, c] : controls_) apply(*c);
+    for (const auto& c : staticControls_) apply(*c);
   };
-  for (const auto& [id, c] : controls_) apply(*c);
-  for (const auto& c : staticControls_) apply(*c);
+  if (!staticFill_) staticFill_ = new FillBehind(this);
+  auto fillBehind = [this](QWidget* widget, bool fill) {
+    widget->removeEventFilter(staticFill_);
+    if (fill) widget->installEventFilter(staticFill_);
+  };
+  all([&](const Control& c) {
+    if (c.kind == ControlKind::GroupBox) {
+      c.widget->setPalette(colours);
+      fillBehind(c.widget, !onPaint);
+    } else if (c.kind == ControlKind::Edit) {
+      // A disabled edit field asks for static colours too (a disabled check
+      // box keeps the platform's indicator, so these stay the fields' own).
+      QPalette own = c.widget->palette();
+      own.setColor(QPalette::Disabled, QPalette::Base, staticBrush_);
+      own.setColor(QPalette::Disabled, QPalette::Text, staticText_);
+      c.widget->setPalette(own);
+    }
+  });
+  // A static control over the dialog's own painted colour is transparent and
+  // draws the same. Inside a group box, or under a brush of another colour,
+  // it fills its rectangle, hiding the style's shading of the box; it needs a
+  // palette of its own only where the inherited one does not give the brush
+  // (check boxes and radio buttons fill with the button role).
+  all([&](const Control& c) {
+    if (!IsStaticKind(c.kind) || c.kind == ControlKind::GroupBox) return;
+    const bool fill = !onPaint || c.widget->parentWidget() != this;
+    fillBehind(c.widget, fill);
+    if (!fill || c.widget->palette().color(c.widget->backgroundRole()) == staticBrush_) return;
+    QPalette own = c.widget->palette();
+    own.setColor(QPalette::Window, staticBrush_);
+    own.setColor(c.widget->backgroundRole(), staticBrush_);
+    c.widget->setPalette(own);
+  });
 }
 
 void CDialogEx::paintEvent(QPaintEvent* event) {

@@ -162,6 +162,7 @@ class CDialogEx : public QDialog {
   QColor background_;
   QColor staticBrush_;
   QColor staticText_;
+  QObject* staticFill_ = nullptr;   // paints the brush behind the static controls that fill
   std::vector<QWidget*> tabOrder_;  // every control that can take the focus, in template order
   QMenu* systemMenu_ = nullptr;
   bool ended_ = false;
