@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <utility>
 
+#include "platform/AccessibleEdit.h"
 #include "platform/AccessibleList.h"
 #include "platform/DialogButtons.h"
 #include "platform/DialogFont.h"
@@ -54,6 +55,7 @@ QWidget* MakeWidget(const ControlSpec& control, QWidget* parent, const bool& pro
       return label;
     }
     case ControlKind::Edit: {
+      UseAccessibleEdits();
       auto* edit = new QLineEdit(item.text, parent);
       if (item.style & ControlStyle::Password) edit->setEchoMode(QLineEdit::Password);
       return edit;
