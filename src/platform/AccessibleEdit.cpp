@@ -39,6 +39,19 @@ class AccessibleLineEdit final : public QAccessibleWidget,
     SetEditText(text);
   }
 
+  // A field the dialog named itself ("Timer-1 Start Time hours") is called by
+  // that name: readers take a label in its place, and the label beside such a
+  // field names only its row ("Start Time"), or part of its name ("(MMSC)").
+  QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+    auto related = QAccessibleWidget::relations(match);
+    const QString own = Edit()->accessibleName().trimmed();
+    if (own.isEmpty()) return related;
+    related.removeIf([&own](const auto& relation) {
+      return (relation.second & QAccessible::Label) && relation.first->text(QAccessible::Name).trimmed() != own;
+    });
+    return related;
+  }
+
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     if (Edit()->isReadOnly())

@@ -5,7 +5,9 @@
 // character ("30" read as "3"); a masked field's text queries answer nothing at
 // all, so a reader cannot even count the characters. The interface given here
 // answers one run over the whole text, and a masked field's text as that many
-// '*' (nothing for a field that echoes nothing).
+// '*' (nothing for a field that echoes nothing). A field given a name of its
+// own is named by it alone: readers prefer a label to the name, so its label
+// relations go, unless the label says the name.
 //
 // A masked field's text changes also reach the accessibility bus: Qt puts the
 // plain text into them, and readers speak it as key echo. An update handler

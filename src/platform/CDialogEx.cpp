@@ -157,7 +157,9 @@ void CDialogEx::CreateControls(const DialogTemplate& dialogTemplate) {
       radioGroup->addButton(static_cast<QAbstractButton*>(widget));
       control->group = radioGroup;
       // "On" and "Off" alone say nothing to a screen reader: the row's label goes first.
-      if (radioGroupLabel) widget->setAccessibleName(radioGroupLabel->text().trimmed() + u' ' + item.text);
+      if (radioGroupLabel)
+        widget->setAccessibleName(radioGroupLabel->text().trimmed() + u' ' +
+                                  static_cast<QAbstractButton*>(widget)->text());
     } else if (item.style & ControlStyle::Group) {
       radioGroup = nullptr;
     }
