@@ -156,7 +156,10 @@ def check_password_field(dialog, text_events):
         return
     field = fields[0]
     field.queryEditableText().insertText(0, "2580", 4)
-    pump(1.0)
+    for _ in range(20):
+        pump(0.25)
+        if any(role == pyatspi.ROLE_PASSWORD_TEXT for role, _, _ in text_events[1:]):
+            break
     text = field.queryText().getText(0, -1)
     check("its text is only '*'", text != "" and only_stars(text), repr(text))
     changes = [(kind, data) for role, kind, data in text_events if role == pyatspi.ROLE_PASSWORD_TEXT]

@@ -29,7 +29,7 @@ class AccessibleLineEdit final : public QAccessibleWidget,
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) {
-      const QString value = Shown();
+      QString value = Shown();
       if (!value.isEmpty()) return value;
     }
     return QAccessibleWidget::text(t);
