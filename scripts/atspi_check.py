@@ -81,6 +81,7 @@ def main():
         text_events.append((event.source.getRole() if event.source else None, event.type, event.any_data))
 
     pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed")
+    pump(0.5)  # the registration reaches the bus before anything happens
 
     app, window = find_window()
     if window is None:
