@@ -27,8 +27,9 @@ rest=(
   xvfb xauth
   # the package test: Debian's checker, the AppStream and desktop-entry validators
   lintian appstream desktop-file-utils
-  # scripts/check-atspi.sh: the accessibility bus and a screen reader's view of it
-  at-spi2-core dbus-daemon python3-pyatspi
+  # scripts/check-atspi.sh: the accessibility bus and a screen reader's view of it,
+  # then Orca itself (speaking through speech-dispatcher), driven by xdotool
+  at-spi2-core dbus-daemon python3-pyatspi orca speech-dispatcher xdotool
   # camtune-cli's completion test: bash's completion package, and the other two shells
   bash-completion zsh fish
   # bench/peak-memory.sh reads the peak memory from GNU time

@@ -106,6 +106,9 @@ CCamPanelDlg::CCamPanelDlg(CameraConfig& config, FeatureDialogs dialogs, QWidget
     grid->setVerticalSpacing(8);
   }
   List(IDC_LIST_INTERVAL_UNIT)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Interval unit")));
+  // The allowed range beside a field is read with the field.
+  Item(IDC_EDIT_VIDEO_LENGTH)->setAccessibleDescription(ItemText(IDC_HINT_VIDEO_LENGTH).trimmed());
+  Item(IDC_EDIT_INTERVAL)->setAccessibleDescription(ItemText(IDC_HINT_INTERVAL).trimmed());
 
   HandleClicked(IDC_BUTTON_LOAD, [this] { LoadConfigFile(); });
   HandleClicked(IDC_BUTTON_SAVE, [this] { SaveConfigFile(); });

@@ -12,10 +12,16 @@ constexpr char kDialogListProperty[] = "camtuneDialogList";
 
 // A choose-only list: one accessible child (the popup's entries), its name and
 // label as each platform's screen readers expect them, the current entry as
-// value, the action that opens or closes the popup, and the focus request.
-class AccessibleDropDownList final : public QAccessibleWidget {
+// value and as read-only text (readers take a list's spoken value from there),
+// the action that opens or closes the popup, and the focus request.
+class AccessibleDropDownList final : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit AccessibleDropDownList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
 
   QString text(QAccessible::Text t) const override {
     const QComboBox* list = List();
@@ -74,6 +80,32 @@ class AccessibleDropDownList final : public QAccessibleWidget {
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+  // --- The entry as text: read-only, one attribute run, selected as a whole --
+  QString text(int startOffset, int endOffset) const override {
+    if (startOffset > endOffset) return {};
+    return List()->currentText().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return int(List()->currentText().size()); }
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    const int count = characterCount();
+    *startOffset = offset < 0 || offset > count ? -1 : 0;
+    *endOffset = offset < 0 || offset > count ? -1 : count;
+    return {};
+  }
+  int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = selectionIndex == 0 ? characterCount() : 0;
+  }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+
  private:
   QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
 };
@@ -94,6 +126,12 @@ void UseAccessibleList(QComboBox* list) {
   }();
   (void)installed;
   list->setProperty(kDialogListProperty, true);
+  // Each new entry reaches readers as the text the list now holds.
+  QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
+    if (!QAccessible::isActive()) return;
+    QAccessibleTextInsertEvent event(list, 0, list->currentText());
+    QAccessible::updateAccessibility(&event);
+  });
 }
 
 }  // namespace camtune

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <utility>
 
+#include "platform/AccessibleEdit.h"
 #include "platform/AccessibleList.h"
 #include "platform/DialogButtons.h"
 #include "platform/DialogFont.h"
@@ -54,6 +55,7 @@ QWidget* MakeWidget(const ControlSpec& control, QWidget* parent, const bool& pro
       return label;
     }
     case ControlKind::Edit: {
+      UseAccessibleEdits();
       auto* edit = new QLineEdit(item.text, parent);
       if (item.style & ControlStyle::Password) edit->setEchoMode(QLineEdit::Password);
       return edit;
@@ -173,7 +175,9 @@ void CDialogEx::CreateControls(const DialogTemplate& dialogTemplate) {
       radioGroup->addButton(static_cast<QAbstractButton*>(widget));
       control->group = radioGroup;
       // "On" and "Off" alone say nothing to a screen reader: the row's label goes first.
-      if (radioGroupLabel) widget->setAccessibleName(radioGroupLabel->text().trimmed() + u' ' + item.text);
+      if (radioGroupLabel)
+        widget->setAccessibleName(radioGroupLabel->text().trimmed() + u' ' +
+                                  static_cast<QAbstractButton*>(widget)->text());
     } else if (item.style & ControlStyle::Group) {
       radioGroup = nullptr;
     }

@@ -1,10 +1,12 @@
 #include "platform/QtModalHost.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 #include "platform/CDialogEx.h"
 #include "platform/DialogIds.h"
+#include "platform/Translation.h"
 
 namespace camtune {
 namespace {
@@ -29,6 +31,18 @@ QMessageBox::StandardButtons ToQt(MsgButtons buttons) {
     case MsgButtons::SaveDiscardCancel: return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
   }
   return QMessageBox::Ok;
+}
+
+// What a box's icon says, for a screen reader meeting the image.
+QString IconName(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Information: return Translated(QT_TRANSLATE_NOOP("camtune", "Information"));
+    case MsgIcon::Warning: return Translated(QT_TRANSLATE_NOOP("camtune", "Warning"));
+    case MsgIcon::Question: return Translated(QT_TRANSLATE_NOOP("camtune", "Question"));
+    case MsgIcon::Stop: return Translated(QT_TRANSLATE_NOOP("camtune", "Error"));
+    case MsgIcon::None: break;
+  }
+  return {};
 }
 
 int FromQt(int button, MsgButtons asked) {
@@ -70,8 +84,12 @@ int QtModalHost::RunModal(CDialogEx& dialog) {
 }
 
 std::unique_ptr<QMessageBox> QtModalHost::BuildMessageBox(const MessageRequest& request) {
-  return std::make_unique<QMessageBox>(ToQt(request.icon), request.caption, request.text, ToQt(request.buttons),
-                                       request.owner);
+  auto box = std::make_unique<QMessageBox>(ToQt(request.icon), request.caption, request.text, ToQt(request.buttons),
+                                           request.owner);
+  // Qt's box shows its icon as an unnamed image.
+  if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+    icon->setAccessibleName(IconName(request.icon));
+  return box;
 }
 
 int QtModalHost::ShowMessage(const MessageRequest& request) {

@@ -1,5 +1,6 @@
 // The main window as a screen reader meets it: what each control is called, and
 // the On/Off pairs chosen through the accessibility actions and the keyboard.
+#include <QComboBox>
 #include <QRadioButton>
 
 #include "MainWindowFixture.h"
@@ -10,8 +11,9 @@ namespace {
 TEST_F(MainWindowTest, ScreenReadersHearEachControlByItsRow) {
   struct Named {
     int id;
-    const char* name;        // the accessible name; nullptr: a list, named by its value here
-    QStringList labelledBy;  // the labels that name it
+    const char* name;              // the accessible name; nullptr: a list, named by its value here
+    QStringList labelledBy;        // the labels that name it
+    const char* description = "";  // read after the name: a field's allowed range
   };
   const Named controls[] = {
       {IDC_RADIO_PASSWORD_ON, "Password On", {}},
@@ -22,8 +24,8 @@ TEST_F(MainWindowTest, ScreenReadersHearEachControlByItsRow) {
       {IDC_RADIO_TIME_LAPSE_OFF, "Time-lapse Off", {}},
       {IDC_RADIO_SMS_CTRL_ON, "SMS Ctrl On", {}},
       {IDC_RADIO_SMS_CTRL_OFF, "SMS Ctrl Off", {}},
-      {IDC_EDIT_VIDEO_LENGTH, "Video Length", {"Video Length"}},
-      {IDC_EDIT_INTERVAL, "Interval", {"Interval"}},
+      {IDC_EDIT_VIDEO_LENGTH, "Video Length", {"Video Length"}, "(5s-30s)"},
+      {IDC_EDIT_INTERVAL, "Interval", {"Interval"}, "(3sec-60min)"},
       {IDC_LIST_MODE, nullptr, {"Mode"}},
       {IDC_LIST_LANGUAGE, nullptr, {"Language"}},
       {IDC_LIST_GPS, nullptr, {"GPS Switch"}},
@@ -36,6 +38,9 @@ TEST_F(MainWindowTest, ScreenReadersHearEachControlByItsRow) {
       EXPECT_EQ(AccessibleName(control), c.name);
     }
     EXPECT_EQ(LabelledBy(control), c.labelledBy);
+    if (!qobject_cast<QComboBox*>(control)) {
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description), c.description);
+    }
     if (auto* radio = qobject_cast<QRadioButton*>(control)) {
       EXPECT_EQ(radio->text(), QString(c.name).endsWith("On") ? "On" : "Off");  // what is seen stays short
     }

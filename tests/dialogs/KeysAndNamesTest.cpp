@@ -66,9 +66,9 @@ TEST_F(KeysAndNamesTest, EnterInAFieldIsOkAndEnterOnCancelCancels) {
   }
 }
 
-// A field is announced by its name; the label that names it (its buddy, read
-// first by screen readers) is the meaningful one or none, never a ":" or a
-// column heading such as "MM".
+// A field is announced by its name; the label that names it (read in place of
+// the name by screen readers) says that name or there is none: never a ":", a
+// column heading such as "MM", or the bare row label of an hours field.
 TEST_F(KeysAndNamesTest, FieldsAreNamedByTheirMeaningNotByTheLabelBeforeThem) {
   const struct {
     DialogFactory make;
@@ -76,14 +76,14 @@ TEST_F(KeysAndNamesTest, FieldsAreNamedByTheirMeaningNotByTheLabelBeforeThem) {
     const char* name;
     QStringList labelledBy;
   } fields[] = {
-      {Make<CTimerSettingDlg>(), IDC_TIMER1_START_HOUR, "Timer-1 Start Time hours", {"Start Time", "Timer-1"}},
-      {Make<CTimerSettingDlg>(), IDC_TIMER1_START_MINUTE, "Timer-1 Start Time minutes", {"Timer-1"}},
-      {Make<CTimerSettingDlg>(), IDC_TIMER1_STOP_HOUR, "Timer-1 Stop Time hours", {"Stop Time", "Timer-1"}},
-      {Make<CTimerSettingDlg>(), IDC_TIMER2_STOP_MINUTE, "Timer-2 Stop Time minutes", {"Timer-2"}},
-      {Make<CTimeLapseDlg>(), IDC_TIMELAPSE_HOURS, "Time-lapse hours", {"Time-lapse"}},
+      {Make<CTimerSettingDlg>(), IDC_TIMER1_START_HOUR, "Timer-1 Start Time hours", {}},
+      {Make<CTimerSettingDlg>(), IDC_TIMER1_START_MINUTE, "Timer-1 Start Time minutes", {}},
+      {Make<CTimerSettingDlg>(), IDC_TIMER1_STOP_HOUR, "Timer-1 Stop Time hours", {}},
+      {Make<CTimerSettingDlg>(), IDC_TIMER2_STOP_MINUTE, "Timer-2 Stop Time minutes", {}},
+      {Make<CTimeLapseDlg>(), IDC_TIMELAPSE_HOURS, "Time-lapse hours", {}},
       {Make<CTimeLapseDlg>(), IDC_TIMELAPSE_MINUTES, "Time-lapse minutes", {}},
       {Make<CTimeLapseDlg>(), IDC_TIMELAPSE_SECONDS, "Time-lapse seconds", {}},
-      {Make<CSMSCtrlDlg>(), IDC_SMS_HOURS, "Interval hours", {"Interval"}},
+      {Make<CSMSCtrlDlg>(), IDC_SMS_HOURS, "Interval hours", {}},
       {Make<CSMSCtrlDlg>(), IDC_SMS_MINUTES, "Interval minutes", {}},
       {Make<CPasswordDlg>(), IDC_PASSWORD, "Password", {"Password"}},
       {Make<CPasswordDlg>(), IDC_SHOW_PASSWORD, "Show password", {}},

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "MmsDialogFixture.h"
+#include "UserKeys.h"
 
 namespace camtune::testing {
 namespace {
@@ -127,6 +128,9 @@ TEST_F(MmsDialogTest, LooksAndKeyboardAndScreenReaderNames) {
       announced = labels.front().first->text(QAccessible::Name);
     }
     EXPECT_EQ(announced.trimmed(), name);
+    if (id == IDC_MMSC_URL) {
+      EXPECT_EQ(camtune::test::LabelledBy(w), QStringList{}) << "read as its bare \"(MMSC)\"";
+    }
     if (previous) {
       EXPECT_EQ(nextTabStop(previous), w);
     }

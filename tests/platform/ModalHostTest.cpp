@@ -2,17 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 
 #include "TestDialog.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxEx.h"
+#include "platform/QtModalHost.h"
 #include "platform/ScriptedModalHost.h"
 
 namespace camtune::test {
@@ -157,6 +161,32 @@ TEST(FileDialogs, ClassicFilterBecomesQtNameFilters) {
   EXPECT_EQ(QtNameFilters("Config file(*.cfg)|*.cfg|All files(*.*)|*.*||"),
             QStringList({"Config file(*.cfg) (*.cfg)", "All files(*.*) (*)"}));
   EXPECT_EQ(QtNameFilters("Pictures|*.jpg;*.png||"), QStringList({"Pictures (*.jpg *.png)"}));
+}
+
+// A screen reader meets no unnamed image in a message box: its icon says what
+// kind of message it is.
+TEST(QtModalHost, AMessageBoxIconIsNamedByItsKind) {
+  const struct {
+    MsgIcon icon;
+    const char* name;
+  } icons[] = {
+      {MsgIcon::Information, "Information"},
+      {MsgIcon::Warning, "Warning"},
+      {MsgIcon::Question, "Question"},
+      {MsgIcon::Stop, "Error"},
+  };
+  for (const auto& c : icons) {
+    SCOPED_TRACE(c.name);
+    const auto box = QtModalHost::BuildMessageBox({nullptr, "Illegal time!", " ", c.icon, MsgButtons::Ok});
+    box->show();
+    QStringList images;
+    std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* node) {
+      if (node->role() == QAccessible::Graphic && !node->state().invisible) images << node->text(QAccessible::Name);
+      for (int i = 0; i < node->childCount(); ++i) visit(node->child(i));
+    };
+    visit(QAccessible::queryAccessibleInterface(box.get()));
+    EXPECT_EQ(images, QStringList{c.name});
+  }
 }
 
 }  // namespace
