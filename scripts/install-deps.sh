@@ -25,8 +25,9 @@ program=(
 )
 rest=(
   xvfb xauth
-  # the package test: Debian's checker, the AppStream and desktop-entry validators
-  lintian appstream desktop-file-utils
+  # the package test: Debian's checker, the AppStream and desktop-entry validators,
+  # the MIME database's compiler
+  lintian appstream desktop-file-utils shared-mime-info
   # scripts/check-atspi.sh: the accessibility bus and a screen reader's view of it
   at-spi2-core dbus-daemon python3-pyatspi
   # camtune-cli's completion test: bash's completion package, and the other two shells
