@@ -157,7 +157,12 @@ bool CCamPanelDlg::OnInitDialog() {
   ApplyDefaults(config_);
   RefreshControls();
   TakeBaseline();
-  if (!startupFile_.isEmpty()) LoadFile(std::exchange(startupFile_, QString()));
+  // The start-up file is loaded once the window shows itself, so that a
+  // message about the file has the window behind it.
+  if (!startupFile_.isEmpty()) {
+    QMetaObject::invokeMethod(
+        this, [this, file = std::exchange(startupFile_, QString())] { LoadFile(file); }, Qt::QueuedConnection);
+  }
   return true;
 }
 

@@ -34,8 +34,8 @@ class CCamPanelDlg : public CDialogEx {
   // settings are shown, or a message says why it was refused and the window
   // keeps what it showed. The start-up file and a dropped file come here too.
   void LoadFile(const QString& path);
-  // A file to load as the window opens (the program's FILE argument), over the
-  // defaults: a refused one leaves them shown, and the window opens all the same.
+  // A file to load once the window has opened (the program's FILE argument),
+  // over the defaults: a refused one leaves them shown, and the window stays.
   void LoadAtStart(const QString& path) { startupFile_ = path; }
   // A file dropped on the window: with unsaved edits, the question about them
   // comes first (as on closing); Cancel, or a save that did not happen, keeps

@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, EveryRoadLoadsAndRefusesAsTheLoadButtonDoes) {
           w.host.QueueOpenFile(f.file);
           w.dlg.Button(IDC_BUTTON_LOAD)->click();
           break;
-        case Road::StartUp: break;
+        case Road::StartUp: QCoreApplication::sendPostedEvents(&w.dlg, QEvent::MetaCall); break;
         case Road::DropOnWindow: EXPECT_TRUE(DragAndDrop(w.dlg, &w.dlg, *data)); break;
         case Road::DropOnNumberField: EXPECT_TRUE(DragAndDrop(w.dlg, w.dlg.Edit(IDC_EDIT_VIDEO_LENGTH), *data)); break;
       }
