@@ -1,6 +1,7 @@
 // camtune: edits a 4G/MMS trail camera's settings and saves them as the
 // configuration file the camera reads from its SD card.
 #include <QApplication>
+#include <QFileInfo>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -85,5 +86,6 @@ int main(int argc, char** argv) {
   // The one settings record: all zero until the main window applies the defaults.
   static camtune::CameraConfig config;
   camtune::CCamPanelApp app(config);
-  return app.InitInstance(arguments.file);
+  // Named as the file dialog names files, in full: the window's questions say which file it is.
+  return app.InitInstance(arguments.file.isEmpty() ? QString() : QFileInfo(arguments.file).absoluteFilePath());
 }
