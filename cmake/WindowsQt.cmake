@@ -1,14 +1,15 @@
 # The static Qt for 64-bit Windows that the desktop program's cross build links:
 # built once per machine from Debian's qt6-base source by scripts/windows-qt.sh
-# into a cache folder outside the clone (the first configure builds it, some 35
-# minutes on two cores), or any such Qt named by CAMTUNE_WINDOWS_QT.
+# into a cache folder outside the clone (the first configure builds it: 12
+# minutes on two cores, about 3 on fifteen, measured in cold CI runs), or any
+# such Qt named by CAMTUNE_WINDOWS_QT.
 #
 # Code generation (moc, rcc, uic) runs the build machine's own Qt tools of the
 # same version (package qt6-base-dev-tools), which Qt finds through QT_HOST_PATH.
 set(CAMTUNE_WINDOWS_QT "" CACHE PATH
   "A static Qt for Windows (mingw-w64) to build against; empty: the one scripts/windows-qt.sh builds and keeps")
 if(CAMTUNE_WINDOWS_QT STREQUAL "")
-  message(STATUS "Looking for the static Qt for Windows (scripts/windows-qt.sh; built once, some 35 minutes on two cores)")
+  message(STATUS "Looking for the static Qt for Windows (scripts/windows-qt.sh; built once: about 12 minutes on two cores, 3 on fifteen)")
   execute_process(COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/windows-qt.sh"
     OUTPUT_VARIABLE camtune_qt_output RESULT_VARIABLE status)
   if(NOT status EQUAL 0)

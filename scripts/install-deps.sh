@@ -2,7 +2,8 @@
 # Installs what camtune needs to build, test, package and run on Debian 12.
 # With --program, only what configuring the shared tree (preset "default") and
 # building and starting the desktop program need (scripts/run.sh): no wine, no
-# cross compiler, no checkers. Packages already present are left alone; apt-get
+# cross compiler, no checkers; --program-headless adds the virtual X server
+# that starts it without a display (scripts/run.sh --headless). Packages already present are left alone; apt-get
 # runs only when something is missing. Run as root, or as a desktop user:
 # apt-get then runs through sudo, after a line that says so.
 set -euo pipefail
@@ -23,10 +24,12 @@ program=(
   # the faces the windows' Latin and Chinese texts are drawn with
   fonts-wqy-microhei fonts-dejavu-core
 )
+# a virtual screen for the windows where there is no display
+display=(xvfb xauth)
 rest=(
-  xvfb xauth
-  # the package test: Debian's checker, the AppStream and desktop-entry validators
-  lintian appstream desktop-file-utils
+  # the package test: Debian's checker, the AppStream and desktop-entry validators,
+  # the MIME database's compiler
+  lintian appstream desktop-file-utils shared-mime-info
   # scripts/check-atspi.sh: the accessibility bus and a screen reader's view of it,
   # then Orca itself (speaking through speech-dispatcher), driven by xdotool
   at-spi2-core dbus-daemon python3-pyatspi orca speech-dispatcher xdotool
@@ -52,9 +55,10 @@ rest=(
 packages=("${program[@]}")
 case "${1:-}" in
   --program) ;;
-  "") packages+=("${rest[@]}") ;;
+  --program-headless) packages+=("${display[@]}") ;;
+  "") packages+=("${display[@]}" "${rest[@]}") ;;
   *)
-    echo "usage: bash scripts/install-deps.sh [--program]" >&2
+    echo "usage: bash scripts/install-deps.sh [--program | --program-headless]" >&2
     exit 2
     ;;
 esac

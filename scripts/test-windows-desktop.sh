@@ -3,8 +3,9 @@
 # Windows (mingw-w64, static Qt, preset "windows-desktop") and runs the desktop
 # suites and the installer's silent install and uninstall under wine, offscreen,
 # in a wine prefix of the build folder's own. The first configure on a machine
-# also builds the static Qt for Windows once (scripts/windows-qt.sh, some 35
-# minutes on two cores, some 3 on fifteen; its progress goes to a log file it names).
+# also builds the static Qt for Windows once (scripts/windows-qt.sh; measured
+# in cold CI runs: 12 minutes on two cores, about 3 on fifteen; its progress
+# goes to a log file it names).
 # Ends with ctest's summary.
 #
 # Cases that still fail under wine are left out of the run by name, listed in

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Windows installer silently under wine, as a user's Windows would:
 # the programs, licences, Start menu entry and "Programs and Features" entry
-# are where they belong, both installed programs answer --version, and the
-# uninstaller, silent too, takes all of it away again.
+# are where they belong, camtune.exe is offered in "Open with" for .cfg files
+# without becoming their default, both installed programs answer --version,
+# and the uninstaller, silent too, takes all of it away again.
 #
 #   scripts/test-windows-installer.sh <camtune-VERSION-setup.exe> <VERSION>
 #
@@ -21,6 +22,8 @@ wine=wine
 folder="$WINEPREFIX/drive_c/Program Files/camtune"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/camtune.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\camtune'
+application='HKLM\Software\Classes\Applications\camtune.exe'
+openWith='HKLM\Software\Classes\.cfg\OpenWithList\camtune.exe'
 failures=0
 fail() {
   echo "FAILED: $*" >&2
@@ -45,6 +48,8 @@ registered() { run reg query "$key" /v "$1" && grep -q "$2" "$out"; }
 # What an earlier, broken run may have left.
 rm -rf "$folder" "$shortcut"
 run reg delete "$key" /f || true
+run reg delete "$application" /f || true
+run reg delete "$openWith" /f || true
 
 echo "installing $setup silently"
 run "$setup" /S || fail "the installer ended with status $?: $(cat "$out")"
@@ -56,6 +61,14 @@ done
 registered DisplayName camtune || fail "no \"Programs and Features\" entry"
 registered DisplayVersion "$version" || fail "the \"Programs and Features\" entry's version is not $version"
 registered UninstallString 'uninstall.exe' || fail "the \"Programs and Features\" entry names no uninstaller"
+run reg query "$application\SupportedTypes" /v .cfg || fail "camtune.exe is not offered for .cfg files"
+run reg query "$application\shell\open\command" /ve && grep -qF '"C:\Program Files\camtune\camtune.exe" "%1"' "$out" ||
+  fail "camtune.exe is not opened with the file: $(cat "$out")"
+run reg query "$openWith" || fail "camtune.exe is not in the \"Open with\" list of .cfg files"
+# The default program of .cfg files is not the installer's to set.
+if run reg query 'HKLM\Software\Classes\.cfg' /ve && grep -qi camtune "$out"; then
+  fail "the installer made camtune the default program of .cfg files"
+fi
 
 for program in camtune-cli camtune; do
   run "$folder/$program.exe" --version || fail "$program.exe --version ended with status $?"
@@ -69,6 +82,8 @@ if ! removed; then
 fi
 [[ ! -e "$shortcut" ]] || fail "the Start menu entry is still there"
 run reg query "$key" && fail "the \"Programs and Features\" entry is still there"
+run reg query "$application" && fail "the \"Open with\" registration is still there"
+run reg query "$openWith" && fail "camtune.exe is still in the \"Open with\" list of .cfg files"
 
 if ((failures)); then
   echo "installer: $failures check(s) failed" >&2

@@ -14,7 +14,8 @@
 #
 # The host's Qt tools (moc, rcc, uic: package qt6-base-dev-tools, the same Qt
 # version) do the code generation, so only the libraries and plugins are built
-# for Windows: about 1,000 compiler runs, some 35 minutes on two cores. Each
+# for Windows: about 1,000 compiler runs, measured in cold CI runs at 12 minutes
+# on two cores and about 3 on fifteen. Each
 # runs through ccache when it is installed, so a rebuild after a lost cache
 # folder costs little.
 #

@@ -616,6 +616,14 @@
         <translation>Neue Einstellungen vor dem Schließen speichern?</translation>
     </message>
     <message>
+        <source>Save the changes to %1 before loading %2?</source>
+        <translation>Änderungen an %1 vor dem Laden von %2 speichern?</translation>
+    </message>
+    <message>
+        <source>Save the new settings before loading %1?</source>
+        <translation>Neue Einstellungen vor dem Laden von %1 speichern?</translation>
+    </message>
+    <message>
         <source>Provider Database</source>
         <translation>Anbieterdatenbank</translation>
     </message>

@@ -616,6 +616,14 @@
         <translation>Save the new settings before closing?</translation>
     </message>
     <message>
+        <source>Save the changes to %1 before loading %2?</source>
+        <translation>Save the changes to %1 before loading %2?</translation>
+    </message>
+    <message>
+        <source>Save the new settings before loading %1?</source>
+        <translation>Save the new settings before loading %1?</translation>
+    </message>
+    <message>
         <source>Provider Database</source>
         <translation>Provider Database</translation>
     </message>

@@ -616,6 +616,14 @@
         <translation>¿Guardar la nueva configuración antes de cerrar?</translation>
     </message>
     <message>
+        <source>Save the changes to %1 before loading %2?</source>
+        <translation>¿Guardar los cambios en %1 antes de cargar %2?</translation>
+    </message>
+    <message>
+        <source>Save the new settings before loading %1?</source>
+        <translation>¿Guardar la nueva configuración antes de cargar %1?</translation>
+    </message>
+    <message>
         <source>Provider Database</source>
         <translation>Base de operadores</translation>
     </message>

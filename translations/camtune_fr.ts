@@ -616,6 +616,14 @@
         <translation>Enregistrer les nouveaux réglages avant de fermer ?</translation>
     </message>
     <message>
+        <source>Save the changes to %1 before loading %2?</source>
+        <translation>Enregistrer les modifications de %1 avant de charger %2 ?</translation>
+    </message>
+    <message>
+        <source>Save the new settings before loading %1?</source>
+        <translation>Enregistrer les nouveaux réglages avant de charger %1 ?</translation>
+    </message>
+    <message>
         <source>Provider Database</source>
         <translation>Base des opérateurs</translation>
     </message>

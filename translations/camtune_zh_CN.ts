@@ -616,6 +616,14 @@
         <translation>关闭前是否保存新的设置？</translation>
     </message>
     <message>
+        <source>Save the changes to %1 before loading %2?</source>
+        <translation>加载 %2 前是否保存对 %1 的更改？</translation>
+    </message>
+    <message>
+        <source>Save the new settings before loading %1?</source>
+        <translation>加载 %1 前是否保存新的设置？</translation>
+    </message>
+    <message>
         <source>Provider Database</source>
         <translation>运营商数据库</translation>
     </message>

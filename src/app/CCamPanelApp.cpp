@@ -21,9 +21,10 @@ void CCamPanelApp::SetUpApplication() {
   // settings location is set up.
 }
 
-int CCamPanelApp::InitInstance() {
+int CCamPanelApp::InitInstance(const QString& startupFile) {
   SetUpApplication();
   CCamPanelDlg dialog(config_, std::move(dialogs_));
+  if (!startupFile.isEmpty()) dialog.LoadAtStart(startupFile);
   SetApplicationMainWindow(&dialog);
   // The desktop session is ending: unsaved edits are asked about as on every
   // other way out; Cancel, or a save that did not happen, stops the logout.

@@ -3,6 +3,8 @@
 // automatically and nothing survives the run.
 #pragma once
 
+#include <QString>
+
 #include "app/FeatureDialogs.h"
 #include "config/CameraConfig.h"
 
@@ -16,8 +18,9 @@ class CCamPanelApp {
   explicit CCamPanelApp(CameraConfig& config, FeatureDialogs dialogs = DefaultFeatureDialogs());
 
   // Common set-up for every window (name, icon), then the main window's modal
-  // run. Returns the program's exit code.
-  int InitInstance();
+  // run, which loads `startupFile` (if any) as it opens. Returns the program's
+  // exit code.
+  int InitInstance(const QString& startupFile = QString());
 
   // Set-up shared with anything that shows the program's windows (the
   // screenshot step): the application's name, which framework messages show as

@@ -2,10 +2,15 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QGridLayout>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "app/CAboutDlg.h"
 #include "app/CamPanelTemplate.h"
@@ -71,6 +76,24 @@ FileDialogRequest ConfigFileRequest(QWidget* owner) {
   return {owner, Translated(kConfigFileFilter), kConfigFileExtension, kConfigFileName};
 }
 
+// The one local file a drag brings; none for several files or something that
+// is no file of this computer (a web address).
+std::optional<QString> DraggedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return std::nullopt;
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  return urls.front().toLocalFile();
+}
+
+// One file is taken, anything else refused (the pointer says so).
+void AnswerDrag(QDropEvent& event) {
+  if (DraggedFile(event.mimeData())) {
+    event.acceptProposedAction();
+  } else {
+    event.ignore();
+  }
+}
+
 void ShowInformation(const QString& text) {
   MessageBoxEx(nullptr, Translated(text), kPlainCaption, MsgIcon::Information, MsgButtons::Ok, kEnglishUs);
 }
@@ -117,6 +140,11 @@ CCamPanelDlg::CCamPanelDlg(CameraConfig& config, FeatureDialogs dialogs, QWidget
   HandleClicked(IDC_BUTTON_MMS, [this] { RunFeatureDialog(dialogs_.mmsSetup); });
   for (const OnOffPair& pair : kOnOffPairs)
     HandleClicked(pair.onId, [this, &pair] { OnOnButton(pair.onId, dialogs_.*pair.dialog); });
+
+  // A file may be dropped anywhere on the window. The number fields take
+  // dragged text as before, but a dragged file is the window's.
+  setAcceptDrops(true);
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(this);
 }
 
 bool CCamPanelDlg::OnInitDialog() {
@@ -132,6 +160,12 @@ bool CCamPanelDlg::OnInitDialog() {
   ApplyDefaults(config_);
   RefreshControls();
   TakeBaseline();
+  // The start-up file is loaded once the window shows itself, so that a
+  // message about the file has the window behind it.
+  if (!startupFile_.isEmpty()) {
+    QMetaObject::invokeMethod(
+        this, [this, file = std::exchange(startupFile_, QString())] { LoadFile(file); }, Qt::QueuedConnection);
+  }
   return true;
 }
 
@@ -223,17 +257,51 @@ void CCamPanelDlg::RunFeatureDialog(const FeatureDialogFactory& factory) {
 
 void CCamPanelDlg::LoadConfigFile() {
   const std::optional<QString> path = ShowFileOpenDialog(ConfigFileRequest(this));
-  if (!path) return;
-  const LoadResult result = camtune::LoadConfigFile(LocalPath(*path), config_);
+  if (path) LoadFile(*path);
+}
+
+void CCamPanelDlg::LoadFile(const QString& path) {
+  const LoadResult result = camtune::LoadConfigFile(LocalPath(path), config_);
   switch (result.status) {
     case LoadStatus::CannotOpen: return ShowInformation(kMsgNoConfigFile);
     case LoadStatus::TooShort: return ShowInformation(kMsgFileSizeError);
     case LoadStatus::Ok:
       RefreshControls();
       TakeBaseline();
-      fileName_ = *path;
+      fileName_ = path;
       return;
   }
+}
+
+void CCamPanelDlg::LoadDroppedFile(const QString& path) {
+  if (MayReplaceSettings(path)) LoadFile(path);
+}
+
+void CCamPanelDlg::dragEnterEvent(QDragEnterEvent* event) { AnswerDrag(*event); }
+
+// The drop is answered at once and the file loaded once the drag has ended:
+// the program that started the drag waits for the answer, and the question
+// and the messages of the load are modal.
+void CCamPanelDlg::dropEvent(QDropEvent* event) {
+  const std::optional<QString> path = DraggedFile(event->mimeData());
+  if (!path) return event->ignore();
+  event->acceptProposedAction();
+  QMetaObject::invokeMethod(
+      this, [this, file = *path] { LoadDroppedFile(file); }, Qt::QueuedConnection);
+}
+
+bool CCamPanelDlg::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
+      static_cast<QDropEvent*>(event)->mimeData()->hasUrls()) {
+    if (type == QEvent::Drop) {
+      dropEvent(static_cast<QDropEvent*>(event));
+    } else {
+      AnswerDrag(*static_cast<QDropEvent*>(event));
+    }
+    return true;
+  }
+  return CDialogEx::eventFilter(watched, event);
 }
 
 bool CCamPanelDlg::SaveConfigFile() {
@@ -265,12 +333,21 @@ void CCamPanelDlg::RestoreDefaults() {
   fileName_.clear();  // the settings are no file's any more
 }
 
-bool CCamPanelDlg::MayClose() {
-  // The numbers are read as OK reads them: a refused one keeps the window open.
+bool CCamPanelDlg::MayClose() { return MayReplaceSettings(QString()); }
+
+bool CCamPanelDlg::MayReplaceSettings(const QString& nextFile) {
+  // The numbers are read as OK reads them: a refused one keeps the window as it is.
   if (!UpdateData(true)) return false;
   if (!HasUnsavedEdits()) return true;
-  const QString text = fileName_.isEmpty() ? Translated(kMsgSaveNewSettings)
-                                           : Translated(kMsgSaveChangesToFile).arg(QDir::toNativeSeparators(fileName_));
+  const QString current = QDir::toNativeSeparators(fileName_);
+  const QString next = QDir::toNativeSeparators(nextFile);
+  QString text;
+  if (nextFile.isEmpty()) {
+    text = fileName_.isEmpty() ? Translated(kMsgSaveNewSettings) : Translated(kMsgSaveChangesToFile).arg(current);
+  } else {
+    text = fileName_.isEmpty() ? Translated(kMsgSaveNewSettingsBeforeLoading).arg(next)
+                               : Translated(kMsgSaveChangesBeforeLoading).arg(current, next);
+  }
   switch (FrameworkMessageBox(this, text, MsgIcon::Question, MsgButtons::SaveDiscardCancel)) {
     case IDSAVE: return SaveConfigFile();
     case IDDISCARD: return true;

@@ -30,6 +30,17 @@ class CCamPanelDlg : public CDialogEx {
 
   // The three file commands. SaveConfigFile answers whether the file was written.
   void LoadConfigFile();
+  // What Load Config File does once its dialog has named `path`: the file's
+  // settings are shown, or a message says why it was refused and the window
+  // keeps what it showed. The start-up file and a dropped file come here too.
+  void LoadFile(const QString& path);
+  // A file to load once the window has opened (the program's FILE argument),
+  // over the defaults: a refused one leaves them shown, and the window stays.
+  void LoadAtStart(const QString& path) { startupFile_ = path; }
+  // A file dropped on the window: with unsaved edits, the question about them
+  // comes first (as on closing); Cancel, or a save that did not happen, keeps
+  // the window as it is.
+  void LoadDroppedFile(const QString& path);
   bool SaveConfigFile();
   void RestoreDefaults();
 
@@ -48,9 +59,15 @@ class CCamPanelDlg : public CDialogEx {
   void OnSysCommand(int commandId) override;
   void OnOK() override;
   void OnCancel() override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FillOptionLists();
+  // MayClose's question, before the settings give way to `nextFile` (empty:
+  // to a closed window).
+  bool MayReplaceSettings(const QString& nextFile);
   // Stores the controls' values into `target` as a save does, the two numbers
   // as last read.
   void StoreControls(CameraConfig& target) const;
@@ -67,6 +84,7 @@ class CCamPanelDlg : public CDialogEx {
   std::uint32_t intervalNumber_ = 0;
   ConfigImage baseline_{};  // what a save would have stored right after the last load, save or Default Config
   QString fileName_;        // the file last loaded or saved; empty: none
+  QString startupFile_;     // loaded when the window opens; empty: none
 };
 
 }  // namespace camtune

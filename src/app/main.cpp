@@ -1,6 +1,7 @@
 // camtune: edits a 4G/MMS trail camera's settings and saves them as the
 // configuration file the camera reads from its SD card.
 #include <QApplication>
+#include <QFileInfo>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "app/CCamPanelApp.h"
 #include "app/GraphicalSession.h"
+#include "app/ProgramArguments.h"
 #include "config/CameraConfig.h"
 #include "config/io/FileIo.h"
 #include "mms/ParamAccess.h"
@@ -20,10 +22,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: camtune [--help | --version]\n"
+    "Usage: camtune [FILE]\n"
+    "       camtune --help | --version\n"
     "Edits the settings of a 4G/MMS trail camera and saves them as the 1792-byte\n"
     "configuration file (menu.cfg) the camera reads from its SD card.\n"
     "\n"
+    "  FILE        one configuration file, loaded at start as Load Config File\n"
+    "              loads it (\"--\" before a name that starts with a dash)\n"
     "  -h, --help  print this help and exit\n"
     "  --version   print the version and exit\n"
     "\n"
@@ -42,9 +47,10 @@ int Print(const char* text) {
 }
 
 // --help and --version are answered before the application object exists, so
-// they need no display (a package check, a shell over ssh).
+// they need no display (a package check, a shell over ssh). After "--" every
+// argument is a file name.
 std::optional<int> AnswerInformationOption(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) return Print("camtune " CAMTUNE_VERSION "\n");
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return Print(kUsage);
   }
@@ -62,6 +68,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication application(argc, argv);
+  // What is left once Qt has taken its own options.
+  const camtune::ProgramArguments arguments = camtune::ReadProgramArguments(QCoreApplication::arguments());
+  if (!arguments.error.isEmpty()) {
+    std::fprintf(stderr, "camtune: %s\nUsage: camtune [FILE] (camtune --help says more)\n",
+                 arguments.error.toLocal8Bit().constData());
+    return 2;
+  }
   camtune::UseSystemDialogFont();
   // The windows speak the system's language where the program has it.
   camtune::InstallTranslations(QLocale::system());
@@ -73,5 +86,6 @@ int main(int argc, char** argv) {
   // The one settings record: all zero until the main window applies the defaults.
   static camtune::CameraConfig config;
   camtune::CCamPanelApp app(config);
-  return app.InitInstance();
+  // Named as the file dialog names files, in full: the window's questions say which file it is.
+  return app.InitInstance(arguments.file.isEmpty() ? QString() : QFileInfo(arguments.file).absoluteFilePath());
 }

@@ -33,6 +33,12 @@ inline const QString kMsgSaveChangesToFile =
     QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Save the changes to %1 before closing?"));
 inline const QString kMsgSaveNewSettings =
     QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Save the new settings before closing?"));
+// The same question before a file dropped on the window (%2, or %1 in the
+// second text) is loaded over unsaved edits.
+inline const QString kMsgSaveChangesBeforeLoading =
+    QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Save the changes to %1 before loading %2?"));
+inline const QString kMsgSaveNewSettingsBeforeLoading =
+    QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Save the new settings before loading %1?"));
 
 // A failed save, reported as the framework reports file errors: in the
 // framework's language, naming the file and the cause (%1).

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "RunCommand.h"
 #include "app/GraphicalSession.h"
+#include "app/ProgramArguments.h"
 
 namespace {
 
@@ -20,10 +22,13 @@ using camtune::test::CliRun;
 using camtune::test::RunCommand;
 
 constexpr const char* kHelp =
-    "Usage: camtune [--help | --version]\n"
+    "Usage: camtune [FILE]\n"
+    "       camtune --help | --version\n"
     "Edits the settings of a 4G/MMS trail camera and saves them as the 1792-byte\n"
     "configuration file (menu.cfg) the camera reads from its SD card.\n"
     "\n"
+    "  FILE        one configuration file, loaded at start as Load Config File\n"
+    "              loads it (\"--\" before a name that starts with a dash)\n"
     "  -h, --help  print this help and exit\n"
     "  --version   print the version and exit\n"
     "\n"
@@ -61,16 +66,26 @@ TEST(ProgramOptions, NoDisplayOrUnwritableOutputIsSaidAndExitsTwo) {
   const std::string noDisplay = "camtune needs a graphical session (no display found)\n";
   const std::string full = "error: cannot write standard output: No space left on device\n";
   const std::string program = CAMTUNE_PROGRAM;
+  // The offscreen cases make the application object, which wants a private runtime folder.
+  std::string runtimeTemplate = (std::filesystem::temp_directory_path() / "camtune-runtime-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(runtimeTemplate.data()), nullptr);
+  const std::string offscreen = "XDG_RUNTIME_DIR=" + runtimeTemplate + " QT_QPA_PLATFORM=offscreen ";
   const struct {
     std::string command;
     std::string err;
   } cases[] = {
       {program, noDisplay},
+      {program + " -- --help", noDisplay},  // after "--", a file's name
       {"QT_QPA_PLATFORM=xcb " + program, noDisplay},
       {"QT_QPA_PLATFORM='wayland;xcb' " + program, noDisplay},
       {"QT_QPA_PLATFORM=offscreen " + program + " -platform xcb", noDisplay},
       {program + " --version >/dev/full", full},
       {program + " --help >/dev/full", full},
+      // The window opens on one file at most; Qt's own options are not counted.
+      {offscreen + program + " -style fusion a.cfg b.cfg",
+       "camtune: one file at a time: 2 were named\nUsage: camtune [FILE] (camtune --help says more)\n"},
+      {offscreen + program + " --load a.cfg",
+       "camtune: unknown option '--load'\nUsage: camtune [FILE] (camtune --help says more)\n"},
   };
   const auto errFile =
       std::filesystem::temp_directory_path() / ("camtune-options-" + std::to_string(::getpid()) + ".err");
@@ -86,6 +101,7 @@ TEST(ProgramOptions, NoDisplayOrUnwritableOutputIsSaidAndExitsTwo) {
     EXPECT_EQ(r.err, c.err);
   }
   std::filesystem::remove(errFile);
+  std::filesystem::remove_all(runtimeTemplate);
 }
 
 // What counts as a display: the platform Qt would take (-platform, then
@@ -130,6 +146,32 @@ TEST(ProgramOptions, AGraphicalSessionIsFoundWhereQtsPlatformHasItsDisplay) {
     EXPECT_EQ(camtune::GraphicalSessionFound(argv, lookup), c.found);
   }
   std::filesystem::remove_all(runtime);
+}
+
+// What is left of the command line once Qt has taken its own options.
+TEST(ProgramOptions, OneFileAtMostAndNoUnknownOption) {
+  const struct {
+    QStringList arguments;
+    QString file;
+    QString error;
+  } cases[] = {
+      {{"camtune"}, {}, {}},
+      {{"camtune", "/media/card/MENU.CFG"}, "/media/card/MENU.CFG", {}},
+      {{"camtune", "-"}, "-", {}},
+      {{"camtune", "--", "-odd.cfg"}, "-odd.cfg", {}},
+      {{"camtune", "--", "--"}, "--", {}},
+      {{"camtune", "a.cfg", "b.cfg"}, {}, "one file at a time: 2 were named"},
+      {{"camtune", "a.cfg", "--", "b.cfg"}, {}, "one file at a time: 2 were named"},
+      {{"camtune", "-x"}, {}, "unknown option '-x'"},
+      {{"camtune", "a.cfg", "--frobnicate"}, {}, "unknown option '--frobnicate'"},
+      {{"camtune", ""}, {}, "the file name is empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const camtune::ProgramArguments read = camtune::ReadProgramArguments(c.arguments);
+    EXPECT_EQ(read.file, c.file);
+    EXPECT_EQ(read.error, c.error);
+  }
 }
 
 }  // namespace

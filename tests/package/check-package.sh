@@ -4,7 +4,9 @@
 # its standard place, the dependencies, and both programs running from there.
 # Debian's own checker (lintian) must find no error and no warning in it, and
 # the AppStream metadata must be valid for software centres (where lintian and
-# appstreamcli are installed: the set-up script installs both).
+# appstreamcli are installed: the set-up script installs both). The desktop
+# entry and the MIME type that file managers open the camera's file with are
+# checked with the freedesktop tools.
 # Usage: check-package.sh BUILD_DIR EXPECTED_VERSION
 # Exit status 77 (skipped) where cpack or dpkg is missing.
 set -euo pipefail
@@ -48,6 +50,7 @@ expect "installed files" "./usr/bin/camtune
 ./usr/share/man/man1/camtune-cli.1.gz
 ./usr/share/man/man1/camtune.1.gz
 ./usr/share/metainfo/io.github.camtune.camtune.metainfo.xml
+./usr/share/mime/packages/camtune.xml
 ./usr/share/zsh/vendor-completions/_camtune-cli" "$(cd "$work/root" && find . -type f | LC_ALL=C sort)"
 
 expect "package name and version" "camtune $version" "$(dpkg-deb -f "$deb" Package Version | awk -F': ' '{printf "%s%s", sep, $2; sep=" "}')"
@@ -64,8 +67,24 @@ expect "camtune --version from the unpacked package, without a display" "camtune
   "$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM "$work/root/usr/bin/camtune" --version 2>&1)"
 "$work/root/usr/bin/camtune-cli" new "$work/menu.cfg"
 expect "a file written by the packaged camtune-cli" "1792" "$(stat -c %s "$work/menu.cfg")"
+desktop="$work/root/usr/share/applications/camtune.desktop"
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$work/root/usr/share/applications/camtune.desktop" || fail=1
+  desktop-file-validate "$desktop" || fail=1
+fi
+# "Open with camtune" in a file manager: the entry takes the file and names the
+# type that the MIME file gives the camera's menu.cfg, in any letter case
+# (shared-mime-info's globs are case-insensitive unless marked), and claims no
+# other .cfg file.
+expect "the desktop entry's command and file types" "Exec=camtune %f
+MimeType=application/x-camtune-config;" "$(grep -E '^(Exec|MimeType)=' "$desktop")"
+if command -v update-mime-database >/dev/null; then
+  cp -r "$work/root/usr/share/mime" "$work/mime"
+  update-mime-database "$work/mime"
+  expect "the file names the MIME database matches" "50:application/x-camtune-config:menu.cfg" \
+    "$(grep -v '^#' "$work/mime/globs2")"
+else
+  echo "not checked: update-mime-database (shared-mime-info) is not installed"
+  fail=1
 fi
 metainfo="$work/root/usr/share/metainfo/io.github.camtune.camtune.metainfo.xml"
 expect "newest release in the AppStream metadata" "$version" \

@@ -15,6 +15,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CCamPanelApp.h"
 #include "app/CCamPanelDlg.h"
+#include "config/ConfigFile.h"
 #include "mms/CMmsSetupDlg.h"
 #include "mms/CParamPwd.h"
 #include "mms/CProviderDlg.h"
@@ -154,6 +155,27 @@ int Run(const QDir& out) {
     host.QueueOpenFile(WriteDamagedFile(dir));
     main.LoadConfigFile();
     ok &= Shoot(main, out, QStringLiteral("main-damaged-file"));
+
+    // Opened with a file, as `camtune FILE`, "Open with" or a drop open it: the
+    // file's settings, not the defaults, and no message.
+    {
+      CameraConfig record;
+      ApplyDefaults(record);
+      record.Set(field::CaptureMode, 2u);
+      record.Set(field::Language, 3u);
+      record.Set(field::VideoLength, 20u);
+      record.Set(field::PasswordOff, 0u);
+      const QString path = dir.filePath(QStringLiteral("menu.cfg"));
+      CameraConfig opened;
+      CCamPanelDlg window(opened, dialogs);
+      window.LoadAtStart(path);
+      host.ClearRecords();
+      ok &= SaveConfigFile(QFile::encodeName(path).toStdString(), record).ok;
+      window.PrepareModalRun();
+      QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);  // as the modal run does first
+      ok &= host.Messages().empty();
+      ok &= Shoot(window, out, QStringLiteral("main-opened-with-file"));
+    }
 
     // The question before the window closes over an unsaved edit, as the
     // window asks it (unscripted here: Cancel, and the window stays).

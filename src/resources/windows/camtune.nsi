@@ -9,6 +9,10 @@
 ;   OUTFILE   the installer to write
 ;   LICENSE   (optional) the program's licence, shown before installing
 ; A silent install and uninstall take /S.
+;
+; camtune.exe is offered in Explorer's "Open with" for .cfg files (the camera's
+; menu.cfg among them); .cfg's default program, which other programs' files
+; share, is left as it was.
 
 Unicode true
 ; The name the release carries ends in "-setup.exe"; the installer asks for
@@ -24,6 +28,11 @@ RequestExecutionLevel admin
 
 !define PRODUCT camtune
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+!define APPLICATION_KEY "Software\Classes\Applications\camtune.exe"
+!define OPEN_WITH_KEY "Software\Classes\.cfg\OpenWithList\camtune.exe"
+; SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, NULL, NULL): Explorer reads
+; the file types again.
+!define NOTIFY_ASSOCIATIONS "shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -79,6 +88,13 @@ Section "camtune"
 
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\camtune.exe"
 
+  WriteRegStr HKLM "${APPLICATION_KEY}" "FriendlyAppName" "${PRODUCT}"
+  WriteRegStr HKLM "${APPLICATION_KEY}\DefaultIcon" "" "$INSTDIR\camtune.exe,0"
+  WriteRegStr HKLM "${APPLICATION_KEY}\SupportedTypes" ".cfg" ""
+  WriteRegStr HKLM "${APPLICATION_KEY}\shell\open\command" "" '"$INSTDIR\camtune.exe" "%1"'
+  WriteRegStr HKLM "${OPEN_WITH_KEY}" "" ""
+  System::Call '${NOTIFY_ASSOCIATIONS}'
+
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PRODUCT}"
@@ -103,4 +119,9 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  DeleteRegKey HKLM "${APPLICATION_KEY}"
+  DeleteRegKey HKLM "${OPEN_WITH_KEY}"
+  DeleteRegKey /ifempty HKLM "Software\Classes\.cfg\OpenWithList"
+  DeleteRegKey /ifempty HKLM "Software\Classes\.cfg"
+  System::Call '${NOTIFY_ASSOCIATIONS}'
 SectionEnd
