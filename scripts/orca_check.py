@@ -2,13 +2,17 @@
 """What Orca itself says about the program, read from its debug log's speech
 lines while the controls are focused through the accessibility bus and keys are
 typed with xdotool: a list says its label and entry and each new entry, a field
-its whole value and allowed range, an On/Off radio its row, and the password
-dialog neither the code it opens with nor a typed or deleted character.
+its whole value and allowed range, an On/Off radio its row (in English and, where
+the machine has the locale, in German), and neither the password dialog nor the
+MMS / 4G dialog's SMTP and FTP password fields say a stored, typed or deleted
+character. The MMS / 4G dialog's lists and the provider chooser's are gone
+through one by one, in one table of steps.
 
 Run it through scripts/check-atspi.sh, which starts the X server and the
-session bus; this starts Orca, then the program given as its argument. Prints what Orca said for each step; exits
-non-zero when one of the checks fails.
+session bus; this starts Orca, then the program given as its argument. Prints
+what Orca said for each step; exits non-zero when one of the checks fails.
 """
+import contextlib
 import os
 import re
 import subprocess
@@ -19,7 +23,7 @@ import time
 
 import pyatspi
 
-from atspi_check import check, descendants, failures, find_dialog, find_window, pump
+from atspi_check import check, descendants, failures, find_dialog, find_window, labels_of, pump
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '([^']*)'")
 
@@ -102,52 +106,220 @@ def main():
             if not log.said(quiet=1.0, longest=30.0, silent=30.0):
                 print("FAIL Orca said nothing as it started:", open(os.path.join(home, "orca.err")).read()[-2000:], log.text[-1500:])
                 return 1
-            program = subprocess.Popen([sys.argv[1]])
-            try:
-                return run(log)
-            finally:
-                program.terminate()
-                program.wait(timeout=10)
+            with started(sys.argv[1], os.environ) as (app, window):
+                if window is None:
+                    return 1
+                log.said(quiet=2.0)  # what Orca says as the window appears
+                run(log, app, window)
+            german = german_locale()
+            if german is None:
+                print("SKIP what Orca says in German: the machine has no de_DE UTF-8 locale (locale -a)")
+            else:
+                with started(sys.argv[1], dict(os.environ, LANGUAGE="de", LC_ALL=german)) as (app, window):
+                    if window is None:
+                        return 1
+                    log.said(quiet=2.0)
+                    run_steps(log, app, window, GERMAN_STEPS)
+            return 1 if failures else 0
         finally:
             log.stop()
 
 
-def run(log):
-    app, window = find_window()
-    if window is None:
-        print("FAIL no main window on the accessibility bus")
-        return 1
-    log.said(quiet=2.0)  # what Orca says as the window appears
+@contextlib.contextmanager
+def started(program, env):
+    """The program, running with `env` until the block ends, and its main
+    window on the accessibility bus (None, said as a failure, when none came)."""
+    process = subprocess.Popen([program], env=env)
+    try:
+        app, window = find_window()
+        if window is None:
+            print("FAIL no main window on the accessibility bus")
+        yield app, window
+    finally:
+        process.terminate()
+        process.wait(timeout=10)
 
-    lists = {labels[0]: c for c in descendants(window, pyatspi.ROLE_COMBO_BOX)
-             for labels in [[r.getTarget(0).name for r in c.getRelationSet()
-                             if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]] if labels}
-    language = lists.get("Language")
-    check("a list labelled 'Language'", language is not None, sorted(lists))
-    if language is not None:
-        language.queryComponent().grabFocus()
-        heard("the Language list says its label and entry", log.said(), "Language", "combo box", language.name)
-        key("Down")
-        heard("Down says the new entry", log.said(), language.name)
-        key("Up")
+
+def german_locale():
+    """The name of the machine's German UTF-8 locale, or None."""
+    names = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if any(name.lower().replace("-", "") == "de_de.utf8" for name in names):
+        return "de_DE.UTF-8"
+    return None
+
+
+def labelled(node, role):
+    """The controls of a role under `node`, by their names and by the labels
+    they are labelled by."""
+    found = {}
+    controls = descendants(node, role)
+    # Of two with one label (the SMTP and FTP passwords), the one that can take the focus.
+    controls.sort(key=lambda c: not c.getState().contains(pyatspi.STATE_ENABLED))
+    for control in controls:
+        for name in [control.name] + labels_of(control):
+            found.setdefault(name, control)
+    return found
+
+
+def entry(combo):
+    return combo.queryText().getText(0, -1)
+
+
+def focus(log, control):
+    """Moves the focus to `control` afresh, so that Orca speaks of it: one it
+    has already is left and taken again."""
+    if control.getState().contains(pyatspi.STATE_FOCUSED):
+        key("Tab")
         log.said()
+        key("shift+Tab")
+    else:
+        control.queryComponent().grabFocus()
 
-    fields = {t.name: t for t in descendants(window, pyatspi.ROLE_TEXT)}
-    length = fields.get("Video Length")
-    check("a field named 'Video Length'", length is not None, sorted(fields))
-    if length is not None:
-        value = length.queryText().getText(0, -1)
-        length.queryComponent().grabFocus()
-        heard("Video Length says its whole value and range", log.said(), "Video Length", value, "5s-30s")
 
-    radios = {r.name: r for r in descendants(window, pyatspi.ROLE_RADIO_BUTTON)}
-    serial = radios.get("Serial No. Off")
-    check("a radio named 'Serial No. Off'", serial is not None, sorted(radios))
-    if serial is not None:
-        serial.queryComponent().grabFocus()
-        heard("the Serial No. radio says its row", log.said(), "Serial No. Off")
+def say_list(log, where, label, combo):
+    """A list says its label and entry on focus, and each new entry an arrow
+    key gives it."""
+    focus(log, combo)
+    before = entry(combo)
+    heard(f"{where}: the {label} list says its label and entry", log.said(), label, "combo box", before)
+    key("Down")
+    back = "Up"
+    if entry(combo) == before:  # its last entry: go the other way
+        key("Up")
+        back = "Down"
+    after = entry(combo)
+    heard(f"{where}: an arrow key on {label} says the new entry", log.said(), after)
+    key(back)
+    log.said()
+
+
+def choose(log, where, label, combo, wanted):
+    """Sets a list to the entry `wanted` by keys, for the steps after it."""
+    focus(log, combo)
+    key("Home")
+    for _ in range(20):
+        if entry(combo) == wanted:
+            break
+        key("Down")
+    log.said()
+    check(f"{where}: {label} set to {wanted!r}", entry(combo) == wanted, entry(combo))
+
+
+def say_password(log, where, label, field):
+    """A password field says '*'s as it is typed into, never a character, and
+    BackSpace says no deleted character."""
+    focus(log, field)
+    log.said()
+    type_text("2580")
+    key("BackSpace")
+    typed = log.said(quiet=2.0)
+    check(f"{where}: typing into {label} and BackSpace say no typed digit",
+          bool(typed) and not any(re.search(r"[0258]", s) for s in typed), typed)
+    heard(f"{where}: typing into {label} says '*'s", typed, "*")
+
+
+def say_field(log, where, label, field, *words):
+    focus(log, field)
+    heard(f"{where}: {label} says its whole value and range", log.said(), label, field.queryText().getText(0, -1),
+          *words)
+
+
+def say_radio(log, where, label, radio):
+    focus(log, radio)
+    heard(f"{where}: the {label} radio says its row", log.said(), label)
+
+
+# What each kind of step finds its control by, what it calls it, and what it does.
+KINDS = {
+    "list": (pyatspi.ROLE_COMBO_BOX, "list", say_list),
+    "choose": (pyatspi.ROLE_COMBO_BOX, "list", choose),
+    "field": (pyatspi.ROLE_TEXT, "field", say_field),
+    "password": (pyatspi.ROLE_PASSWORD_TEXT, "password field", say_password),
+    "radio": (pyatspi.ROLE_RADIO_BUTTON, "radio", say_radio),
+}
+
+# The steps, in order: in which window, what kind of control, its label, and
+# further words it must say ("choose": the entry to set). "open" presses the button of that name (space)
+# and waits for the window of the given title, "close" leaves one (Escape).
+MMS = "MMS / 4G Setup"
+PROVIDERS = "Provider Database"
+STEPS = [
+    ("main", "list", "Language"),
+    ("main", "field", "Video Length", "5s-30s"),
+    ("main", "radio", "Serial No. Off"),
+    ("main", "open", "MMS / 4G", MMS),
+    (MMS, "list", "Mode"),
+    (MMS, "list", "Country"),
+    (MMS, "list", "Operator"),
+    (MMS, "list", "MMS Option"),
+    (MMS, "list", "Data Option"),
+    (MMS, "choose", "Data Option", "SMTP"),  # the SMTP lists and fields take the focus
+    (MMS, "list", "Type"),
+    (MMS, "list", "Encrypt"),
+    (MMS, "password", "Password"),
+    (MMS, "choose", "Data Option", "FTP"),  # and now the FTP ones
+    (MMS, "list", "FTP Directory"),
+    (MMS, "password", "Password"),
+    (MMS, "choose", "Mode", "Manual"),  # the provider chooser is for Manual mode
+    (MMS, "open", "Provider database...", PROVIDERS),
+    (PROVIDERS, "list", "Country"),
+    (PROVIDERS, "list", "Provider"),
+    (PROVIDERS, "list", "Data APN"),
+    (PROVIDERS, "list", "MMS APN"),
+    (PROVIDERS, "close"),
+    (MMS, "close"),
+]
+
+# In German, the same rows with the program's German words.
+GERMAN_STEPS = [
+    ("main", "radio", "Seriennr. Ein"),
+    ("main", "radio", "Seriennr. Aus"),
+]
+
+
+def run_steps(log, app, window, steps):
+    windows = {"main": window}
+    for where, kind, *rest in steps:
+        node = windows.get(where)
+        if node is None:  # its window did not open: that is already a failure
+            continue
+        if kind == "close":
+            key("Escape")
+            log.said()
+            continue
+        if kind == "open":
+            label, title = rest
+            buttons = {b.name: b for b in descendants(node, pyatspi.ROLE_PUSH_BUTTON)}
+            button = buttons.get(label)
+            check(f"{where}: a button named {label!r}", button is not None, sorted(buttons))
+            if button is None:
+                continue
+            button.queryComponent().grabFocus()
+            log.said()
+            key("space")
+            windows[title] = find_dialog(app, title)
+            check(f"the {title!r} window opens", windows[title] is not None, title if windows[title] else None)
+            if windows[title] is not None:
+                heard(f"{title} says its title", log.said(quiet=2.0), title)
+            continue
+        role, noun, do = KINDS[kind]
+        label, *words = rest
+        controls = labelled(node, role)
+        control = controls.get(label)
+        check(f"{where}: a {noun} labelled {label!r}", control is not None, sorted(controls))
+        if control is None:
+            continue
+        if not control.getState().contains(pyatspi.STATE_ENABLED):
+            check(f"{where}: {label} can take the focus", False, "disabled")
+            continue
+        do(log, where, label, control, *words)
+
+
+def run(log, app, window):
+    run_steps(log, app, window, STEPS)
 
     # The password dialog: nothing of the code, typed or deleted, is said.
+    radios = {r.name: r for r in descendants(window, pyatspi.ROLE_RADIO_BUTTON)}
     on = radios.get("Password On")
     if on is None:
         check("a radio named 'Password On'", False, sorted(radios))
@@ -168,7 +340,6 @@ def run(log):
             check("typing and BackSpace say no typed digit", not any(re.search(r"[0258]", s) for s in typed), typed)
             key("Escape")
             log.said()
-    return 1 if failures else 0
 
 
 if __name__ == "__main__":
