@@ -98,7 +98,9 @@ class MmsPageRoadsTest : public MmsDialogTest {
     }
     QProcess cli;
     cli.start(CAMTUNE_CLI, args);
-    EXPECT_TRUE(cli.waitForFinished());
+    // Far past camtune-cli's own 30 s wait for a held file, so that a run that
+    // gives up says why instead of being cut off (wine starts slowly under load).
+    EXPECT_TRUE(cli.waitForFinished(120000)) << cli.readAllStandardError().toStdString();
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
     CameraConfig written;
     EXPECT_TRUE(LoadConfigFile(file.toStdString(), written).ok());
