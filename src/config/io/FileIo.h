@@ -95,6 +95,8 @@ class FileLock {
 
  private:
   explicit FileLock(std::intptr_t handle) : handle_(handle) {}
+  // Closes the locked file's descriptor or handle: each system's own call.
+  static void Release(std::intptr_t handle);
   std::intptr_t handle_ = -1;  // the locked file's descriptor or handle
   bool timedOut_ = false;
 };

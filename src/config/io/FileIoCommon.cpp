@@ -95,6 +95,23 @@ std::string CheckWritten(std::int64_t size, std::span<const std::uint8_t> bytes,
 
 std::string FolderNotFlushed(const std::string& reason) { return "the folder could not be flushed: " + reason; }
 
+LockWaiter::LockWaiter(const std::string& path)
+    : path_(path), wait_(CurrentLockWait()), start_(std::chrono::steady_clock::now()) {}
+
+std::optional<std::chrono::milliseconds> LockWaiter::NextPause() {
+  constexpr std::chrono::milliseconds kPollEvery{10};
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_);
+  if (waited >= wait_.giveUpAfter) {
+    gaveUp_ = true;
+    return std::nullopt;
+  }
+  if (!noticed_ && waited >= wait_.noticeAfter) {
+    noticed_ = true;
+    if (wait_.notice) wait_.notice(path_);
+  }
+  return std::min(kPollEvery, wait_.giveUpAfter - waited);
+}
+
 WriteResult Unconfirmed(const std::string& path, const std::string& reason) {
   WriteResult result{false, path + kNotConfirmed + reason};
   result.unconfirmed = true;
@@ -104,6 +121,20 @@ WriteResult Unconfirmed(const std::string& path, const std::string& reason) {
 }  // namespace camtune::file_io
 
 namespace camtune {
+
+FileLock::~FileLock() {
+  if (handle_ != -1) Release(handle_);
+}
+FileLock::FileLock(FileLock&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1)), timedOut_(std::exchange(other.timedOut_, false)) {}
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+  if (this != &other) {
+    if (handle_ != -1) Release(handle_);
+    handle_ = std::exchange(other.handle_, -1);
+    timedOut_ = std::exchange(other.timedOut_, false);
+  }
+  return *this;
+}
 
 std::string WriteFailureText(const WriteResult& failed) {
   if (failed.unconfirmed) return failed.error;

@@ -3,6 +3,7 @@
 // the program's own rather than the system's.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -68,6 +69,26 @@ inline constexpr std::intptr_t kNoLock = -1;
 struct LockedFile {
   std::intptr_t handle = kNoLock;
   FileIdentity identity;
+};
+
+// The bounded wait of one FileLock::Acquire, over every file it tries (a save
+// that replaced the file meanwhile gives the path a new one). Each system asks
+// for its lock without waiting and, while another program holds it, asks this
+// for the pause before the next try. It says once, after a moment, which file
+// is held, and ends the wait when the time SetLockWait allows has passed.
+class LockWaiter {
+ public:
+  explicit LockWaiter(const std::string& path);
+  // After a try that found the lock held: the pause before the next one, or
+  // nothing once the wait is over (gaveUp() is then true).
+  std::optional<std::chrono::milliseconds> NextPause();
+  bool gaveUp() const { return gaveUp_; }
+
+ private:
+  const std::string& path_;
+  const LockWait& wait_;
+  std::chrono::steady_clock::time_point start_;
+  bool noticed_ = false, gaveUp_ = false;
 };
 
 // How a FileLock is taken on every system. `lock` opens the file the path

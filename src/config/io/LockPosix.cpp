@@ -3,9 +3,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <thread>
 #include <utility>
 
@@ -15,49 +13,28 @@
 
 namespace camtune {
 
-FileLock::~FileLock() {
-  if (handle_ != -1) ::close(int(handle_));
-}
-FileLock::FileLock(FileLock&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), timedOut_(std::exchange(other.timedOut_, false)) {}
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-  if (this != &other) {
-    if (handle_ != -1) ::close(int(handle_));
-    handle_ = std::exchange(other.handle_, -1);
-    timedOut_ = std::exchange(other.timedOut_, false);
-  }
-  return *this;
-}
+void FileLock::Release(std::intptr_t handle) { ::close(int(handle)); }
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr std::chrono::milliseconds kPollEvery{10};
-
 file_io::FileIdentity IdentityOf(const struct stat& st) { return {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)}; }
 
-// Asks for the lock until it is granted or the wait is over, saying once,
-// after a moment, which file is held. 0, ETIMEDOUT or another cause.
-int WaitForLock(int fd, const std::string& path, Clock::time_point start, bool& noticed) {
-  const LockWait& wait = CurrentLockWait();
+// Asks for the lock until it is granted or the wait is over: 0, ETIMEDOUT or
+// another cause.
+int WaitForLock(int fd, file_io::LockWaiter& waiter) {
   for (;;) {
     const int err = file_io::LockNow(fd);
     if (err != EWOULDBLOCK) return err;
-    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    if (waited >= wait.giveUpAfter) return ETIMEDOUT;
-    if (!noticed && waited >= wait.noticeAfter) {
-      noticed = true;
-      if (wait.notice) wait.notice(path);
-    }
-    std::this_thread::sleep_for(std::min(kPollEvery, wait.giveUpAfter - waited));
+    const auto pause = waiter.NextPause();
+    if (!pause) return ETIMEDOUT;
+    std::this_thread::sleep_for(*pause);
   }
 }
 
 }  // namespace
 
 FileLock FileLock::Acquire(const std::string& path) {
-  const Clock::time_point start = Clock::now();
-  bool noticed = false, gaveUp = false;
+  file_io::LockWaiter waiter(path);
   const auto lock = [&]() -> file_io::LockedFile {
     // O_NONBLOCK: a named pipe must not make this wait. A file the user may
     // only write is opened for writing: flock needs no particular access.
@@ -67,9 +44,7 @@ FileLock FileLock::Acquire(const std::string& path) {
     file_io::Descriptor file(fd);
     struct stat locked {};
     if (::fstat(file.get(), &locked) != 0 || !S_ISREG(locked.st_mode)) return {};
-    const int err = WaitForLock(file.get(), path, start, noticed);
-    gaveUp = err == ETIMEDOUT;
-    if (err != 0) return {};
+    if (WaitForLock(file.get(), waiter) != 0) return {};
     return {file.Release(), IdentityOf(locked)};
   };
   const auto namedNow = [&]() -> std::optional<file_io::FileIdentity> {
@@ -77,8 +52,8 @@ FileLock FileLock::Acquire(const std::string& path) {
     if (::stat(path.c_str(), &now) != 0) return std::nullopt;
     return IdentityOf(now);
   };
-  FileLock taken(file_io::LockNamedFile(lock, namedNow, [](std::intptr_t fd) { ::close(int(fd)); }));
-  taken.timedOut_ = gaveUp;
+  FileLock taken(file_io::LockNamedFile(lock, namedNow, Release));
+  taken.timedOut_ = waiter.gaveUp();
   return taken;
 }
 

@@ -5,8 +5,6 @@
 //
 // The wait is bounded: the lock is asked for without waiting, again and again,
 // until it is granted or the time set by SetLockWait has passed.
-#include <algorithm>
-#include <chrono>
 #include <optional>
 
 #include "config/io/FileIoCommon.h"
@@ -25,61 +23,26 @@ HANDLE LockHandle(std::intptr_t handle) {
   return reinterpret_cast<HANDLE>(handle);  // NOLINT(performance-no-int-to-ptr): it was a HANDLE
 }
 
-// The bounded wait of one Acquire, over every file it tries: the notice once,
-// then giving up.
-class Wait {
- public:
-  explicit Wait(const std::string& path)
-      : path_(path), wait_(CurrentLockWait()), start_(std::chrono::steady_clock::now()) {}
-
-  // Takes the lock on the open file, or gives up: false, and gaveUp() says so
-  // where the time ran out.
-  bool Lock(HANDLE file) {
-    for (DWORD pause = 1;; pause = std::min<DWORD>(pause * 2, 50)) {
-      OVERLAPPED where = At(kLockOffset);
-      if (::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &where)) return true;
-      if (::GetLastError() != ERROR_LOCK_VIOLATION && ::GetLastError() != ERROR_IO_PENDING) return false;
-      const auto waited = std::chrono::steady_clock::now() - start_;
-      if (waited >= wait_.giveUpAfter) {
-        gaveUp_ = true;
-        return false;
-      }
-      if (!noticed_ && waited >= wait_.noticeAfter) {
-        noticed_ = true;
-        if (wait_.notice) wait_.notice(path_);
-      }
-      ::Sleep(pause);
-    }
+// Asks for the lock until it is granted or the wait is over.
+bool WaitForLock(HANDLE file, LockWaiter& waiter) {
+  for (;;) {
+    OVERLAPPED where = At(kLockOffset);
+    if (::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &where)) return true;
+    if (::GetLastError() != ERROR_LOCK_VIOLATION && ::GetLastError() != ERROR_IO_PENDING) return false;
+    const auto pause = waiter.NextPause();
+    if (!pause) return false;
+    ::Sleep(DWORD(pause->count()));
   }
-  bool gaveUp() const { return gaveUp_; }
-
- private:
-  const std::string& path_;
-  const LockWait& wait_;
-  std::chrono::steady_clock::time_point start_;
-  bool noticed_ = false, gaveUp_ = false;
-};
+}
 
 }  // namespace
 
-FileLock::~FileLock() {
-  if (handle_ != -1) ::CloseHandle(LockHandle(handle_));
-}
-FileLock::FileLock(FileLock&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), timedOut_(std::exchange(other.timedOut_, false)) {}
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-  if (this != &other) {
-    if (handle_ != -1) ::CloseHandle(LockHandle(handle_));
-    handle_ = std::exchange(other.handle_, -1);
-    timedOut_ = std::exchange(other.timedOut_, false);
-  }
-  return *this;
-}
+void FileLock::Release(std::intptr_t handle) { ::CloseHandle(LockHandle(handle)); }
 
 FileLock FileLock::Acquire(const std::string& path) {
   std::wstring wide;
   if (!Widen(path, wide) || wide.empty()) return {};
-  Wait wait(path);
+  LockWaiter waiter(path);
   const auto lock = [&]() -> LockedFile {
     // Everyone else may still read, write, rename and remove the file. A file
     // the user may only write is opened for writing: either access may lock.
@@ -91,7 +54,7 @@ FileLock FileLock::Acquire(const std::string& path) {
     if (!file.valid() || ::GetFileType(file.get()) != FILE_TYPE_DISK ||
         !::GetFileInformationByHandle(file.get(), &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
       return {};
-    if (!wait.Lock(file.get())) return {};
+    if (!WaitForLock(file.get(), waiter)) return {};
     return {reinterpret_cast<std::intptr_t>(file.Release()), IdentityOf(info)};
   };
   const auto namedNow = [&]() -> std::optional<FileIdentity> {
@@ -100,9 +63,8 @@ FileLock FileLock::Acquire(const std::string& path) {
     if (!file.valid() || !::GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
     return IdentityOf(info);
   };
-  const auto release = [](std::intptr_t handle) { ::CloseHandle(LockHandle(handle)); };
-  FileLock locked(LockNamedFile(lock, namedNow, release));
-  locked.timedOut_ = wait.gaveUp();
+  FileLock locked(LockNamedFile(lock, namedNow, Release));
+  locked.timedOut_ = waiter.gaveUp();
   return locked;
 }
 
