@@ -6,7 +6,7 @@
 # also builds the static Qt for Windows once (scripts/windows-qt.sh; measured
 # in cold CI runs: 12 minutes on two cores, about 3 on fifteen; its progress
 # goes to a log file it names).
-# Ends with ctest's summary.
+# Ends with ctest's summary (scripts/wine-ctest.sh: a case wine did not start runs once more).
 #
 # Cases that still fail under wine are left out of the run by name, listed in
 # open_faults, with this script saying so on every run; each one is an open
@@ -18,10 +18,10 @@ bash scripts/install-deps.sh
 cmake --preset windows-desktop
 cmake --build --preset windows-desktop
 if [[ "${1:-}" == --all || ${#open_faults[@]} -eq 0 ]]; then
-  ctest --preset windows-desktop
+  bash scripts/wine-ctest.sh windows-desktop
 else
   exclude="$(IFS='|'; echo "${open_faults[*]}")"
   echo "==== test-windows-desktop: NOT RUN, open faults under wine (--all runs them): ${open_faults[*]}" >&2
-  ctest --preset windows-desktop -E "$exclude"
+  bash scripts/wine-ctest.sh windows-desktop -E "$exclude"
   echo "==== test-windows-desktop: NOT RUN, open faults under wine (--all runs them): ${open_faults[*]}" >&2
 fi

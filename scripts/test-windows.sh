@@ -5,7 +5,7 @@
 # display. The first configure also builds libsodium and expat for Windows
 # once, outside the clone (scripts/windows-deps.sh). The Linux camtune-cli is
 # built too, for the test that compares the two programs' output byte for byte.
-# Ends with ctest's summary.
+# Ends with ctest's summary (scripts/wine-ctest.sh: a case wine did not start runs once more).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -15,4 +15,4 @@ cmake --preset ci >/dev/null
 cmake --build --preset ci --target camtune-cli
 cmake --preset windows
 cmake --build --preset windows
-ctest --preset windows
+bash scripts/wine-ctest.sh windows
