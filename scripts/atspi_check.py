@@ -7,10 +7,14 @@ toggle action of an "On" button, which must answer before the button's dialog
 opens, and that dialog's password field, which gives out only '*'s, in its text
 and in the text-changed events of the code it opens with and of text inserted.
 
-Run it through scripts/check-atspi.sh, which starts the X server, the session
-bus and the program. Prints what the bus reports; exits non-zero when one of
-the checks fails.
+Run it through scripts/check-atspi.sh, which starts the X server and the
+session bus: python3 scripts/atspi_check.py PROGRAM. It starts the program
+itself, once it listens: Qt asks the bus at start which events anyone listens
+for and sends only those, so a listener that arrives while the program starts
+may never hear a text event. Prints what the bus reports; exits non-zero when
+one of the checks fails.
 """
+import subprocess
 import sys
 import time
 
@@ -81,8 +85,16 @@ def main():
         text_events.append((event.source.getRole() if event.source else None, event.type, event.any_data))
 
     pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed")
-    pump(0.5)  # the registration reaches the bus before anything happens
+    pump(0.5)  # the registration reaches the bus before the program starts
+    program = subprocess.Popen(sys.argv[1:])
+    try:
+        return check_program(text_events)
+    finally:
+        program.terminate()
+        program.wait()
 
+
+def check_program(text_events):
     app, window = find_window()
     if window is None:
         print(f"FAIL no window named {TITLE!r} on the accessibility bus")
@@ -156,10 +168,11 @@ def check_password_field(dialog, text_events):
     if not fields:
         return
     field = fields[0]
+    before = len(text_events)
     field.queryEditableText().insertText(0, "2580", 4)
-    for _ in range(20):
+    for _ in range(40):  # the insert's own events, within 10 s
         pump(0.25)
-        if any(role == pyatspi.ROLE_PASSWORD_TEXT for role, _, _ in text_events[1:]):
+        if any(role == pyatspi.ROLE_PASSWORD_TEXT for role, _, _ in text_events[before:]):
             break
     text = field.queryText().getText(0, -1)
     check("its text is only '*'", text != "" and only_stars(text), repr(text))

@@ -26,13 +26,8 @@ export LANGUAGE=en LC_ALL=C.UTF-8
 launcher=$!
 pids=("$launcher")
 trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
-"$program" &
-app=$!
-pids+=("$app")
 status=0
-/usr/bin/python3 scripts/atspi_check.py || status=1
-kill "$app" 2>/dev/null || true
-wait "$app" 2>/dev/null || true
+/usr/bin/python3 scripts/atspi_check.py "$program" || status=1
 
 if ! command -v orca >/dev/null; then
   echo "SKIP what Orca says: orca is not installed (scripts/install-deps.sh installs it)"

@@ -33,6 +33,8 @@ rest=(
   # scripts/check-atspi.sh: the accessibility bus and a screen reader's view of it,
   # then Orca itself (speaking through speech-dispatcher), driven by xdotool
   at-spi2-core dbus-daemon python3-pyatspi orca speech-dispatcher xdotool
+  # and, in German, a German locale of its own made from glibc's sources (localedef)
+  locales
   # camtune-cli's completion test: bash's completion package, and the other two shells
   bash-completion zsh fish
   # bench/peak-memory.sh reads the peak memory from GNU time

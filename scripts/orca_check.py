@@ -2,8 +2,8 @@
 """What Orca itself says about the program, read from its debug log's speech
 lines while the controls are focused through the accessibility bus and keys are
 typed with xdotool: a list says its label and entry and each new entry, a field
-its whole value and allowed range, an On/Off radio its row (in English and, where
-the machine has the locale, in German), and neither the password dialog nor the
+its whole value and allowed range, an On/Off radio its row (in English and in
+German, in a German locale made for the run where the machine has none), and neither the password dialog nor the
 MMS / 4G dialog's SMTP and FTP password fields say a stored, typed or deleted
 character. The MMS / 4G dialog's lists and the provider chooser's are gone
 through one by one, in one table of steps.
@@ -15,6 +15,7 @@ what Orca said for each step; exits non-zero when one of the checks fails.
 import contextlib
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -111,11 +112,12 @@ def main():
                     return 1
                 log.said(quiet=2.0)  # what Orca says as the window appears
                 run(log, app, window)
-            german = german_locale()
+            german = german_locale(home)
             if german is None:
-                print("SKIP what Orca says in German: the machine has no de_DE UTF-8 locale (locale -a)")
+                print("SKIP what Orca says in German: the machine has no de_DE UTF-8 locale (locale -a)"
+                      " and cannot make one (localedef, the locales package)")
             else:
-                with started(sys.argv[1], dict(os.environ, LANGUAGE="de", LC_ALL=german)) as (app, window):
+                with started(sys.argv[1], dict(os.environ, LANGUAGE="de", **german)) as (app, window):
                     if window is None:
                         return 1
                     log.said(quiet=2.0)
@@ -140,12 +142,20 @@ def started(program, env):
         process.wait(timeout=10)
 
 
-def german_locale():
-    """The name of the machine's German UTF-8 locale, or None."""
+def german_locale(folder):
+    """The settings that run a program in a German UTF-8 locale: the machine's
+    own, or else one made into `folder` from glibc's locale sources (a fresh
+    machine has none built); None when neither can be had."""
     names = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
     if any(name.lower().replace("-", "") == "de_de.utf8" for name in names):
-        return "de_DE.UTF-8"
-    return None
+        return {"LC_ALL": "de_DE.UTF-8"}
+    path = os.path.join(folder, "locales")
+    os.makedirs(path, exist_ok=True)
+    made = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(path, "de_DE.UTF-8")],
+                          capture_output=True, text=True) if shutil.which("localedef") else None
+    if made is None or made.returncode != 0:
+        return None
+    return {"LC_ALL": "de_DE.UTF-8", "LOCPATH": path}
 
 
 def labelled(node, role):
