@@ -66,10 +66,14 @@ class Orca:
             self.process.kill()
             self.process.wait()
 
-    def said(self, quiet=1.5, longest=10.0, silent=3.0):
+    def said(self, quiet=1.5, longest=10.0, silent=3.0, until=()):
         """What Orca said from now until it has been quiet for `quiet` seconds
         after saying something, or after `silent` seconds of nothing (at most
-        `longest` seconds)."""
+        `longest` seconds). With `until`, it listens on through quiet spells,
+        for up to 20 seconds, until every one of those words has been said: on
+        a busy machine Orca may say what a step expects seconds late."""
+        if until:
+            longest = max(longest, 20.0)
         lines = []
         started = last = time.monotonic()
         while time.monotonic() - started < longest:
@@ -81,7 +85,8 @@ class Orca:
             if new:
                 lines += new
                 last = time.monotonic()
-            elif (lines or time.monotonic() - started >= silent) and time.monotonic() - last >= quiet:
+            elif ((lines or time.monotonic() - started >= silent) and time.monotonic() - last >= quiet
+                  and all(w in " ".join(lines) for w in until)):
                 break
         return lines
 
@@ -191,14 +196,15 @@ def say_list(log, where, label, combo):
     key gives it."""
     focus(log, combo)
     before = entry(combo)
-    heard(f"{where}: the {label} list says its label and entry", log.said(), label, "combo box", before)
+    heard(f"{where}: the {label} list says its label and entry", log.said(until=(label, "combo box", before)),
+          label, "combo box", before)
     key("Down")
     back = "Up"
     if entry(combo) == before:  # its last entry: go the other way
         key("Up")
         back = "Down"
     after = entry(combo)
-    heard(f"{where}: an arrow key on {label} says the new entry", log.said(), after)
+    heard(f"{where}: an arrow key on {label} says the new entry", log.said(until=(after,)), after)
     key(back)
     log.said()
 
@@ -222,7 +228,7 @@ def say_password(log, where, label, field):
     log.said()
     type_text("2580")
     key("BackSpace")
-    typed = log.said(quiet=2.0)
+    typed = log.said(quiet=3.0, until=("*",))
     check(f"{where}: typing into {label} and BackSpace say no typed digit",
           bool(typed) and not any(re.search(r"[0258]", s) for s in typed), typed)
     heard(f"{where}: typing into {label} says '*'s", typed, "*")
@@ -230,13 +236,14 @@ def say_password(log, where, label, field):
 
 def say_field(log, where, label, field, *words):
     focus(log, field)
-    heard(f"{where}: {label} says its whole value and range", log.said(), label, field.queryText().getText(0, -1),
+    value = field.queryText().getText(0, -1)
+    heard(f"{where}: {label} says its whole value and range", log.said(until=(label, value, *words)), label, value,
           *words)
 
 
 def say_radio(log, where, label, radio):
     focus(log, radio)
-    heard(f"{where}: the {label} radio says its row", log.said(), label)
+    heard(f"{where}: the {label} radio says its row", log.said(until=(label,)), label)
 
 
 # What each kind of step finds its control by, what it calls it, and what it does.
@@ -310,7 +317,7 @@ def run_steps(log, app, window, steps):
             windows[title] = find_dialog(app, title)
             check(f"the {title!r} window opens", windows[title] is not None, title if windows[title] else None)
             if windows[title] is not None:
-                heard(f"{title} says its title", log.said(quiet=2.0), title)
+                heard(f"{title} says its title", log.said(quiet=2.0, until=(title,)), title)
             continue
         role, noun, do = KINDS[kind]
         label, *words = rest
@@ -341,12 +348,12 @@ def run(log, app, window):
         check("the password dialog opens", dialog is not None, None)
         if dialog is not None:
             # The stored code is the factory's 0000.
-            opened = log.said(quiet=2.0)
+            opened = log.said(quiet=2.0, until=("Password Setting", "Password"))
             heard("it says its title and field", opened, "Password Setting", "Password")
             check("it says nothing of the stored code", not any(re.search(r"0", s) for s in opened), opened)
             type_text("2580")
             key("BackSpace")
-            typed = log.said(quiet=2.0)
+            typed = log.said(quiet=3.0)
             check("typing and BackSpace say no typed digit", not any(re.search(r"[0258]", s) for s in typed), typed)
             key("Escape")
             log.said()
