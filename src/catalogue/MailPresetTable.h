@@ -19,6 +19,10 @@ class MailPresetTable {
  public:
   static constexpr std::size_t kEntryCount = 6;
   static constexpr std::size_t kOtherIndex = 0;
+  // The widths of the record's SMTP server and port fields (the MMS / 4G rules
+  // check that they are): every preset's server and port fit them.
+  static constexpr std::size_t kServerWidth = 32;
+  static constexpr std::size_t kPortWidth = 5;
 
   MailPresetTable();
 

@@ -291,10 +291,7 @@ void CMmsSetupDlg::OnBnClickedProviderDatabase() {
   const ManualParameters& values = chooser.Parameters();
   for (std::size_t i = 0; i < kCarrierParameters.size(); ++i) {
     const MmsText t = kCarrierParameters[i];
-    const auto slot =
-        std::find_if(kManualParameterSlots.begin(), kManualParameterSlots.end(),
-                     [t](const ManualParameterSlot& s) { return s.field.offset == SlotOf(t).field.offset; });
-    const std::optional<std::string>& value = values[std::size_t(slot - kManualParameterSlots.begin())];
+    const std::optional<std::string>& value = values[i];
     if (!value) continue;  // the database has none (the MMS port): the field keeps what it holds
     kept_[t] = QString::fromStdString(*value).toStdU16String();
     maskedFill_[i] = masked;
