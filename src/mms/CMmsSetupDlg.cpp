@@ -24,7 +24,6 @@ namespace {
 using enum MmsText;
 
 const QColor kMmsDialogColour{195, 210, 235};
-constexpr unsigned short kLanguageEnglishUs = 1033;
 
 using namespace mms;
 
@@ -277,7 +276,7 @@ void CMmsSetupDlg::OnBnClickedProviderDatabase() {
   if (Ended()) return;  // closed by the window's close box meanwhile
   if (!load.data) {
     MessageBoxEx(nullptr, QString::fromStdString(load.error), QStringLiteral(" "), MsgIcon::Warning, MsgButtons::Ok,
-                 kLanguageEnglishUs);
+                 kEnglishUs);
     return;
   }
   // The values are the carrier's parameters as much as the catalogue's are:
