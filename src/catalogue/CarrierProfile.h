@@ -1,3 +1,5 @@
+// One carrier of the catalogue: its ten texts, which is which, and how long
+// each may be.
 #pragma once
 
 #include <array>

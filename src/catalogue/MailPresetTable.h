@@ -1,3 +1,5 @@
+// The mail-provider presets of the MMS / 4G settings' SMTP Type list, with the
+// entry that stands for the user's own server.
 #pragma once
 
 #include <array>
