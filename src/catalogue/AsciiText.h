@@ -1,3 +1,5 @@
+// How the catalogues' texts are held and shown: printable ASCII in the data,
+// UTF-16 in the dialogs.
 #pragma once
 
 #include <string>

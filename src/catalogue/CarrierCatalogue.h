@@ -1,3 +1,5 @@
+// The carrier catalogue that Auto mode of the MMS / 4G settings chooses from:
+// countries and their carriers by position, as the record stores them.
 #pragma once
 
 #include <cstddef>

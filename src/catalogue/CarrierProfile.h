@@ -1,3 +1,5 @@
+// One carrier of the catalogue: its ten texts, which is which, and how long
+// each may be.
 #pragma once
 
 #include <array>
@@ -5,8 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "config/CameraConfig.h"
 
 namespace camtune {
 
@@ -26,21 +26,22 @@ enum class CarrierField : std::size_t {
 
 inline constexpr std::size_t kCarrierFieldCount = 10;
 
-// Width of the record field each value ends up in, as the record's layout
-// gives it (the name is only shown, so it has none). No catalogue value may be
-// longer: the record would cut it.
+// Width of the record field each value ends up in (the name is only shown, so
+// it has none). No catalogue value may be longer: the record would cut it. The
+// catalogue sits below the record, so the numbers are written here; the MMS / 4G
+// rules check at build time that they are the record's.
 inline constexpr std::optional<std::size_t> RecordWidth(CarrierField field) {
   switch (field) {
     case CarrierField::Name: return std::nullopt;
-    case CarrierField::MmsApn: return field::MmsApn.width;
-    case CarrierField::MmsAccount: return field::MmsAccount.width;
-    case CarrierField::MmsPassword: return field::MmsPassword.width;
-    case CarrierField::DataApn: return field::DataApn.width;
-    case CarrierField::DataAccount: return field::DataAccount.width;
-    case CarrierField::DataPassword: return field::DataPassword.width;
-    case CarrierField::MmscUrl: return field::MmscUrl.width;
-    case CarrierField::MmsProxy: return field::MmsProxy.width;
-    case CarrierField::MmsPort: return field::MmsPort.width;
+    case CarrierField::MmsApn:
+    case CarrierField::MmsAccount:
+    case CarrierField::MmsPassword:
+    case CarrierField::DataApn:
+    case CarrierField::DataAccount:
+    case CarrierField::DataPassword: return 32;
+    case CarrierField::MmscUrl: return 50;
+    case CarrierField::MmsProxy: return 15;
+    case CarrierField::MmsPort: return 5;
   }
   return std::nullopt;
 }

@@ -1,3 +1,5 @@
+// The rows of the carrier catalogue, kept apart from the class that checks
+// every lookup in them.
 #pragma once
 
 #include <span>

@@ -1,3 +1,4 @@
+// The type of a position in the built-in catalogues, as every lookup takes it.
 #pragma once
 
 #include <cstdint>

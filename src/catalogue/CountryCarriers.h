@@ -1,3 +1,4 @@
+// One country of the carrier catalogue with its carriers.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// One entry of the mail-provider presets: an SMTP server with its port and
+// encryption.
 #pragma once
 
 #include <cstdint>

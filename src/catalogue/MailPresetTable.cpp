@@ -3,8 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "config/CameraConfig.h"
-
 namespace camtune {
 namespace {
 
@@ -23,9 +21,9 @@ constexpr std::u16string_view kServers[] = {kGmailServer, kOutlookSmtpServer, kY
 constexpr std::u16string_view kPorts[] = {kPlainPort, kSslPort, kStartTlsPort};
 constexpr bool FitsRecord() {
   for (const std::u16string_view s : kServers)
-    if (s.size() > field::SmtpServer.width) return false;
+    if (s.size() > MailPresetTable::kServerWidth) return false;
   for (const std::u16string_view p : kPorts)
-    if (p.size() > field::SmtpPort.width) return false;
+    if (p.size() > MailPresetTable::kPortWidth) return false;
   return true;
 }
 static_assert(FitsRecord(), "a preset's server or port would be cut by the record");

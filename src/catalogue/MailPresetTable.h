@@ -1,3 +1,5 @@
+// The mail-provider presets of the MMS / 4G settings' SMTP Type list, with the
+// entry that stands for the user's own server.
 #pragma once
 
 #include <array>
@@ -19,6 +21,10 @@ class MailPresetTable {
  public:
   static constexpr std::size_t kEntryCount = 6;
   static constexpr std::size_t kOtherIndex = 0;
+  // The widths of the record's SMTP server and port fields (the MMS / 4G rules
+  // check that they are): every preset's server and port fit them.
+  static constexpr std::size_t kServerWidth = 32;
+  static constexpr std::size_t kPortWidth = 5;
 
   MailPresetTable();
 

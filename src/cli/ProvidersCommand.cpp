@@ -15,11 +15,7 @@ namespace camtune::cli {
 namespace {
 
 // The record field name of a parameter slot, as set takes it.
-std::string SettingName(const ManualParameterSlot& slot) {
-  for (const FieldInfo& f : kLayout)
-    if (f.offset == slot.field.offset) return std::string(f.name);
-  return {};
-}
+std::string SettingName(const ManualParameterSlot& slot) { return std::string(InfoOf(slot.field).name); }
 
 nlohmann::ordered_json ApnJson(const ProviderApn& apn) {
   return {{"apn", apn.apn},   {"name", apn.label},      {"username", apn.username},  {"password", apn.password},

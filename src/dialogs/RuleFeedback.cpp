@@ -10,7 +10,6 @@
 
 namespace camtune {
 namespace {
-constexpr unsigned short kLanguageEnglishUs = 1033;
 
 // A rule's message in the user's language. The over-length text carries its
 // field's limit, so it is looked up by its template, the limit put back after.
@@ -47,7 +46,7 @@ void ShowRuleMessage(CDialogEx& dialog, const RuleMessage& message) {
     FrameworkMessageBox(&dialog, text);
     return;
   }
-  MessageBoxEx(nullptr, text, QStringLiteral(" "), MsgIcon::Warning, MsgButtons::Ok, kLanguageEnglishUs);
+  MessageBoxEx(nullptr, text, QStringLiteral(" "), MsgIcon::Warning, MsgButtons::Ok, kEnglishUs);
 }
 
 }  // namespace camtune

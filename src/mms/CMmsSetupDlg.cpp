@@ -24,7 +24,6 @@ namespace {
 using enum MmsText;
 
 const QColor kMmsDialogColour{195, 210, 235};
-constexpr unsigned short kLanguageEnglishUs = 1033;
 
 using namespace mms;
 
@@ -277,7 +276,7 @@ void CMmsSetupDlg::OnBnClickedProviderDatabase() {
   if (Ended()) return;  // closed by the window's close box meanwhile
   if (!load.data) {
     MessageBoxEx(nullptr, QString::fromStdString(load.error), QStringLiteral(" "), MsgIcon::Warning, MsgButtons::Ok,
-                 kLanguageEnglishUs);
+                 kEnglishUs);
     return;
   }
   // The values are the carrier's parameters as much as the catalogue's are:
@@ -291,10 +290,7 @@ void CMmsSetupDlg::OnBnClickedProviderDatabase() {
   const ManualParameters& values = chooser.Parameters();
   for (std::size_t i = 0; i < kCarrierParameters.size(); ++i) {
     const MmsText t = kCarrierParameters[i];
-    const auto slot =
-        std::find_if(kManualParameterSlots.begin(), kManualParameterSlots.end(),
-                     [t](const ManualParameterSlot& s) { return s.field.offset == SlotOf(t).field.offset; });
-    const std::optional<std::string>& value = values[std::size_t(slot - kManualParameterSlots.begin())];
+    const std::optional<std::string>& value = values[i];
     if (!value) continue;  // the database has none (the MMS port): the field keeps what it holds
     kept_[t] = QString::fromStdString(*value).toStdU16String();
     maskedFill_[i] = masked;

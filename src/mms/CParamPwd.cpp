@@ -16,7 +16,6 @@
 namespace camtune {
 namespace {
 
-constexpr unsigned short kEnglishUs = 1033;
 constexpr int kPasswordFieldWidth = 20;
 
 const QString kMsgWrongPassword = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Wrong Password!"));

@@ -19,9 +19,12 @@ struct MessageRequest {
   MsgButtons buttons = MsgButtons::Ok;
 };
 
+// The language id of the program's own English messages (U.S. English).
+inline constexpr unsigned short kEnglishUs = 1033;
+
 // Shows a box and returns the id of the pressed button (IDOK, IDCANCEL, IDYES,
 // IDNO, IDSAVE, IDDISCARD). The language id is accepted for the program's own English messages
-// (1033) and otherwise ignored: the texts are shown as given.
+// (kEnglishUs) and otherwise ignored: the texts are shown as given.
 int MessageBoxEx(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
                  MsgButtons buttons = MsgButtons::Ok, unsigned short languageId = 0);
 

@@ -3,6 +3,21 @@
 #include "config/rules/TextFit.h"
 
 namespace camtune {
+namespace {
+
+const std::string& ValueOf(const ProviderApn& apn, ProviderApnValue value) {
+  switch (value) {
+    case ProviderApnValue::Apn: return apn.apn;
+    case ProviderApnValue::Username: return apn.username;
+    case ProviderApnValue::Password: return apn.password;
+    case ProviderApnValue::Mmsc: return apn.mmsc;
+    case ProviderApnValue::ProxyHost: return apn.proxyHost;
+    case ProviderApnValue::ProxyPort: return apn.proxyPort;
+  }
+  return apn.apn;  // not reached: every value is named above
+}
+
+}  // namespace
 
 ProviderApnChoice DefaultApnChoice(const Provider& provider) {
   ProviderApnChoice choice;
@@ -17,11 +32,12 @@ RuleResult<ManualParameters> ManualParametersFor(const Provider& provider, const
   const ProviderApn none;
   const ProviderApn& data = hasData ? provider.dataApns[*choice.data] : none;
   const ProviderApn& mms = hasMms ? provider.mmsApns[*choice.mms] : none;
-  ManualParameters values{mms.apn,       mms.username, mms.password,  data.apn,    data.username,
-                          data.password, mms.mmsc,     mms.proxyHost, std::nullopt};
-  if (!mms.proxyPort.empty()) values[kMmsPortSlot] = mms.proxyPort;
+  ManualParameters values;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    if (!values[i]) continue;
+    const CarrierParameter& p = kCarrierParameterTable[i];
+    const std::string& value = ValueOf(p.providerApn == ProviderAccessPoint::Mms ? mms : data, p.providerValue);
+    if (i == kMmsPortSlot && value.empty()) continue;  // no port: the field keeps what it holds
+    values[i] = value;
     const ManualParameterSlot& slot = kManualParameterSlots[i];
     if (const auto why = WhyTextDoesNotFit(*values[i], slot.field.width))
       return RuleMessage{std::string(slot.label) + " \"" + *values[i] + "\" of " + provider.name + " " + *why + "."};

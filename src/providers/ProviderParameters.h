@@ -10,29 +10,30 @@
 #include <string_view>
 
 #include "config/CameraConfig.h"
-#include "config/Translatable.h"
+#include "config/rules/MmsRules.h"
 #include "config/rules/RuleResult.h"
 #include "providers/ProviderDatabase.h"
 
 namespace camtune {
 
-// The nine parameters in the order the MMS / 4G dialog goes through its fields.
+// The nine parameters in the order the MMS / 4G dialog goes through its fields,
+// as the provider chooser and its messages use them.
 struct ManualParameterSlot {
   std::string_view label;  // as messages and the provider chooser name it
   TextField field;
 };
-inline constexpr std::array<ManualParameterSlot, 9> kManualParameterSlots{{
-    {CAMTUNE_TRANSLATE_NOOP("camtune", "MMS APN"), field::MmsApn},
-    {CAMTUNE_TRANSLATE_NOOP("camtune", "MMS account"), field::MmsAccount},
-    {CAMTUNE_TRANSLATE_NOOP("camtune", "MMS password"), field::MmsPassword},
-    {CAMTUNE_TRANSLATE_NOOP("camtune", "Data APN"), field::DataApn},
-    {CAMTUNE_TRANSLATE_NOOP("camtune", "Data account"), field::DataAccount},
-    {CAMTUNE_TRANSLATE_NOOP("camtune", "Data password"), field::DataPassword},
-    {CAMTUNE_TRANSLATE_NOOP("camtune", "MMSC address"), field::MmscUrl},
-    {CAMTUNE_TRANSLATE_NOOP("camtune", "MMS proxy"), field::MmsProxy},
-    {CAMTUNE_TRANSLATE_NOOP("camtune", "MMS port"), field::MmsPort},
-}};
-inline constexpr std::size_t kMmsPortSlot = 8;
+inline constexpr std::array<ManualParameterSlot, 9> kManualParameterSlots = [] {
+  std::array<ManualParameterSlot, 9> table{};
+  for (std::size_t i = 0; i < table.size(); ++i)
+    table[i] = {kCarrierParameterTable[i].label, SlotOf(kCarrierParameterTable[i].text).field};
+  return table;
+}();
+// The slot of the proxy's port, which the database may not give.
+inline constexpr std::size_t kMmsPortSlot = [] {
+  std::size_t i = 0;
+  while (kCarrierParameterTable[i].providerValue != ProviderApnValue::ProxyPort) ++i;
+  return i;
+}();
 
 // One value per slot; an empty optional leaves the field as it is (the MMS
 // port when the database gives the proxy no port).

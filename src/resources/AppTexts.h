@@ -17,8 +17,7 @@ inline const QString kConfigFileExtension = QStringLiteral("cfg");
 inline const QString kConfigFileName = QStringLiteral("menu");
 
 // Messages of the main window: English, one space as caption (except the
-// restore question), no owner window, language 1033.
-inline constexpr unsigned short kEnglishUs = 1033;
+// restore question), no owner window, language kEnglishUs (platform/MessageBoxEx.h).
 inline const QString kPlainCaption = QStringLiteral(" ");
 inline const QString kMsgNoConfigFile = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "No Config File!"));
 inline const QString kMsgFileSizeError = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "File Size Error!"));

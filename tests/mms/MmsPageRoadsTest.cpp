@@ -37,11 +37,7 @@ Pick Encrypt(int e) { return {IDC_SMTP_ENCRYPT, e, "SmtpEncrypt=" + std::to_stri
 Pick Mms(int o) { return {IDC_MMS_OPTION, o, "MmsOption=" + std::to_string(o)}; }
 Pick Data(int o) { return {IDC_DATA_OPTION, o, "DataOption=" + std::to_string(o)}; }
 
-std::string NameOf(MmsText t) {
-  for (const FieldInfo& f : kLayout)
-    if (f.offset == SlotOf(t).field.offset) return std::string(f.name);
-  return {};
-}
+std::string NameOf(MmsText t) { return std::string(InfoOf(SlotOf(t).field).name); }
 
 // A record with a value in every text of the page, in Manual mode, SMTP
 // delivery through the user's own server, MMS in VGA and a directory.

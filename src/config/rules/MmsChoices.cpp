@@ -11,10 +11,7 @@ namespace {
 
 using enum MmsText;
 
-std::string_view NameOf(std::size_t offset) {
-  const auto f = std::find_if(kLayout.begin(), kLayout.end(), [&](const FieldInfo& i) { return i.offset == offset; });
-  return f->name;
-}
+std::string_view NameOf(std::size_t offset) { return FieldAt(offset)->name; }
 std::string_view NameOf(MmsText t) { return NameOf(SlotOf(t).field.offset); }
 
 // What the dialog's next opening and OK leave in the record, the user choosing nothing.

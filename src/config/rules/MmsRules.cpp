@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "catalogue/MailPresetTable.h"
 #include "config/rules/WhiteSpace.h"
 
 namespace camtune {
@@ -56,42 +57,27 @@ void Apply(CleanUp rule, std::u16string& text) {
   }
 }
 
-}  // namespace
+// The catalogues sit below the record and keep the widths of the fields their
+// values end up in as numbers of their own; their build checks each value
+// against those. Here, where the record is known, the numbers must be the
+// record's, and each of the catalogue's nine values must fill exactly one text.
+constexpr bool CatalogueWidthsAreTheRecords() {
+  for (std::size_t i = 0; i < kCarrierParameterTable.size(); ++i) {
+    const CarrierParameter& p = kCarrierParameterTable[i];
+    if (RecordWidth(p.catalogue) != SlotOf(p.text).field.width) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (kCarrierParameterTable[j].catalogue == p.catalogue || kCarrierParameterTable[j].text == p.text) return false;
+  }
+  return MailPresetTable::kServerWidth == field::SmtpServer.width &&
+         MailPresetTable::kPortWidth == field::SmtpPort.width;
+}
+static_assert(CatalogueWidthsAreTheRecords(),
+              "a catalogue value would be checked against a width the record does not have");
 
-const std::array<MmsTextSlot, kMmsTextCount> kMmsStoringOrder{{
-    {MmsApn, field::MmsApn},
-    {DataApn, field::DataApn},
-    {MmsAccount, field::MmsAccount},
-    {DataAccount, field::DataAccount},
-    {MmsPassword, field::MmsPassword},
-    {DataPassword, field::DataPassword},
-    {MmscUrl, field::MmscUrl},
-    {MmsProxy, field::MmsProxy},
-    {MmsPort, field::MmsPort},
-    {SmtpServer, field::SmtpServer},
-    {SmtpPort, field::SmtpPort},
-    {SmtpEmail, field::SmtpEmail},
-    {SmtpPassword, field::SmtpPassword},
-    {Phone1, field::Phone1},
-    {Phone2, field::Phone2},
-    {Phone3, field::Phone3},
-    {Mailbox1, field::Mailbox1},
-    {Mailbox2, field::Mailbox2},
-    {Mailbox3, field::Mailbox3},
-    {FtpServer, field::FtpServer},
-    {FtpPort, field::FtpPort},
-    {FtpAccount, field::FtpAccount},
-    {FtpPassword, field::FtpPassword},
-    {FtpDirectory, field::FtpDirectory},
-}};
+}  // namespace
 
 bool IsCarrierParameter(MmsText t) {
   return std::find(kCarrierParameters.begin(), kCarrierParameters.end(), t) != kCarrierParameters.end();
-}
-
-const MmsTextSlot& SlotOf(MmsText t) {
-  return *std::find_if(kMmsStoringOrder.begin(), kMmsStoringOrder.end(),
-                       [t](const MmsTextSlot& s) { return s.text == t; });
 }
 
 MmsTexts ReadMmsTexts(const CameraConfig& config) {
@@ -104,12 +90,7 @@ bool SetCarrierParameters(const CarrierCatalogue& catalogue, CatalogueIndex coun
                           MmsTexts& texts) {
   const std::optional<CarrierProfile> profile = catalogue.Profile(country, carrier);
   if (!profile) return false;
-  // Fields 1 to 9 of the profile, in the order of the parameter fields.
-  constexpr std::array<CarrierField, 9> kFrom{
-      CarrierField::MmsApn,  CarrierField::MmsAccount,  CarrierField::MmsPassword,
-      CarrierField::DataApn, CarrierField::DataAccount, CarrierField::DataPassword,
-      CarrierField::MmscUrl, CarrierField::MmsProxy,    CarrierField::MmsPort};
-  for (std::size_t i = 0; i < kCarrierParameters.size(); ++i) texts[kCarrierParameters[i]] = profile->Text(kFrom[i]);
+  for (const CarrierParameter& p : kCarrierParameterTable) texts[p.text] = profile->Text(p.catalogue);
   return true;
 }
 

@@ -5,6 +5,7 @@
 // record the same way.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "catalogue/CarrierCatalogue.h"
 #include "config/CameraConfig.h"
+#include "config/Translatable.h"
 
 namespace camtune {
 
@@ -56,12 +58,52 @@ class MmsTexts {
   std::array<std::u16string, kMmsTextCount> texts_;
 };
 
-// The nine network parameters a carrier supplies, in the order the dialog goes
-// through its fields: MMS APN, account, password, data APN, account, password,
-// MMSC address, proxy, port.
-inline constexpr std::array<MmsText, 9> kCarrierParameters{
-    MmsText::MmsApn,       MmsText::MmsAccount, MmsText::MmsPassword, MmsText::DataApn, MmsText::DataAccount,
-    MmsText::DataPassword, MmsText::MmscUrl,    MmsText::MmsProxy,    MmsText::MmsPort};
+// Where the desktop's mobile provider database keeps a parameter: in a
+// provider's MMS or data access point, and which of that access point's values.
+enum class ProviderAccessPoint { Mms, Data };
+enum class ProviderApnValue { Apn, Username, Password, Mmsc, ProxyHost, ProxyPort };
+
+// One of the nine network parameters a carrier supplies: its text, the value of
+// the built-in catalogue that fills it, its name in messages and in the
+// provider chooser, and where the provider database has it.
+struct CarrierParameter {
+  MmsText text;
+  CarrierField catalogue;
+  std::string_view label;
+  ProviderAccessPoint providerApn;
+  ProviderApnValue providerValue;
+};
+
+// The nine, in the order the dialog goes through their fields. Everything that
+// goes through them one by one (the dialog's parameter fields, the provider
+// chooser's values, a carrier's texts) takes this order from here.
+inline constexpr std::array<CarrierParameter, 9> kCarrierParameterTable{{
+    {MmsText::MmsApn, CarrierField::MmsApn, CAMTUNE_TRANSLATE_NOOP("camtune", "MMS APN"), ProviderAccessPoint::Mms,
+     ProviderApnValue::Apn},
+    {MmsText::MmsAccount, CarrierField::MmsAccount, CAMTUNE_TRANSLATE_NOOP("camtune", "MMS account"),
+     ProviderAccessPoint::Mms, ProviderApnValue::Username},
+    {MmsText::MmsPassword, CarrierField::MmsPassword, CAMTUNE_TRANSLATE_NOOP("camtune", "MMS password"),
+     ProviderAccessPoint::Mms, ProviderApnValue::Password},
+    {MmsText::DataApn, CarrierField::DataApn, CAMTUNE_TRANSLATE_NOOP("camtune", "Data APN"), ProviderAccessPoint::Data,
+     ProviderApnValue::Apn},
+    {MmsText::DataAccount, CarrierField::DataAccount, CAMTUNE_TRANSLATE_NOOP("camtune", "Data account"),
+     ProviderAccessPoint::Data, ProviderApnValue::Username},
+    {MmsText::DataPassword, CarrierField::DataPassword, CAMTUNE_TRANSLATE_NOOP("camtune", "Data password"),
+     ProviderAccessPoint::Data, ProviderApnValue::Password},
+    {MmsText::MmscUrl, CarrierField::MmscUrl, CAMTUNE_TRANSLATE_NOOP("camtune", "MMSC address"),
+     ProviderAccessPoint::Mms, ProviderApnValue::Mmsc},
+    {MmsText::MmsProxy, CarrierField::MmsProxy, CAMTUNE_TRANSLATE_NOOP("camtune", "MMS proxy"),
+     ProviderAccessPoint::Mms, ProviderApnValue::ProxyHost},
+    {MmsText::MmsPort, CarrierField::MmsPort, CAMTUNE_TRANSLATE_NOOP("camtune", "MMS port"), ProviderAccessPoint::Mms,
+     ProviderApnValue::ProxyPort},
+}};
+
+// The nine texts alone, in the same order.
+inline constexpr std::array<MmsText, 9> kCarrierParameters = [] {
+  std::array<MmsText, 9> texts{};
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = kCarrierParameterTable[i].text;
+  return texts;
+}();
 
 bool IsCarrierParameter(MmsText t);
 
@@ -70,9 +112,37 @@ struct MmsTextSlot {
   MmsText text;
   TextField field;
 };
-extern const std::array<MmsTextSlot, kMmsTextCount> kMmsStoringOrder;
+inline constexpr std::array<MmsTextSlot, kMmsTextCount> kMmsStoringOrder{{
+    {MmsText::MmsApn, field::MmsApn},
+    {MmsText::DataApn, field::DataApn},
+    {MmsText::MmsAccount, field::MmsAccount},
+    {MmsText::DataAccount, field::DataAccount},
+    {MmsText::MmsPassword, field::MmsPassword},
+    {MmsText::DataPassword, field::DataPassword},
+    {MmsText::MmscUrl, field::MmscUrl},
+    {MmsText::MmsProxy, field::MmsProxy},
+    {MmsText::MmsPort, field::MmsPort},
+    {MmsText::SmtpServer, field::SmtpServer},
+    {MmsText::SmtpPort, field::SmtpPort},
+    {MmsText::SmtpEmail, field::SmtpEmail},
+    {MmsText::SmtpPassword, field::SmtpPassword},
+    {MmsText::Phone1, field::Phone1},
+    {MmsText::Phone2, field::Phone2},
+    {MmsText::Phone3, field::Phone3},
+    {MmsText::Mailbox1, field::Mailbox1},
+    {MmsText::Mailbox2, field::Mailbox2},
+    {MmsText::Mailbox3, field::Mailbox3},
+    {MmsText::FtpServer, field::FtpServer},
+    {MmsText::FtpPort, field::FtpPort},
+    {MmsText::FtpAccount, field::FtpAccount},
+    {MmsText::FtpPassword, field::FtpPassword},
+    {MmsText::FtpDirectory, field::FtpDirectory},
+}};
 
-const MmsTextSlot& SlotOf(MmsText t);
+constexpr const MmsTextSlot& SlotOf(MmsText t) {
+  return *std::find_if(kMmsStoringOrder.begin(), kMmsStoringOrder.end(),
+                       [t](const MmsTextSlot& s) { return s.text == t; });
+}
 
 // Every text read from the record (ReadTextField with its field's width).
 MmsTexts ReadMmsTexts(const CameraConfig& config);
