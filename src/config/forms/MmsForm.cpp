@@ -109,28 +109,30 @@ void MmsForm::Open(const CameraConfig& config) {
   fields_ = {};
   lists_ = {};
   viewBox_ = {};
-  // The kept texts, the lists' positions and the FTP directory choice as the
-  // record holds them; "Other" becomes the record's SMTP settings.
+  // 2, 5. The kept texts, the lists' positions and the FTP directory choice
+  //       as the record holds them; "Other" becomes the record's SMTP settings.
   page_ = MmsPage::Open(config, presets_);
+  // 3. The lists.
   FillLists();
-
-  // The FTP directory: shown under "Specified", disabled and empty under "Root".
+  // 4. The FTP directory: shown under "Specified", disabled and empty under "Root".
   if (page_.ftpDirectory == kDirectorySpecified)
     Show(FtpDirectory);
   else
     At(FtpDirectory).enabled = false;
-
+  // 6, 7. The mode, then the SMTP type.
   ApplyMode();
   ApplySmtpType();
-  // The record's e-mail and SMTP password, whatever the type (the type rule
-  // leaves an enabled Email alone, and every field starts enabled).
+  // 8. The record's e-mail and SMTP password, whatever the type (the type
+  //    rule leaves an enabled Email alone, and every field starts enabled).
   Show(SmtpEmail);
   Show(SmtpPassword);
-  // Manual mode opens with the record's own parameters.
+  // 9. Manual mode opens with the record's own parameters.
   if (!InAutoMode()) ExchangeIn();
+  // 10. The FTP fields, phones and mailboxes.
   for (const MmsText t : kFtpFields) Show(t);
   for (const MmsText t : kPhones) Show(t);
   for (const MmsText t : kMailboxes) Show(t);
+  // 11. The delivery options.
   ApplyOptionRules();
 }
 
@@ -320,19 +322,23 @@ void MmsForm::ApplyFtpDirectory() { Follow(FtpDirectory); }
 void MmsForm::Type(MmsText text, std::u16string typed) { At(text) = {std::move(typed), Field(text).enabled, false}; }
 
 void MmsForm::Ok(CameraConfig& config) {
-  // Each field's text becomes its kept text. A field that shows the mask
-  // keeps its value: the catalogue's (which OK takes again) or the provider
-  // database's.
+  // 1. Exchange out: each exchanged field's text becomes its kept text. A
+  //    field that shows the mask keeps its value: the catalogue's (which
+  //    step 5 takes again) or the provider database's.
   for (std::size_t i = 0; i < kMmsTextCount; ++i) {
     const MmsText t = MmsText(i);
     if (!IsExchanged(t) || Field(t).masked) continue;
     page_.texts[t] = Field(t).text;
   }
-  page_.texts[SmtpPassword] = Field(SmtpPassword).text;
-  page_.texts[FtpDirectory] = Field(FtpDirectory).text;
-  // In Auto mode the carrier the lists show.
+  // 2. The list choices: the page holds them already; in Auto mode the
+  //    carrier is the one the lists show.
   page_.country = List(MmsList::Country).selection;
   page_.carrier = List(MmsList::Operator).selection;
+  // 3, 4. The two fields outside the exchange.
+  page_.texts[SmtpPassword] = Field(SmtpPassword).text;
+  page_.texts[FtpDirectory] = Field(FtpDirectory).text;
+  // 5-7. In Auto mode the chosen carrier's catalogue values, never the mask
+  //      the fields show; then the clean-up and the storing.
   page_.Ok(catalogue_, config);
 }
 
