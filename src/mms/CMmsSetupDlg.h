@@ -9,13 +9,10 @@
 // dialog keeps is lost by doing it twice.
 #pragma once
 
-#include <optional>
-
 #include "catalogue/CarrierCatalogue.h"
 #include "catalogue/MailPresetTable.h"
 #include "config/CameraConfig.h"
-#include "config/rules/MmsPage.h"
-#include "mms/KeptTexts.h"
+#include "config/forms/MmsForm.h"
 #include "platform/CDialogEx.h"
 #include "providers/ProviderDatabase.h"
 
@@ -29,6 +26,8 @@ MailPresetTable& ProgramMailPresets();
 // installed beside the program; read when the user first asks for it.
 ProviderDatabase& ProgramProviderDatabase();
 
+// An adapter over the MMS / 4G form: it renders the form's state into its
+// widgets and forwards the widgets' events to the form.
 class CMmsSetupDlg : public CDialogEx {
  public:
   explicit CMmsSetupDlg(CameraConfig& config, QWidget* parent = nullptr);
@@ -36,23 +35,9 @@ class CMmsSetupDlg : public CDialogEx {
   CMmsSetupDlg(CameraConfig& config, MailPresetTable& presets, ProviderDatabase& providers, QWidget* parent = nullptr);
   ~CMmsSetupDlg() override;
 
-  // The text that stands in each carrier parameter field while the view is locked.
-  static const QString kMask;
-
-  // Fills Country and Operator from the record's CountryIndex and CarrierIndex
-  // and applies that carrier.
-  void LoadCatalogueSelection();
-  // Adds the country's carriers to the (emptied) Operator list, selects
-  // `carrier` and applies it.
-  void FillOperatorList(int country, int carrier);
-  // The carrier's nine parameters become the kept texts, shown or masked as
-  // the view lock says. Without such a carrier (a damaged record) the kept
-  // texts are the record's own parameters.
-  void ApplyCarrierProfile(int country, int carrier);
-  // The nine parameter fields show their kept texts, or the mask.
+  // The nine parameter fields show their kept texts, or the mask: the view
+  // as after the password prompt was passed, or with the box cleared.
   void ShowParameters(bool show);
-  void EnableMailboxFields(bool on);
-  void EnableSmtpFields(bool on);
 
  protected:
   bool OnInitDialog() override;
@@ -60,34 +45,22 @@ class CMmsSetupDlg : public CDialogEx {
 
  private:
   void OnBnClickedOk();
-  void OnCbnSelchangeMode();
-  void OnCbnSelchangeCountry();
-  void OnCbnSelchangeOperator();
   void OnBnClickedShowParameters();
-  void OnCbnSelchangeSmtpType();
-  void OnCbnSelchangeMmsOption();
-  void OnCbnSelchangeDataOption();
-  void OnCbnSelchangeFtpDirectory();
   void OnBnClickedProviderDatabase();
+  // A list's choice goes to the form, and the form's state to the widgets.
+  void HandleChoice(int id, void (MmsForm::*choose)(int));
 
-  // Auto mode is the Mode list's first entry. No selection (a damaged ApnMode)
-  // counts as Manual everywhere: the fields are the user's to edit and are
-  // stored as they show, so neither the mask nor an unseen blank is stored.
-  bool IsAutoMode() const;
-  void FillList(int id, const std::vector<QString>& entries, int position);
+  // What the user typed that the form has not heard yet (an input limit may
+  // cut an edit after it was reported) goes to it before any other event.
+  void TakeTypedTexts();
+  // The form's state into the widgets; only what differs is changed, so a
+  // field the user types in keeps its cursor.
+  void Render();
+  void RenderList(int id, const MmsListState& list);
 
   CameraConfig& config_;
-  MailPresetTable& presets_;
   ProviderDatabase& providers_;
-  const CarrierCatalogue catalogue_;
-  // The working copy: the page's texts are the kept texts; its list
-  // positions are read from the lists at OK.
-  MmsPage page_;
-  KeptTexts kept_;
-  // Manual mode: the parameter fields that show the mask over a value taken
-  // from the provider database while the view is locked. OK keeps the value;
-  // the user's own typing in such a field replaces it.
-  std::array<bool, kCarrierParameters.size()> maskedFill_{};
+  MmsForm form_;
 };
 
 }  // namespace camtune

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "config/forms/MmsForm.h"
 #include "mms/ProviderIds.h"
 #include "platform/Translation.h"
 
@@ -12,7 +13,6 @@ namespace camtune {
 namespace {
 
 constexpr int kListWidth = 28;
-const QString kMask = QStringLiteral("*****");
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -168,7 +168,8 @@ void CProviderDlg::UpdatePreview() {
   }
   for (std::size_t i = 0; i < parameters_.size(); ++i) {
     QString shown;
-    if (usable && parameters_[i]) shown = masked_ ? kMask : FromUtf8(*parameters_[i]);
+    if (usable && parameters_[i])
+      shown = masked_ ? QString::fromStdU16String(std::u16string(kParameterMask)) : FromUtf8(*parameters_[i]);
     if (usable && !parameters_[i]) shown = Translated(QT_TRANSLATE_NOOP("camtune", "(as it is)"));
     SetItemText(IDC_PROVIDER_VALUE_FIRST + int(i), shown);
   }

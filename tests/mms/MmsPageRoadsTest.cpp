@@ -6,7 +6,7 @@
 
 #include "MmsDialogFixture.h"
 #include "config/ConfigFile.h"
-#include "mms/KeptTexts.h"
+#include "mms/MmsEditFields.h"
 
 namespace camtune::testing {
 namespace {

@@ -58,65 +58,74 @@ bool MmsPage::ChooseCarrier(const CarrierCatalogue& catalogue, int newCountry, i
   return true;
 }
 
-void MmsPage::ChooseMode(int mode) {
-  if (mode == apnMode) return;
-  apnMode = mode;
-  if (mode == kAuto) return;  // OK takes the carrier's values
-  for (const MmsText t : kCarrierParameters) texts[t].clear();
+std::optional<MmsUnused> MmsPage::WhyUnusedByType(MmsText text) const {
+  if (text != SmtpServer && text != SmtpPort) return std::nullopt;
+  if (smtpType > kTypeOther)
+    return MmsUnused{
+        MmsFate::Replaced,
+        "a mail provider's SMTP type stores the provider's server and port (give SmtpType=Other to set it)"};
+  // No type (a damaged SmtpType): the fields keep the record's server and port.
+  if (smtpType == kNoSelection)
+    return MmsUnused{MmsFate::Resting, "no SMTP type: the record's server and port stay (give SmtpType=Other)"};
+  return std::nullopt;
 }
 
-void MmsPage::BlankHiddenTexts() {
-  const bool mmsOff = mmsOption == kMmsOff;
-  // With FTP delivery the camera still texts Phone 1.
-  if (mmsOff && dataOption != kDataFtp) texts[Phone1].clear();
-  if (mmsOff) {
-    texts[Phone2].clear();
-    texts[Phone3].clear();
-  }
-  if (dataOption != kDataSmtp) {
-    for (const MmsText t : {Mailbox1, Mailbox2, Mailbox3, SmtpServer, SmtpPort, SmtpEmail, SmtpPassword})
-      texts[t].clear();
-  }
-  if (ftpDirectory == kDirectoryRoot) texts[FtpDirectory].clear();
-}
-
-std::optional<std::string_view> MmsPage::WhyNotKept(MmsText text) const {
+std::optional<MmsUnused> MmsPage::WhyUnused(MmsText text) const {
+  const auto blanked = [](std::string_view reason) { return MmsUnused{MmsFate::Blanked, reason}; };
   if (IsCarrierParameter(text)) {
-    if (apnMode == kAuto) return "Auto mode stores the carrier's value (give ApnMode=Manual to set it)";
+    if (apnMode == kAuto)
+      return MmsUnused{MmsFate::Replaced, "Auto mode stores the carrier's value (give ApnMode=Manual to set it)"};
     return std::nullopt;
   }
   switch (text) {
     case Phone1:
+      // With FTP delivery the camera still texts Phone 1.
       if (mmsOption == kMmsOff && dataOption != kDataFtp)
-        return "MMS Option OFF stores no phone number (give MmsOption=VGA or QVGA, or DataOption=FTP, to set it)";
+        return blanked(
+            "MMS Option OFF stores no phone number (give MmsOption=VGA or QVGA, or DataOption=FTP, to set it)");
       break;
     case Phone2:
     case Phone3:
-      if (mmsOption == kMmsOff) return "MMS Option OFF stores no phone number (give MmsOption=VGA or QVGA to set it)";
+      if (mmsOption == kMmsOff)
+        return blanked("MMS Option OFF stores no phone number (give MmsOption=VGA or QVGA to set it)");
       break;
     case Mailbox1:
     case Mailbox2:
     case Mailbox3:
       if (dataOption != kDataSmtp)
-        return "only Data Option SMTP stores the recipient mailboxes (give DataOption=SMTP to set it)";
+        return blanked("only Data Option SMTP stores the recipient mailboxes (give DataOption=SMTP to set it)");
       break;
     case SmtpServer:
     case SmtpPort:
     case SmtpEmail:
     case SmtpPassword:
       if (dataOption != kDataSmtp)
-        return "only Data Option SMTP stores the SMTP settings (give DataOption=SMTP to set it)";
-      if ((text == SmtpServer || text == SmtpPort) && smtpType > kTypeOther)
-        return "a mail provider's SMTP type stores the provider's server and port (give SmtpType=Other to set it)";
+        return blanked("only Data Option SMTP stores the SMTP settings (give DataOption=SMTP to set it)");
+      return WhyUnusedByType(text);
+    case FtpServer:
+    case FtpPort:
+    case FtpAccount:
+    case FtpPassword:
+      // The FTP fields keep their texts whatever the Data Option.
+      if (dataOption != kDataFtp)
+        return MmsUnused{MmsFate::Resting,
+                         "only Data Option FTP sends by FTP; the text is stored all the same (give DataOption=FTP)"};
       break;
     case FtpDirectory:
       if (ftpDirectory == kDirectoryRoot)
-        return "a field that starts with a zero byte means FTP Directory Root: no directory is stored (give "
-               "FtpDirectory=NAME to set it)";
+        return blanked(
+            "a field that starts with a zero byte means FTP Directory Root: no directory is stored (give "
+            "FtpDirectory=NAME to set it)");
       break;
     default: break;
   }
   return std::nullopt;
+}
+
+std::optional<std::string_view> MmsPage::WhyNotKept(MmsText text) const {
+  const std::optional<MmsUnused> unused = WhyUnused(text);
+  if (!unused || unused->fate == MmsFate::Resting) return std::nullopt;
+  return unused->reason;
 }
 
 std::optional<std::string_view> MmsPage::WhyEncryptionNotKept(const MailPresetTable& presets) const {

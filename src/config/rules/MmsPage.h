@@ -1,8 +1,16 @@
 // The MMS / 4G page as a value: its 24 texts and the positions of its lists,
 // read from the record the way the MMS / 4G dialog opens, and stored the way
-// its OK stores. The dialog keeps its working copy in one and converts only at
-// its widgets; camtune-cli makes the same choices on one without widgets, so
-// both write the same bytes for the same settings.
+// its OK stores.
+//
+// How the page's value types relate: an MmsText names one of the 24 texts
+// (MmsRules.h), MmsTexts holds one string for each, and kMmsStoringOrder
+// gives each its record field. An MmsPage is MmsTexts (the kept texts, what OK
+// stores) plus the list positions that decide what becomes of them; WhyUnused
+// judges a text by those positions and answers with an MmsUnused, the MmsFate
+// of the text and the setting that makes it so. The page's form
+// (config/forms/MmsForm.h) keeps an MmsPage as its working copy beside what
+// each field shows; the dialog renders the form, and camtune-cli's named
+// settings (MmsChoices) drive it.
 #pragma once
 
 #include <optional>
@@ -34,6 +42,18 @@ inline constexpr int kDirectorySpecified = 1;
 
 // A list position as a position in a catalogue: no selection names none.
 CatalogueIndex CataloguePosition(int listPosition);
+
+// What becomes of a text that goes unused.
+enum class MmsFate {
+  Blanked,   // its field is switched off and emptied: OK stores it empty
+  Replaced,  // OK stores another value: the carrier's, or the mail provider's
+  Resting,   // its field is disabled, its text stays and OK stores it as it stands
+};
+struct MmsUnused {
+  MmsFate fate;
+  std::string_view reason;  // the setting that makes it so, and the one that would not
+  friend bool operator==(const MmsUnused&, const MmsUnused&) = default;
+};
 
 struct MmsPage {
   // What each of the 24 edit fields holds. While the parameter view is
@@ -69,22 +89,19 @@ struct MmsPage {
   // False, with the page untouched, when the catalogue has no such carrier.
   bool ChooseCarrier(const CarrierCatalogue& catalogue, int newCountry, int newCarrier);
 
-  // Another mode: leaving Auto blanks the nine parameter fields, which
-  // Manual mode then stores as typed. Choosing the mode the page is in
-  // changes nothing.
-  void ChooseMode(int mode);
-
-  // What the dialog's option rules leave blank after opening or after a
-  // change of MMS Option or Data Option: the phones the MMS Option switches
-  // off (Phone 1 stays for FTP delivery), the mailboxes and the SMTP server,
-  // port, e-mail and password unless the Data Option is "SMTP", the FTP
-  // directory under "Root". The FTP fields keep their texts whatever the
-  // Data Option.
-  void BlankHiddenTexts();
+  // Why `text` goes unused under the page's choices, naming the setting that
+  // makes it so; nothing while the text is in use. The option rules switch a
+  // field on or off by it, and it says why a value given to camtune-cli
+  // would not last.
+  std::optional<MmsUnused> WhyUnused(MmsText text) const;
+  // Only the SMTP type's part of it: with a mail provider (or no type at
+  // all) the SMTP server and port are not the user's to type.
+  std::optional<MmsUnused> WhyUnusedByType(MmsText text) const;
 
   // Why `text`, as the page holds it, would not reach the record or would not
   // outlast the dialog's next OK, naming the setting that makes it count;
-  // nothing when it is stored as it stands.
+  // nothing when it is stored as it stands: WhyUnused, unless the field only
+  // rests (disabled, stored as it stands).
   std::optional<std::string_view> WhyNotKept(MmsText text) const;
   // The same for the encryption: a mail provider's own comes back when the
   // dialog next opens.

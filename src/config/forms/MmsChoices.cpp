@@ -1,10 +1,9 @@
-#include "config/rules/MmsChoices.h"
+#include "config/forms/MmsChoices.h"
 
 #include <algorithm>
 
-#include "catalogue/CarrierCatalogue.h"
 #include "catalogue/MailPresetTable.h"
-#include "config/rules/MmsPage.h"
+#include "config/forms/MmsForm.h"
 
 namespace camtune {
 namespace {
@@ -17,10 +16,10 @@ std::string_view NameOf(MmsText t) { return NameOf(SlotOf(t).field.offset); }
 // What the dialog's next opening and OK leave in the record, the user choosing nothing.
 CameraConfig NextOk(const CameraConfig& config) {
   MailPresetTable presets;
-  MmsPage page = MmsPage::Open(config, presets);
-  page.BlankHiddenTexts();
+  MmsForm form(presets);
+  form.Open(config);
   CameraConfig after = config;
-  page.Ok(CarrierCatalogue(), after);
+  form.Ok(after);
   return after;
 }
 
@@ -62,32 +61,43 @@ std::optional<std::u16string>* MmsChoices::TextAt(std::size_t offset) {
   return nullptr;
 }
 
-std::vector<MmsRefusal> StoreMmsChoices(const MmsChoices& choices, CameraConfig& config) {
-  const CarrierCatalogue catalogue;
-  MailPresetTable presets;
-  MmsPage page = MmsPage::Open(config, presets);
-  std::vector<MmsRefusal> refusals;
+namespace {
 
-  if (choices.apnMode) page.ChooseMode(*choices.apnMode);
+// The choices made on the form in the order a user goes down the page: each
+// list first, then the typing.
+void MakeChoices(const MmsChoices& choices, MmsForm& form, std::vector<MmsRefusal>& refusals) {
+  if (choices.apnMode) form.ChooseMode(*choices.apnMode);
   if (choices.carrier) {
     if (choices.apnMode && *choices.apnMode != mms::kAuto)
       refusals.push_back({NameOf(field::ApnMode.offset), "a carrier of the catalogue is chosen in Auto mode only"});
-    page.ChooseMode(mms::kAuto);
-    if (!page.ChooseCarrier(catalogue, choices.carrier->first, choices.carrier->second))
+    form.ChooseMode(mms::kAuto);
+    if (!form.ChooseCarrier(choices.carrier->first, choices.carrier->second))
       refusals.push_back({NameOf(field::CarrierIndex.offset), "no such carrier in the catalogue"});
   }
-  if (choices.smtpType) page.ChooseMailPreset(presets, *choices.smtpType);
-  if (choices.smtpEncrypt) page.smtpEncrypt = *choices.smtpEncrypt;
-  if (choices.mmsOption) page.mmsOption = *choices.mmsOption;
-  if (choices.dataOption) page.dataOption = *choices.dataOption;
-  page.BlankHiddenTexts();
-  for (const MmsTextSlot& s : kMmsStoringOrder)
-    if (choices[s.text]) page.texts[s.text] = *choices[s.text];
+  if (choices.smtpType) form.ChooseSmtpType(*choices.smtpType);
+  if (choices.smtpEncrypt) form.ChooseEncryption(*choices.smtpEncrypt);
+  if (choices.mmsOption) form.ChooseMmsOption(*choices.mmsOption);
+  if (choices.dataOption) form.ChooseDataOption(*choices.dataOption);
+  form.ApplyOptionRules();
+  // A directory name chooses "Specified", an empty one "Root".
   if (const auto& directory = choices[FtpDirectory])
-    page.ftpDirectory = directory->empty() ? mms::kDirectoryRoot : mms::kDirectorySpecified;
+    form.ChooseFtpDirectory(directory->empty() ? mms::kDirectoryRoot : mms::kDirectorySpecified);
+  for (const MmsTextSlot& s : kMmsStoringOrder)
+    if (choices[s.text]) form.Type(s.text, *choices[s.text]);
+}
+
+}  // namespace
+
+std::vector<MmsRefusal> StoreMmsChoices(const MmsChoices& choices, CameraConfig& config) {
+  MailPresetTable presets;
+  MmsForm form(presets);
+  form.Open(config);
+  std::vector<MmsRefusal> refusals;
+  MakeChoices(choices, form, refusals);
 
   CameraConfig result = config;
-  page.Ok(catalogue, result);
+  form.Ok(result);
+  const MmsPage& page = form.Page();
 
   // Each given text must be what OK stored and what the next OK keeps.
   const MmsTexts stored = ReadMmsTexts(result);
