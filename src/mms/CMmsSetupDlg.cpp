@@ -203,10 +203,10 @@ void CMmsSetupDlg::OnBnClickedProviderDatabase() {
   TakeTypedTexts();
   const ManualParameters& values = chooser.Parameters();
   MmsParameterValues filled;
-  for (std::size_t i = 0; i < kCarrierParameters.size(); ++i) {
-    const MmsText t = kCarrierParameters[i];
-    if (const std::optional<std::string>& value = values[i]) filled[i] = QString::fromStdString(*value).toStdU16String();
-  }
+  // The chooser's values come in the order of the carrier parameters, the form's too.
+  for (std::size_t i = 0; i < kCarrierParameters.size(); ++i)
+    if (const std::optional<std::string>& value = values[i])
+      filled[i] = QString::fromStdString(*value).toStdU16String();
   form_.FillFromProviderDatabase(filled);
   Render();
 }
