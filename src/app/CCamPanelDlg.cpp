@@ -154,14 +154,12 @@ bool CCamPanelDlg::OnInitDialog() {
 // The number fields go through the form: their texts are the form's, and the
 // form reads them; a refused one is shown as the data exchange shows it.
 void CCamPanelDlg::DoDataExchange(CDataExchange& dx) {
-  for (std::size_t i = 0; i < kNumberIds.size(); ++i) {
-    if (dx.SaveAndValidate()) {
-      form_.Type(PanelNumber(i), ItemText(kNumberIds[i]).toStdU16String());
-    } else {
+  if (!dx.SaveAndValidate()) {
+    for (std::size_t i = 0; i < kNumberIds.size(); ++i)
       SetItemText(kNumberIds[i], QString::fromStdU16String(form_.Text(PanelNumber(i))));
-    }
+    return;
   }
-  if (!dx.SaveAndValidate()) return;
+  ForwardNumbers(form_);
   if (const FormOutcome refused = form_.ReadNumbers()) ShowRefusal(dx, *this, *refused, kNumberIds);
 }
 
@@ -190,9 +188,13 @@ void CCamPanelDlg::RenderOnOff(PanelSwitch pair) {
 // fields and pairs show whenever it reads them, as the data exchange does.
 void CCamPanelDlg::ForwardControls(PanelForm& form) const {
   for (std::size_t i = 0; i < kPanelListCount; ++i) form.Choose(PanelList(i), ListSelection(kListIds[i]));
+  ForwardNumbers(form);
+  for (std::size_t i = 0; i < kOnOffPairs.size(); ++i) form.Switch(PanelSwitch(i), IsChecked(kOnOffPairs[i].onId));
+}
+
+void CCamPanelDlg::ForwardNumbers(PanelForm& form) const {
   for (std::size_t i = 0; i < kNumberIds.size(); ++i)
     form.Type(PanelNumber(i), ItemText(kNumberIds[i]).toStdU16String());
-  for (std::size_t i = 0; i < kOnOffPairs.size(); ++i) form.Switch(PanelSwitch(i), IsChecked(kOnOffPairs[i].onId));
 }
 
 void CCamPanelDlg::RefreshControls() {

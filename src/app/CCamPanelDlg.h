@@ -72,6 +72,7 @@ class CCamPanelDlg : public CDialogEx {
   void RenderForm();
   void RenderOnOff(PanelSwitch pair);
   void ForwardControls(PanelForm& form) const;
+  void ForwardNumbers(PanelForm& form) const;
   // The settings as they are now become the ones no edit has touched.
   void TakeBaseline();
   void OnOnButton(PanelSwitch pair);

@@ -9,6 +9,7 @@
 // user's edits.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +61,8 @@ inline constexpr std::array<PanelListField, kPanelListCount> kPanelLists{{
     ListShowing(field::SdCycle),
     ListShowing(field::GpsSwitch),
 }};
+static_assert(std::ranges::none_of(kPanelLists, [](const PanelListField& l) { return l.options.empty(); }),
+              "every list of the window shows a list field of the record");
 
 // The number fields, in the order they are read.
 enum class PanelNumber : std::uint8_t { VideoLength, Interval };
