@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "config/CameraConfig.h"
@@ -28,13 +29,13 @@ FormOutcome RuleRefusal(const RuleResult<T>& result) {
   return FieldRefusal{std::nullopt, result.message()};
 }
 
-// N small time fields (0..255 each), read in the order `Order` gives.
+// N small time fields (0..255 each), read in the order their form gives.
 template <std::size_t N>
 class TimeFields {
  public:
   static constexpr std::size_t kFieldCount = N;
   const std::u16string& Text(std::size_t field) const { return texts_[field]; }
-  void Type(std::size_t field, std::u16string text) { texts_[field] = std::move(text); }
+  void Type(std::size_t field, std::u16string_view text) { texts_[field].assign(text); }
 
  protected:
   void ShowValues(const std::array<std::uint8_t, N>& values) {

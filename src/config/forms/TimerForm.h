@@ -28,9 +28,7 @@ class TimerForm : public TimeFields<kTimerCount * 4> {
   using TimeFields::Text;
   using TimeFields::Type;
   const std::u16string& Text(std::size_t timer, Part part) const { return TimeFields::Text(FieldOf(timer, part)); }
-  void Type(std::size_t timer, Part part, std::u16string text) {
-    TimeFields::Type(FieldOf(timer, part), std::move(text));
-  }
+  void Type(std::size_t timer, Part part, std::u16string_view text) { TimeFields::Type(FieldOf(timer, part), text); }
   bool IsOn(std::size_t timer) const { return on_[timer]; }
   void Switch(std::size_t timer, bool on) { on_[timer] = on; }
 
