@@ -46,10 +46,7 @@ const DialogTemplate& SmsCtrlTemplate() {
 
 CSMSCtrlDlg::CSMSCtrlDlg(CameraConfig& config, QWidget* parent)
     : CDialogEx(SmsCtrlTemplate(), parent), config_(config) {
-  HandleClicked(IDOK, [this] {
-    ForwardFields(*this, form_, kFieldIds);
-    EndWithOutcome(*this, form_.Ok(config_), kFieldIds);
-  });
+  HandleClicked(IDOK, [this] { ConfirmFields(*this, form_, kFieldIds, config_); });
   Label(IDC_SMS_INTERVAL_LABEL)->setBuddy(Item(IDC_SMS_HOURS));
   Item(IDC_SMS_HOURS)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Interval hours")));
   Item(IDC_SMS_MINUTES)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Interval minutes")));

@@ -52,10 +52,7 @@ const DialogTemplate& TimeLapseTemplate() {
 
 CTimeLapseDlg::CTimeLapseDlg(CameraConfig& config, QWidget* parent)
     : CLightDlg(TimeLapseTemplate(), parent), config_(config) {
-  HandleClicked(IDOK, [this] {
-    ForwardFields(*this, form_, kFieldIds);
-    EndWithOutcome(*this, form_.Ok(config_), kFieldIds);
-  });
+  HandleClicked(IDOK, [this] { ConfirmFields(*this, form_, kFieldIds, config_); });
   Item(IDC_TIMELAPSE_HOURS)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Time-lapse hours")));
   Item(IDC_TIMELAPSE_MINUTES)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Time-lapse minutes")));
   Item(IDC_TIMELAPSE_SECONDS)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Time-lapse seconds")));

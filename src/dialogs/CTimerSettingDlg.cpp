@@ -94,9 +94,8 @@ void CTimerSettingDlg::DoDataExchange(CDataExchange& dx) {
 }
 
 void CTimerSettingDlg::OnOkClicked() {
-  ForwardFields(*this, form_, kFieldIds);
   for (std::size_t i = 0; i < kTimerCount; ++i) form_.Switch(i, IsChecked(kTimers[i].on));
-  EndWithOutcome(*this, form_.Ok(config_), kFieldIds);
+  ConfirmFields(*this, form_, kFieldIds, config_);
 }
 
 }  // namespace camtune

@@ -48,6 +48,13 @@ void ExchangeFields(CDataExchange& dx, CDialogEx& dialog, Form& form, std::span<
   for (std::size_t i = 0; i < ids.size(); ++i) dialog.SetItemText(ids[i], QString::fromStdU16String(form.Text(i)));
 }
 
+// The OK of a dialog over a form of time fields.
+template <class Form>
+void ConfirmFields(CDialogEx& dialog, Form& form, std::span<const int> ids, CameraConfig& config) {
+  ForwardFields(dialog, form, ids);
+  EndWithOutcome(dialog, form.Ok(config), ids);
+}
+
 // The same for a form of one text field with an input limit (Form::kTypingLimit),
 // set at every writing exchange: it stops the user's typing only.
 template <class Form>
