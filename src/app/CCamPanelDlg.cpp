@@ -15,8 +15,6 @@
 #include "app/CAboutDlg.h"
 #include "app/CamPanelTemplate.h"
 #include "config/ConfigFile.h"
-#include "config/ValueEncodings.h"
-#include "config/rules/OnOffRules.h"
 #include "dialogs/RuleFeedback.h"
 #include "platform/FileDialogs.h"
 #include "platform/FrameworkMessages.h"
@@ -50,27 +48,14 @@ QString FromLocalText(const std::string& text) {
 #endif
 }
 
-// The eleven lists, in the order they are filled, with the record field each
-// one shows. The shot number list shows ShotNumber2 and is stored into both
-// copies; the interval unit is part of CaptureInterval.
-struct ListField {
-  int listId;
-  OptionList options;
-  std::optional<U32Field> field;
+// The controls of the form's lists (PanelList order) and number fields
+// (PanelNumber order).
+constexpr std::array<int, kPanelListCount> kListIds{
+    IDC_LIST_MODE,         IDC_LIST_LANGUAGE, IDC_LIST_IMAGE_SIZE, IDC_LIST_VIDEO_SIZE,
+    IDC_LIST_SHOT_NUMBER,  IDC_LIST_PIR,      IDC_LIST_DATE_STAMP, IDC_LIST_INTERVAL_UNIT,
+    IDC_LIST_RECORD_AUDIO, IDC_LIST_SD_CYCLE, IDC_LIST_GPS,
 };
-const std::array<ListField, 11> kListFields{{
-    {IDC_LIST_MODE, kCaptureModeOptions, field::CaptureMode},
-    {IDC_LIST_LANGUAGE, kLanguageOptions, field::Language},
-    {IDC_LIST_IMAGE_SIZE, kImageSizeOptions, field::ImageSize},
-    {IDC_LIST_VIDEO_SIZE, kVideoSizeOptions, field::VideoSize},
-    {IDC_LIST_SHOT_NUMBER, kShotNumberOptions, field::ShotNumber2},
-    {IDC_LIST_PIR, kPirSensitivityOptions, field::PirSensitivity},
-    {IDC_LIST_DATE_STAMP, kDateStampOptions, field::DateStamp},
-    {IDC_LIST_INTERVAL_UNIT, kIntervalUnitOptions, std::nullopt},
-    {IDC_LIST_RECORD_AUDIO, kRecordAudioOptions, field::RecordAudio},
-    {IDC_LIST_SD_CYCLE, kOnOffOptions, field::SdCycle},
-    {IDC_LIST_GPS, kOnOffOptions, field::GpsSwitch},
-}};
+constexpr std::array<int, kPanelNumberCount> kNumberIds{IDC_EDIT_VIDEO_LENGTH, IDC_EDIT_INTERVAL};
 
 FileDialogRequest ConfigFileRequest(QWidget* owner) {
   return {owner, Translated(kConfigFileFilter), kConfigFileExtension, kConfigFileName};
@@ -98,20 +83,18 @@ void ShowInformation(const QString& text) {
   MessageBoxEx(nullptr, Translated(text), kPlainCaption, MsgIcon::Information, MsgButtons::Ok, kEnglishUs);
 }
 
-// An On/Off pair: its "On" button (the "Off" button follows it), the record's
-// Off flag and the dialog its "On" button opens. In the order the pairs are
-// shown and collected; StoreOnOff knows what a pair collected as Off clears.
+// The form's On/Off pairs (PanelSwitch order): each one's "On" button (the
+// "Off" button follows it) and the dialog its "On" button opens.
 struct OnOffPair {
   int onId;
-  U32Field offFlag;
   FeatureDialogFactory FeatureDialogs::*dialog;
 };
-const std::array<OnOffPair, 5> kOnOffPairs{{
-    {IDC_RADIO_PASSWORD_ON, field::PasswordOff, &FeatureDialogs::password},
-    {IDC_RADIO_SERIAL_NO_ON, field::SerialNoOff, &FeatureDialogs::serialNumber},
-    {IDC_RADIO_TIME_LAPSE_ON, field::TimeLapseOff, &FeatureDialogs::timeLapse},
-    {IDC_RADIO_ORG_NAME_ON, field::OrgNameOff, &FeatureDialogs::orgName},
-    {IDC_RADIO_SMS_CTRL_ON, field::SmsCtrlOff, &FeatureDialogs::smsCtrl},
+const std::array<OnOffPair, kPanelSwitches.size()> kOnOffPairs{{
+    {IDC_RADIO_PASSWORD_ON, &FeatureDialogs::password},
+    {IDC_RADIO_SERIAL_NO_ON, &FeatureDialogs::serialNumber},
+    {IDC_RADIO_TIME_LAPSE_ON, &FeatureDialogs::timeLapse},
+    {IDC_RADIO_ORG_NAME_ON, &FeatureDialogs::orgName},
+    {IDC_RADIO_SMS_CTRL_ON, &FeatureDialogs::smsCtrl},
 }};
 
 }  // namespace
@@ -138,8 +121,8 @@ CCamPanelDlg::CCamPanelDlg(CameraConfig& config, FeatureDialogs dialogs, QWidget
   HandleClicked(IDC_BUTTON_DEFAULT, [this] { RestoreDefaults(); });
   HandleClicked(IDC_BUTTON_TIMER, [this] { RunFeatureDialog(dialogs_.timer); });
   HandleClicked(IDC_BUTTON_MMS, [this] { RunFeatureDialog(dialogs_.mmsSetup); });
-  for (const OnOffPair& pair : kOnOffPairs)
-    HandleClicked(pair.onId, [this, &pair] { OnOnButton(pair.onId, dialogs_.*pair.dialog); });
+  for (std::size_t i = 0; i < kOnOffPairs.size(); ++i)
+    HandleClicked(kOnOffPairs[i].onId, [this, i] { OnOnButton(PanelSwitch(i)); });
 
   // A file may be dropped anywhere on the window. The number fields take
   // dragged text as before, but a dragged file is the window's.
@@ -157,9 +140,8 @@ bool CCamPanelDlg::OnInitDialog() {
   setWindowIcon(LoadResourceIcon(IDR_MAINFRAME));
   SetWindowText(kTitleText);
   FillOptionLists();
-  ApplyDefaults(config_);
-  RefreshControls();
-  TakeBaseline();
+  form_.RestoreDefaults(config_);
+  RenderForm();
   // The start-up file is loaded once the window shows itself, so that a
   // message about the file has the window behind it.
   if (!startupFile_.isEmpty()) {
@@ -169,84 +151,83 @@ bool CCamPanelDlg::OnInitDialog() {
   return true;
 }
 
+// The number fields go through the form: their texts are the form's, and the
+// form reads them; a refused one is shown as the data exchange shows it.
 void CCamPanelDlg::DoDataExchange(CDataExchange& dx) {
-  dx.Number(IDC_EDIT_VIDEO_LENGTH, videoLengthNumber_, NumberFieldRules());
-  dx.Number(IDC_EDIT_INTERVAL, intervalNumber_, NumberFieldRules());
+  if (!dx.SaveAndValidate()) {
+    for (std::size_t i = 0; i < kNumberIds.size(); ++i)
+      SetItemText(kNumberIds[i], QString::fromStdU16String(form_.Text(PanelNumber(i))));
+    return;
+  }
+  ForwardNumbers(form_);
+  if (const FormOutcome refused = form_.ReadNumbers()) ShowRefusal(dx, *this, *refused, kNumberIds);
 }
 
 void CCamPanelDlg::FillOptionLists() {
-  for (const ListField& list : kListFields) {
-    for (std::string_view entry : list.options)
-      AddListEntry(list.listId, Translated(QString::fromUtf8(entry.data(), qsizetype(entry.size()))));
+  for (std::size_t i = 0; i < kPanelListCount; ++i) {
+    for (std::string_view entry : kPanelLists[i].options)
+      AddListEntry(kListIds[i], Translated(QString::fromUtf8(entry.data(), qsizetype(entry.size()))));
   }
+}
+
+void CCamPanelDlg::RenderForm() {
+  for (std::size_t i = 0; i < kPanelListCount; ++i) SelectListEntry(kListIds[i], form_.Selection(PanelList(i)));
+  for (std::size_t i = 0; i < kOnOffPairs.size(); ++i) RenderOnOff(PanelSwitch(i));
+  UpdateData(false);
+}
+
+void CCamPanelDlg::RenderOnOff(PanelSwitch pair) {
+  const int onId = kOnOffPairs[std::size_t(pair)].onId;
+  const bool on = form_.IsOn(pair);
+  SetChecked(onId, on);
+  SetChecked(OffButtonOf(onId), !on);
+}
+
+// The controls change without an event too (an assistive technology's toggle,
+// text put in from elsewhere), so the window hands the form what its lists,
+// fields and pairs show whenever it reads them, as the data exchange does.
+void CCamPanelDlg::ForwardControls(PanelForm& form) const {
+  for (std::size_t i = 0; i < kPanelListCount; ++i) form.Choose(PanelList(i), ListSelection(kListIds[i]));
+  ForwardNumbers(form);
+  for (std::size_t i = 0; i < kOnOffPairs.size(); ++i) form.Switch(PanelSwitch(i), IsChecked(kOnOffPairs[i].onId));
+}
+
+void CCamPanelDlg::ForwardNumbers(PanelForm& form) const {
+  for (std::size_t i = 0; i < kNumberIds.size(); ++i)
+    form.Type(PanelNumber(i), ItemText(kNumberIds[i]).toStdU16String());
 }
 
 void CCamPanelDlg::RefreshControls() {
-  for (const ListField& list : kListFields) {
-    // A value that is no index of the list (a file written elsewhere) leaves it
-    // without a selection.
-    if (list.field) {
-      const std::uint32_t value = config_.Get(*list.field);
-      SelectListEntry(list.listId, value < std::uint32_t(list.options.size()) ? int(value) : -1);
-    }
-  }
-  videoLengthNumber_ = config_.Get(field::VideoLength);
-  ShowInterval(config_.Get(field::CaptureInterval));
-  for (const OnOffPair& pair : kOnOffPairs) ShowOnOff(pair.onId, config_.Get(pair.offFlag) == 0);
-  UpdateData(false);
+  form_.Show(config_);
+  RenderForm();
 }
 
 void CCamPanelDlg::CollectControls() {
+  ForwardControls(form_);
   // A refused number keeps its previous value; the rest is collected in any case.
-  UpdateData(true);
-  StoreControls(config_);
+  if (const FormOutcome refused = form_.Collect(config_)) ShowRefusal(*this, *refused, kNumberIds);
   // The fields show what was stored, in normalised form.
-  ShowInterval(config_.Get(field::CaptureInterval));
-  UpdateData(false);
+  RenderForm();
 }
 
-void CCamPanelDlg::StoreControls(CameraConfig& target) const {
-  for (const ListField& list : kListFields) {
-    if (list.field) target.Set(*list.field, std::uint32_t(ListSelection(list.listId)));  // none: all bits set
-  }
-  target.Set(field::ShotNumber, std::uint32_t(ListSelection(IDC_LIST_SHOT_NUMBER)));
-  target.Set(field::VideoLength, videoLengthNumber_);
-  target.Set(field::CaptureInterval, EncodeCaptureInterval(intervalNumber_, ListSelection(IDC_LIST_INTERVAL_UNIT)));
-  for (const OnOffPair& pair : kOnOffPairs) StoreOnOff(target, pair.offFlag, IsChecked(pair.onId));
-}
-
-// Measured as a save would store the settings, so that what the window tidies
-// by itself (a list value of another program that it shows without a
-// selection, a cleared password of a pair that is Off) counts as no edit.
 void CCamPanelDlg::TakeBaseline() {
-  CameraConfig stored = config_;
-  StoreControls(stored);
-  baseline_ = stored.Image();
+  ForwardControls(form_);
+  form_.TakeBaseline(config_);
 }
 
 bool CCamPanelDlg::HasUnsavedEdits() const {
-  CameraConfig stored = config_;
-  StoreControls(stored);
-  return stored.Image() != baseline_;
+  PanelForm now = form_;
+  ForwardControls(now);
+  return now.HasUnsavedEdits(config_);
 }
 
-void CCamPanelDlg::ShowInterval(std::uint32_t storedInterval) {
-  const IntervalDisplay shown = DecodeCaptureInterval(storedInterval);
-  intervalNumber_ = shown.number;
-  SelectListEntry(IDC_LIST_INTERVAL_UNIT, int(shown.unit));
-}
-
-void CCamPanelDlg::ShowOnOff(int onButtonId, bool on) {
-  SetChecked(onButtonId, on);
-  SetChecked(OffButtonOf(onButtonId), !on);
-}
-
-void CCamPanelDlg::OnOnButton(int onButtonId, const FeatureDialogFactory& factory) {
+void CCamPanelDlg::OnOnButton(PanelSwitch pair) {
   // The clicked "On" button has already selected itself; the pair stays On only
   // if its dialog ends with OK. The record's Off flag waits for CollectControls.
+  const FeatureDialogFactory& factory = dialogs_.*kOnOffPairs[std::size_t(pair)].dialog;
   std::unique_ptr<CDialogEx> dialog = factory ? factory(config_, this) : nullptr;
-  const bool ok = dialog && dialog->DoModal() == IDOK;
-  ShowOnOff(onButtonId, ok);
+  form_.Switch(pair, dialog && dialog->DoModal() == IDOK);
+  RenderOnOff(pair);
 }
 
 void CCamPanelDlg::RunFeatureDialog(const FeatureDialogFactory& factory) {
@@ -266,8 +247,8 @@ void CCamPanelDlg::LoadFile(const QString& path) {
     case LoadStatus::CannotOpen: return ShowInformation(kMsgNoConfigFile);
     case LoadStatus::TooShort: return ShowInformation(kMsgFileSizeError);
     case LoadStatus::Ok:
-      RefreshControls();
-      TakeBaseline();
+      form_.Load(config_);
+      RenderForm();
       fileName_ = path;
       return;
   }
@@ -327,9 +308,8 @@ void CCamPanelDlg::RestoreDefaults() {
   const int answer = MessageBoxEx(nullptr, Translated(kMsgRestoreDefaults), Translated(kCaptionDefault),
                                   MsgIcon::Question, MsgButtons::YesNo, kEnglishUs);
   if (answer != IDYES) return;
-  ApplyDefaults(config_);
-  RefreshControls();
-  TakeBaseline();
+  form_.RestoreDefaults(config_);
+  RenderForm();
   fileName_.clear();  // the settings are no file's any more
 }
 

@@ -2,16 +2,16 @@
 //
 // It owns no settings: it shows the record (RefreshControls) and writes its own
 // fields back only when it collects its controls before a save
-// (CollectControls). Between the two, the controls alone hold the user's edits;
-// before the window closes with edits that no file holds, it asks whether to
-// save them.
+// (CollectControls). What it shows and decides is its PanelForm's; the window
+// renders the form and hands it its controls. Before the window closes with
+// edits that no file holds, it asks whether to save them.
 #pragma once
 
 #include <QString>
-#include <cstdint>
 
 #include "app/FeatureDialogs.h"
 #include "config/CameraConfig.h"
+#include "config/forms/PanelForm.h"
 #include "platform/CDialogEx.h"
 
 namespace camtune {
@@ -68,23 +68,21 @@ class CCamPanelDlg : public CDialogEx {
   // MayClose's question, before the settings give way to `nextFile` (empty:
   // to a closed window).
   bool MayReplaceSettings(const QString& nextFile);
-  // Stores the controls' values into `target` as a save does, the two numbers
-  // as last read.
-  void StoreControls(CameraConfig& target) const;
+  // The form's state into the controls, and the controls' state into a form.
+  void RenderForm();
+  void RenderOnOff(PanelSwitch pair);
+  void ForwardControls(PanelForm& form) const;
+  void ForwardNumbers(PanelForm& form) const;
   // The settings as they are now become the ones no edit has touched.
   void TakeBaseline();
-  void ShowInterval(std::uint32_t storedInterval);
-  void ShowOnOff(int onButtonId, bool on);
-  void OnOnButton(int onButtonId, const FeatureDialogFactory& factory);
+  void OnOnButton(PanelSwitch pair);
   void RunFeatureDialog(const FeatureDialogFactory& factory);
 
   CameraConfig& config_;
   FeatureDialogs dialogs_;
-  std::uint32_t videoLengthNumber_ = 0;
-  std::uint32_t intervalNumber_ = 0;
-  ConfigImage baseline_{};  // what a save would have stored right after the last load, save or Default Config
-  QString fileName_;        // the file last loaded or saved; empty: none
-  QString startupFile_;     // loaded when the window opens; empty: none
+  PanelForm form_;       // what the window shows and decides
+  QString fileName_;     // the file last loaded or saved; empty: none
+  QString startupFile_;  // loaded when the window opens; empty: none
 };
 
 }  // namespace camtune

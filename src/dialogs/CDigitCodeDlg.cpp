@@ -6,25 +6,20 @@ namespace camtune {
 
 CDigitCodeDlg::CDigitCodeDlg(const DialogTemplate& dialogTemplate, int editId, const DigitCodeFeature& feature,
                              CameraConfig& config, QWidget* parent)
-    : CLightDlg(dialogTemplate, parent), config_(config), editId_(editId), feature_(feature) {
-  HandleClicked(IDOK, [this] {
-    ConfirmChecked(
-        *this, [this] { return feature_.Judge(text_.toStdU16String()); },
-        [this](const auto& value) { config_.Set(feature_.code, value); });
-  });
+    : CLightDlg(dialogTemplate, parent), config_(config), editId_(editId), form_(feature) {
+  HandleClicked(IDOK, [this] { ConfirmTextField(*this, form_, editId_, config_); });
 }
 
 bool CDigitCodeDlg::OnInitDialog() {
-  text_ = QString::fromStdU16String(feature_.Open(config_));
+  form_.Open(config_);
   return CLightDlg::OnInitDialog();
 }
 
 void CDigitCodeDlg::DoDataExchange(CDataExchange& dx) {
   CLightDlg::DoDataExchange(dx);
-  dx.Text(editId_, text_);
-  // Set at every exchange: stops typing a fifth character, and refuses on OK a
-  // longer text that came from a damaged record.
-  dx.MaxChars(editId_, text_, int(kDigitCodeLength));
+  // The limit is set at every exchange: it stops typing a fifth character; a
+  // longer text that came from a damaged record is the form's to refuse on OK.
+  ExchangeTextField(dx, *this, form_, editId_);
 }
 
 }  // namespace camtune

@@ -1,12 +1,11 @@
 // What the password and serial number dialogs share: one four-digit code of
-// the record, shown with FormatDigitCode, read back with ParseDigitCode, and a
-// field limited to four typed characters.
+// the record in one field limited to four typed characters. What the dialog
+// shows and decides is its DigitCodeForm's; the dialog renders the form's text
+// and hands it the field's text on OK.
 #pragma once
 
-#include <QString>
-
 #include "config/CameraConfig.h"
-#include "config/rules/FeatureRules.h"
+#include "config/forms/FeatureForms.h"
 #include "dialogs/CLightDlg.h"
 
 namespace camtune {
@@ -22,8 +21,7 @@ class CDigitCodeDlg : public CLightDlg {
  private:
   CameraConfig& config_;
   const int editId_;
-  const DigitCodeFeature& feature_;
-  QString text_;
+  DigitCodeForm form_;
 };
 
 }  // namespace camtune

@@ -1,6 +1,5 @@
 #include "dialogs/COrgNameDlg.h"
 
-#include "config/rules/FeatureRules.h"
 #include "dialogs/FeatureDialogIds.h"
 #include "dialogs/FeatureTemplate.h"
 #include "dialogs/RuleFeedback.h"
@@ -9,6 +8,7 @@ namespace camtune {
 namespace {
 
 constexpr int kNameFieldWidth = 14;
+constexpr int kFieldId = IDC_ORG_NAME;
 
 const DialogTemplate& OrgNameTemplate() {
   static const DialogTemplate t = FeatureTemplate(
@@ -26,22 +26,17 @@ const DialogTemplate& OrgNameTemplate() {
 
 COrgNameDlg::COrgNameDlg(CameraConfig& config, QWidget* parent)
     : CLightDlg(OrgNameTemplate(), parent), config_(config) {
-  HandleClicked(IDOK, [this] {
-    ConfirmChecked(
-        *this, [this] { return feature::OrgName.Judge(name_.toStdU16String()); },
-        [this](const auto& value) { config_.SetText(feature::OrgName.name, value); });
-  });
+  HandleClicked(IDOK, [this] { ConfirmTextField(*this, form_, kFieldId, config_); });
 }
 
 bool COrgNameDlg::OnInitDialog() {
-  name_ = QString::fromStdU16String(feature::OrgName.Open(config_));
+  form_.Open(config_);
   return CLightDlg::OnInitDialog();
 }
 
 void COrgNameDlg::DoDataExchange(CDataExchange& dx) {
   CLightDlg::DoDataExchange(dx);
-  dx.Text(IDC_ORG_NAME, name_);
-  dx.MaxChars(IDC_ORG_NAME, name_, int(kOrgNameLength));
+  ExchangeTextField(dx, *this, form_, kFieldId);
 }
 
 }  // namespace camtune

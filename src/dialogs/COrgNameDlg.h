@@ -1,9 +1,8 @@
 // The organization name the camera stamps on its pictures: up to 8 characters.
 #pragma once
 
-#include <QString>
-
 #include "config/CameraConfig.h"
+#include "config/forms/FeatureForms.h"
 #include "dialogs/CLightDlg.h"
 
 namespace camtune {
@@ -18,7 +17,7 @@ class COrgNameDlg : public CLightDlg {
 
  private:
   CameraConfig& config_;
-  QString name_;
+  OrgNameForm form_;
 };
 
 }  // namespace camtune

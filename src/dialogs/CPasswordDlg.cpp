@@ -29,8 +29,9 @@ CPasswordDlg::CPasswordDlg(CameraConfig& config, QWidget* parent)
 }
 
 void CPasswordDlg::OnShowPasswordClicked() {
-  // Ticked: no password character, the digits show. Cleared: masked with '*'.
-  SetPasswordChar(IDC_PASSWORD, IsChecked(IDC_SHOW_PASSWORD) ? QChar() : QChar(u'*'));
+  mask_.SetShown(IsChecked(IDC_SHOW_PASSWORD));
+  // The field opens with the platform's own character, which no click brings back.
+  SetPasswordChar(IDC_PASSWORD, mask_.Mask() == CodeMask::Plain ? QChar() : QChar(u'*'));
 }
 
 }  // namespace camtune

@@ -11,6 +11,8 @@ class CPasswordDlg : public CDigitCodeDlg {
 
  private:
   void OnShowPasswordClicked();
+
+  PasswordMask mask_;
 };
 
 }  // namespace camtune

@@ -1,8 +1,8 @@
 #include "dialogs/CSMSCtrlDlg.h"
 
 #include <QLabel>
+#include <array>
 
-#include "config/rules/FeatureRules.h"
 #include "dialogs/FeatureDialogIds.h"
 #include "dialogs/FeatureTemplate.h"
 #include "dialogs/RuleFeedback.h"
@@ -12,6 +12,8 @@ namespace camtune {
 namespace {
 
 constexpr int kTimeFieldWidth = 4;
+// The form's fields (SmsCtrlForm::Field order).
+constexpr std::array<int, 2> kFieldIds{IDC_SMS_HOURS, IDC_SMS_MINUTES};
 // The column headings and the ":" name no field; "Interval", placed before the
 // buttons, names the hours, and each field has a name of its own.
 constexpr unsigned kNoBuddy = ControlStyle::NoBuddy;
@@ -44,25 +46,20 @@ const DialogTemplate& SmsCtrlTemplate() {
 
 CSMSCtrlDlg::CSMSCtrlDlg(CameraConfig& config, QWidget* parent)
     : CDialogEx(SmsCtrlTemplate(), parent), config_(config) {
-  HandleClicked(IDOK, [this] {
-    ConfirmChecked(
-        *this, [this] { return feature::SmsCtrl.Judge(interval_); },
-        [this](const auto& value) { config_.Set(feature::SmsCtrl.interval, value); });
-  });
+  HandleClicked(IDOK, [this] { ConfirmFields(*this, form_, kFieldIds, config_); });
   Label(IDC_SMS_INTERVAL_LABEL)->setBuddy(Item(IDC_SMS_HOURS));
   Item(IDC_SMS_HOURS)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Interval hours")));
   Item(IDC_SMS_MINUTES)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Interval minutes")));
 }
 
 bool CSMSCtrlDlg::OnInitDialog() {
-  interval_ = feature::SmsCtrl.Open(config_);
+  form_.Open(config_);
   return CDialogEx::OnInitDialog();
 }
 
 void CSMSCtrlDlg::DoDataExchange(CDataExchange& dx) {
   CDialogEx::DoDataExchange(dx);
-  dx.Byte(IDC_SMS_HOURS, interval_.hours, ByteFieldRules());
-  dx.Byte(IDC_SMS_MINUTES, interval_.minutes, ByteFieldRules());
+  ExchangeFields(dx, *this, form_, kFieldIds);
 }
 
 }  // namespace camtune

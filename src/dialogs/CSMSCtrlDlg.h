@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/CameraConfig.h"
-#include "config/ValueEncodings.h"
+#include "config/forms/FeatureForms.h"
 #include "platform/CDialogEx.h"
 
 namespace camtune {
@@ -18,7 +18,7 @@ class CSMSCtrlDlg : public CDialogEx {
 
  private:
   CameraConfig& config_;
-  HourMinute interval_{};
+  SmsCtrlForm form_;
 };
 
 }  // namespace camtune

@@ -1,6 +1,7 @@
 #include "dialogs/CTimeLapseDlg.h"
 
-#include "config/rules/FeatureRules.h"
+#include <array>
+
 #include "dialogs/FeatureDialogIds.h"
 #include "dialogs/FeatureTemplate.h"
 #include "dialogs/RuleFeedback.h"
@@ -10,6 +11,8 @@ namespace camtune {
 namespace {
 
 constexpr int kTimeFieldWidth = 4;
+// The form's fields (TimeLapseForm::Field order).
+constexpr std::array<int, 3> kFieldIds{IDC_TIMELAPSE_HOURS, IDC_TIMELAPSE_MINUTES, IDC_TIMELAPSE_SECONDS};
 // The column headings and the ":" between fields name no field; "Time-lapse"
 // names the hours, and each field has a name of its own.
 constexpr unsigned kNoBuddy = ControlStyle::NoBuddy;
@@ -49,26 +52,20 @@ const DialogTemplate& TimeLapseTemplate() {
 
 CTimeLapseDlg::CTimeLapseDlg(CameraConfig& config, QWidget* parent)
     : CLightDlg(TimeLapseTemplate(), parent), config_(config) {
-  HandleClicked(IDOK, [this] {
-    ConfirmChecked(
-        *this, [this] { return feature::TimeLapse.Judge(period_); },
-        [this](const auto& value) { config_.Set(feature::TimeLapse.period, value); });
-  });
+  HandleClicked(IDOK, [this] { ConfirmFields(*this, form_, kFieldIds, config_); });
   Item(IDC_TIMELAPSE_HOURS)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Time-lapse hours")));
   Item(IDC_TIMELAPSE_MINUTES)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Time-lapse minutes")));
   Item(IDC_TIMELAPSE_SECONDS)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Time-lapse seconds")));
 }
 
 bool CTimeLapseDlg::OnInitDialog() {
-  period_ = feature::TimeLapse.Open(config_);
+  form_.Open(config_);
   return CLightDlg::OnInitDialog();
 }
 
 void CTimeLapseDlg::DoDataExchange(CDataExchange& dx) {
   CLightDlg::DoDataExchange(dx);
-  dx.Byte(IDC_TIMELAPSE_HOURS, period_.hours, ByteFieldRules());
-  dx.Byte(IDC_TIMELAPSE_MINUTES, period_.minutes, ByteFieldRules());
-  dx.Byte(IDC_TIMELAPSE_SECONDS, period_.seconds, ByteFieldRules());
+  ExchangeFields(dx, *this, form_, kFieldIds);
 }
 
 }  // namespace camtune

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/CameraConfig.h"
-#include "config/ValueEncodings.h"
+#include "config/forms/FeatureForms.h"
 #include "dialogs/CLightDlg.h"
 
 namespace camtune {
@@ -17,7 +17,7 @@ class CTimeLapseDlg : public CLightDlg {
 
  private:
   CameraConfig& config_;
-  HourMinuteSecond period_{};
+  TimeLapseForm form_;
 };
 
 }  // namespace camtune

@@ -1,7 +1,5 @@
 #include "dialogs/CTimerSettingDlg.h"
 
-#include "config/ValueEncodings.h"
-#include "config/rules/FeatureRules.h"
 #include "dialogs/FeatureDialogIds.h"
 #include "dialogs/FeatureTemplate.h"
 #include "dialogs/RuleFeedback.h"
@@ -10,29 +8,20 @@
 namespace camtune {
 namespace {
 
-// The four time fields of a timer, in the order the record pairs them.
-enum Part : std::size_t { StartHour, StartMinute, StopHour, StopMinute };
-
 struct TimerSlot {
   const char* title;
   int box, on, startLabel, stopLabel;
-  std::array<int, 4> fields;  // by Part
-  const TimerFeature& timer;
-  bool hidden;
+  std::array<int, 4> fields;  // by TimerForm::Part
 };
 
-// Timer-3 exists in every camera's record but has no place on screen.
 // clang-format off
-const std::array<TimerSlot, 3> kTimers{{
+const std::array<TimerSlot, kTimerCount> kTimers{{
     {QT_TRANSLATE_NOOP("camtune", "Timer-1"), IDC_TIMER1_BOX, IDC_TIMER1_ON, IDC_TIMER1_START_LABEL, IDC_TIMER1_STOP_LABEL,
-     {IDC_TIMER1_START_HOUR, IDC_TIMER1_START_MINUTE, IDC_TIMER1_STOP_HOUR, IDC_TIMER1_STOP_MINUTE},
-     feature::Timer1, false},
+     {IDC_TIMER1_START_HOUR, IDC_TIMER1_START_MINUTE, IDC_TIMER1_STOP_HOUR, IDC_TIMER1_STOP_MINUTE}},
     {QT_TRANSLATE_NOOP("camtune", "Timer-2"), IDC_TIMER2_BOX, IDC_TIMER2_ON, IDC_TIMER2_START_LABEL, IDC_TIMER2_STOP_LABEL,
-     {IDC_TIMER2_START_HOUR, IDC_TIMER2_START_MINUTE, IDC_TIMER2_STOP_HOUR, IDC_TIMER2_STOP_MINUTE},
-     feature::Timer2, false},
+     {IDC_TIMER2_START_HOUR, IDC_TIMER2_START_MINUTE, IDC_TIMER2_STOP_HOUR, IDC_TIMER2_STOP_MINUTE}},
     {QT_TRANSLATE_NOOP("camtune", "Timer-3"), IDC_TIMER3_BOX, IDC_TIMER3_ON, IDC_TIMER3_START_LABEL, IDC_TIMER3_STOP_LABEL,
-     {IDC_TIMER3_START_HOUR, IDC_TIMER3_START_MINUTE, IDC_TIMER3_STOP_HOUR, IDC_TIMER3_STOP_MINUTE},
-     feature::Timer3, true},
+     {IDC_TIMER3_START_HOUR, IDC_TIMER3_START_MINUTE, IDC_TIMER3_STOP_HOUR, IDC_TIMER3_STOP_MINUTE}},
 }};
 // clang-format on
 
@@ -43,18 +32,19 @@ constexpr std::array<const char*, 4> kPartNames{
 constexpr int kTimeFieldWidth = 4;
 
 void AddTimerGroup(std::vector<ControlSpec>& controls, const TimerSlot& t, int column) {
-  const unsigned style = t.hidden ? ControlStyle::Hidden : ControlStyle::None;
+  // Timer-3 exists in every camera's record but has no place on screen.
+  const unsigned style = TimerForm::IsHidden(std::size_t(column)) ? ControlStyle::Hidden : ControlStyle::None;
   const auto in = [&](int row, int col) { return Placement{row, col, 1, 1, t.box}; };
   controls.push_back({t.box, ControlKind::GroupBox, t.title, {0, column}, style});
   controls.push_back({t.on, ControlKind::CheckBox, QT_TRANSLATE_NOOP("camtune", "ON"), {0, 0, 1, 4, t.box}, style});
   controls.push_back({t.startLabel, ControlKind::Label, QT_TRANSLATE_NOOP("camtune", "Start Time"), in(1, 0), style});
-  controls.push_back({t.fields[StartHour], ControlKind::Edit, "", in(1, 1), style, kTimeFieldWidth});
+  controls.push_back({t.fields[TimerForm::StartHour], ControlKind::Edit, "", in(1, 1), style, kTimeFieldWidth});
   controls.push_back({IDC_STATIC, ControlKind::Label, ":", in(1, 2), style | ControlStyle::NoBuddy});
-  controls.push_back({t.fields[StartMinute], ControlKind::Edit, "", in(1, 3), style, kTimeFieldWidth});
+  controls.push_back({t.fields[TimerForm::StartMinute], ControlKind::Edit, "", in(1, 3), style, kTimeFieldWidth});
   controls.push_back({t.stopLabel, ControlKind::Label, QT_TRANSLATE_NOOP("camtune", "Stop Time"), in(2, 0), style});
-  controls.push_back({t.fields[StopHour], ControlKind::Edit, "", in(2, 1), style, kTimeFieldWidth});
+  controls.push_back({t.fields[TimerForm::StopHour], ControlKind::Edit, "", in(2, 1), style, kTimeFieldWidth});
   controls.push_back({IDC_STATIC, ControlKind::Label, ":", in(2, 2), style | ControlStyle::NoBuddy});
-  controls.push_back({t.fields[StopMinute], ControlKind::Edit, "", in(2, 3), style, kTimeFieldWidth});
+  controls.push_back({t.fields[TimerForm::StopMinute], ControlKind::Edit, "", in(2, 3), style, kTimeFieldWidth});
 }
 
 const DialogTemplate& TimerSettingTemplate() {
@@ -70,19 +60,14 @@ const DialogTemplate& TimerSettingTemplate() {
   return t;
 }
 
-struct ExchangeStep {
-  std::size_t timer;
-  Part part;
-};
-// clang-format off
-// Timer 1 is read whole, then timers 2 and 3 side by side, field by field.
-// The order decides which field a failed conversion points at.
-constexpr std::array<ExchangeStep, 12> kExchangeOrder{{
-    {0, StartHour}, {0, StartMinute}, {0, StopHour}, {0, StopMinute},
-    {1, StartHour}, {2, StartHour}, {1, StartMinute}, {2, StartMinute},
-    {1, StopHour}, {2, StopHour}, {1, StopMinute}, {2, StopMinute},
-}};
-// clang-format on
+// The twelve time fields in the form's numbering.
+const std::array<int, kTimerCount* 4> kFieldIds = [] {
+  std::array<int, kTimerCount * 4> ids{};
+  for (std::size_t i = 0; i < kTimerCount; ++i)
+    for (std::size_t part = 0; part < 4; ++part)
+      ids[TimerForm::FieldOf(i, TimerForm::Part(part))] = kTimers[i].fields[part];
+  return ids;
+}();
 
 }  // namespace
 
@@ -91,52 +76,26 @@ CTimerSettingDlg::CTimerSettingDlg(CameraConfig& config, QWidget* parent)
   HandleClicked(IDOK, [this] { OnOkClicked(); });
   // "Start Time" and "Stop Time" name the hour fields; the ":" before a minute
   // field names nothing. Every time field gets a name of its own.
-  for (const ExchangeStep& s : kExchangeOrder) {
-    const TimerSlot& t = kTimers[s.timer];
-    Item(t.fields[s.part])
-        ->setAccessibleName(QString("%1 %2").arg(Translated(t.title), Translated(kPartNames[s.part])));
+  for (const TimerSlot& t : kTimers) {
+    for (std::size_t part = 0; part < 4; ++part)
+      Item(t.fields[part])->setAccessibleName(QString("%1 %2").arg(Translated(t.title), Translated(kPartNames[part])));
   }
 }
 
 bool CTimerSettingDlg::OnInitDialog() {
-  for (std::size_t i = 0; i < kTimers.size(); ++i) {
-    const TimerFeature& timer = kTimers[i].timer;
-    const HourMinute start = timer.OpenStart(config_);
-    const HourMinute stop = timer.OpenStop(config_);
-    times_[i] = {start.hours, start.minutes, stop.hours, stop.minutes};
-    SetChecked(kTimers[i].on, config_.Get(timer.off) == 0);
-  }
+  form_.Open(config_);
+  for (std::size_t i = 0; i < kTimerCount; ++i) SetChecked(kTimers[i].on, form_.IsOn(i));
   return CLightDlg::OnInitDialog();
 }
 
 void CTimerSettingDlg::DoDataExchange(CDataExchange& dx) {
   CLightDlg::DoDataExchange(dx);
-  for (const ExchangeStep& s : kExchangeOrder) {
-    dx.Byte(kTimers[s.timer].fields[s.part], times_[s.timer][s.part], ByteFieldRules());
-  }
+  ExchangeFields(dx, *this, form_, kFieldIds);
 }
 
 void CTimerSettingDlg::OnOkClicked() {
-  if (!UpdateData(true)) return;
-  // Each switched-on timer is stored as soon as it passes, before the next one
-  // is looked at; a refusal further on leaves the earlier ones stored.
-  for (std::size_t i = 0; i < kTimers.size(); ++i) {
-    if (!IsChecked(kTimers[i].on)) continue;
-    const auto& t = times_[i];
-    const TimerFeature& timer = kTimers[i].timer;
-    const auto checked = timer.Judge({t[StartHour], t[StartMinute]}, {t[StopHour], t[StopMinute]});
-    if (!checked) {
-      // The user can neither see nor mend the hidden timer, so refusing it would
-      // keep the dialog from ever closing: it stays in the record as loaded.
-      if (kTimers[i].hidden) continue;
-      ShowRuleMessage(*this, checked.message());
-      return;
-    }
-    config_.Set(timer.start, checked->start);
-    config_.Set(timer.stop, checked->stop);
-  }
-  for (const TimerSlot& t : kTimers) config_.Set(t.timer.off, IsChecked(t.on) ? 0u : 1u);
-  EndDialog(IDOK);
+  for (std::size_t i = 0; i < kTimerCount; ++i) form_.Switch(i, IsChecked(kTimers[i].on));
+  ConfirmFields(*this, form_, kFieldIds, config_);
 }
 
 }  // namespace camtune

@@ -1,14 +1,10 @@
 // The camera's three timers: start and stop times with an "ON" switch each.
-// The third timer's group is hidden, yet it is loaded, checked and stored like
-// the other two, so a camera that uses it keeps it. A hidden timer that fails
-// its check never blocks OK (the user could not mend it): it is kept exactly as
-// loaded, switch included.
+// The third timer's group is hidden; what the dialog shows and decides, the
+// hidden timer included, is its TimerForm's.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "config/CameraConfig.h"
+#include "config/forms/TimerForm.h"
 #include "dialogs/CLightDlg.h"
 
 namespace camtune {
@@ -25,8 +21,7 @@ class CTimerSettingDlg : public CLightDlg {
   void OnOkClicked();
 
   CameraConfig& config_;
-  // Per timer: start hour, start minute, stop hour, stop minute.
-  std::array<std::array<std::uint8_t, 4>, 3> times_{};
+  TimerForm form_;
 };
 
 }  // namespace camtune

@@ -1,7 +1,5 @@
 #include "dialogs/RuleFeedback.h"
 
-#include "config/rules/ByteField.h"
-#include "config/rules/NumberField.h"
 #include "config/rules/RuleMessages.h"
 #include "platform/CDialogEx.h"
 #include "platform/FrameworkMessages.h"
@@ -27,19 +25,6 @@ QString TranslatedRuleText(std::string_view text) {
 
 }  // namespace
 
-const ByteFieldConversion& ByteFieldRules() {
-  static const ByteFieldConversion conversion{
-      [](const QString& text) { return ParseByteField(text.toStdU16String()); },
-      [](std::uint8_t value) { return QString::fromStdU16String(FormatByteField(value)); }};
-  return conversion;
-}
-
-const NumberFieldConversion& NumberFieldRules() {
-  static const NumberFieldConversion conversion{
-      [](const QString& text) { return ParseNumberField(text.toStdU16String()); }};
-  return conversion;
-}
-
 void ShowRuleMessage(CDialogEx& dialog, const RuleMessage& message) {
   const QString text = TranslatedRuleText(message.text);
   if (message.owner == MessageOwner::Framework) {
@@ -47,6 +32,27 @@ void ShowRuleMessage(CDialogEx& dialog, const RuleMessage& message) {
     return;
   }
   MessageBoxEx(nullptr, text, QStringLiteral(" "), MsgIcon::Warning, MsgButtons::Ok, kEnglishUs);
+}
+
+void ShowRefusal(CDataExchange& dx, CDialogEx& dialog, const FieldRefusal& refusal, std::span<const int> fieldIds) {
+  if (refusal.field) {
+    dx.Fail(fieldIds[*refusal.field], TranslatedRuleText(refusal.message.text));
+    return;
+  }
+  ShowRuleMessage(dialog, refusal.message);
+}
+
+void ShowRefusal(CDialogEx& dialog, const FieldRefusal& refusal, std::span<const int> fieldIds) {
+  CDataExchange dx(dialog, true);
+  ShowRefusal(dx, dialog, refusal, fieldIds);
+}
+
+void EndWithOutcome(CDialogEx& dialog, const FormOutcome& outcome, std::span<const int> fieldIds) {
+  if (outcome) {
+    ShowRefusal(dialog, *outcome, fieldIds);
+    return;
+  }
+  dialog.EndDialog(IDOK);
 }
 
 }  // namespace camtune
