@@ -1,5 +1,6 @@
 #include "cli/CarriersCommand.h"
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
 
@@ -58,5 +59,14 @@ int RunCarriers(const std::string& country, bool json) {
   }
   return kExitOk;
 }
+
+CarriersCommand::CarriersCommand(const CommandLine& line)
+    : Command(line, kName, "List the built-in carrier catalogue: countries, or one country's carriers.") {
+  options().add_option("COUNTRY", country_, "country index or name");
+  options().add_flag("--json", json_, "print JSON");
+  options().footer(kExitStatuses);
+}
+
+int CarriersCommand::Run() { return RunCarriers(country_, json_); }
 
 }  // namespace camtune::cli

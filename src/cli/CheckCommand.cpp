@@ -1,5 +1,6 @@
 #include "cli/CheckCommand.h"
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <ostream>
 
@@ -105,5 +106,13 @@ int RunCheck(const std::string& path) {
   PrintCheckWarnings(std::cerr, *config);
   return problems.empty() ? kExitOk : kExitProblems;
 }
+
+CheckCommand::CheckCommand(const CommandLine& line)
+    : Command(line, kName, "Check that the camera can take a configuration file.") {
+  options().add_option("FILE", file_, "configuration file")->required();
+  options().footer(kExitStatuses);
+}
+
+int CheckCommand::Run() { return RunCheck(file_); }
 
 }  // namespace camtune::cli

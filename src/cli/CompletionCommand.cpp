@@ -2,12 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <iostream>
 #include <sstream>
 #include <vector>
 
 #ifdef CAMTUNE_PROVIDER_DATABASE
 #include "cli/ProvidersCommand.h"
 #endif
+#include "cli/CommandFiles.h"
 #include "cli/ValueParsing.h"
 
 namespace camtune::cli {
@@ -278,6 +280,20 @@ std::string CompletionScript(const CLI::App& app, std::string_view shell) {
   if (shell == "zsh") return ZshScript(app, commands, settings);
   if (shell == "fish") return FishScript(app, commands, settings);
   return {};
+}
+
+CompletionCommand::CompletionCommand(const CommandLine& line)
+    : Command(line, kName, "Print the shell completion script for SHELL.") {
+  options().group("");
+  options()
+      .add_option("SHELL", shell_, "bash, zsh or fish")
+      ->required()
+      ->check(CLI::IsMember(std::vector<std::string>(std::begin(kCompletionShells), std::end(kCompletionShells))));
+}
+
+int CompletionCommand::Run() {
+  std::cout << CompletionScript(line().app, shell_);
+  return kExitOk;
 }
 
 }  // namespace camtune::cli

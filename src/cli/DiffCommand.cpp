@@ -1,5 +1,6 @@
 #include "cli/DiffCommand.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstddef>
 #include <iostream>
@@ -53,5 +54,16 @@ int RunDiff(const std::string& pathA, const std::string& pathB, const DiffOption
   for (const std::string& line : diff.lines) std::cout << line << "\n";
   return diff.differ ? kExitProblems : kExitOk;
 }
+
+DiffCommand::DiffCommand(const CommandLine& line)
+    : Command(line, kName, "Print the settings that differ between two configuration files.") {
+  options().add_option("A", fileA_, "first configuration file")->required();
+  options().add_option("B", fileB_, "second configuration file")->required();
+  options().add_flag("--reveal", diff_.show.reveal, "print passwords in the clear");
+  options().add_flag("--bytes", diff_.bytes, "also print the texts stored in other bytes that read the same");
+  options().footer(kExitStatuses);
+}
+
+int DiffCommand::Run() { return RunDiff(fileA_, fileB_, diff_); }
 
 }  // namespace camtune::cli

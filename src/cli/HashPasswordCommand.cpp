@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "cli/Console.h"
@@ -97,5 +98,11 @@ int RunHashPassword() {
   std::cout << hash << "\n";
   return kExitOk;
 }
+
+HashPasswordCommand::HashPasswordCommand(const CommandLine& line) : Command(line, kName, kHashPasswordSummary) {
+  options().footer(kHashPasswordFooter);
+}
+
+int HashPasswordCommand::Run() { return RunHashPassword(); }
 
 }  // namespace camtune::cli

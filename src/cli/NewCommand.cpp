@@ -1,5 +1,6 @@
 #include "cli/NewCommand.h"
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "cli/CommandFiles.h"
@@ -13,5 +14,14 @@ int RunNew(const std::string& path, bool force) {
       force ? SaveForCommand(path, FactoryDefaultConfig()) : CreateForCommand(path, FactoryDefaultConfig());
   return saved ? kExitOk : kExitFileError;
 }
+
+NewCommand::NewCommand(const CommandLine& line)
+    : Command(line, kName, "Write the factory-default configuration file.") {
+  options().add_option("FILE", file_, "file to write")->required();
+  options().add_flag("--force", force_, "replace FILE if it exists");
+  options().footer(kExitStatuses);
+}
+
+int NewCommand::Run() { return RunNew(file_, force_); }
 
 }  // namespace camtune::cli

@@ -1,5 +1,6 @@
 #include "cli/PresetsCommand.h"
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
 
@@ -56,5 +57,13 @@ int RunPresets(bool json) {
   }
   return kExitOk;
 }
+
+PresetsCommand::PresetsCommand(const CommandLine& line)
+    : Command(line, kName, "List the built-in mail-provider presets.") {
+  options().add_flag("--json", json_, "print JSON");
+  options().footer(kExitStatuses);
+}
+
+int PresetsCommand::Run() { return RunPresets(json_); }
 
 }  // namespace camtune::cli

@@ -1,5 +1,6 @@
 #include "cli/ProvidersCommand.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -309,6 +310,28 @@ CliResult<std::vector<Setting>> ExpandProviderSettings(ProviderDatabase& databas
   }
   if (!refusals.empty()) return refusals;
   return expanded;
+}
+
+ProvidersCommand::ProvidersCommand(const CommandLine& line)
+    : Command(line, kName,
+              "List the mobile provider database: countries, a country's providers, a provider's APNs, or the "
+              "providers a search word finds.") {
+  options().add_option("COUNTRY", country_, "ISO code or name");
+  options().add_option("PROVIDER", provider_, "provider name");
+  options()
+      .add_option("--search", search_,
+                  "the providers whose name holds WORD, ignoring case: COUNTRY's, else every country's")
+      ->type_name("WORD");
+  options().add_flag("--json", json_, "print JSON");
+  options().add_option("--database", database_,
+                       "serviceproviders.xml to read (default: $CAMTUNE_PROVIDER_DATABASE, then "
+                       "/usr/share/mobile-broadband-provider-info/serviceproviders.xml)");
+  options().footer(kExitStatuses);
+}
+
+int ProvidersCommand::Run() {
+  ProviderDatabase providers(CliProviderSearch(database_, line().argv0));
+  return RunProviders(providers, country_, provider_, search_, json_);
 }
 
 }  // namespace camtune::cli

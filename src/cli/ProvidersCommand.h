@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Command.h"
 #include "cli/Refusal.h"
 #include "cli/ValueParsing.h"
 #include "providers/ProviderDatabase.h"
@@ -32,5 +33,18 @@ int RunProviders(ProviderDatabase& database, const std::string& country, const s
 // as every other setting is. The database is read only when such a setting is given.
 inline constexpr std::string_view kProviderSetting = "Provider";
 CliResult<std::vector<Setting>> ExpandProviderSettings(ProviderDatabase& database, std::vector<Setting> settings);
+
+// The command line's "providers".
+class ProvidersCommand : public Command {
+ public:
+  static constexpr const char* kName = "providers";
+  explicit ProvidersCommand(const CommandLine& line);
+  int Run() override;
+
+ private:
+  std::string country_, provider_, database_;
+  std::optional<std::string> search_;
+  bool json_ = false;
+};
 
 }  // namespace camtune::cli

@@ -1,5 +1,6 @@
 #include "cli/SetCommand.h"
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -229,5 +230,23 @@ int RunSet(const SetRequest& request) {
   if (json) PrintCheckWarnings(std::cerr, *result);
   return kExitOk;
 }
+
+SetCommand::SetCommand(const CommandLine& line)
+    : Command(line, kName, "Change named settings of a configuration file and save it.") {
+  options().add_option("FILE", request_.file, "configuration file")->required();
+  options().add_option("NAME=VALUE", request_.settings,
+                       "settings as show prints them: ImageSize=1, \"Timer1Start=6:30\", ...");
+  options().add_flag("--new", request_.fromDefaults, "start from the factory defaults instead of FILE's settings");
+  options().add_flag("--force", request_.force, "with --new: replace FILE if it exists");
+  options().add_option("--from-json", request_.jsonPath,
+                       "restore the state show --json --reveal printed (- reads standard input)");
+#ifdef CAMTUNE_PROVIDER_DATABASE
+  options().add_option("--database", request_.database, "the mobile provider database that Provider= reads");
+  request_.argv0 = line.argv0;
+#endif
+  options().footer(kExitStatuses);
+}
+
+int SetCommand::Run() { return RunSet(request_); }
 
 }  // namespace camtune::cli

@@ -1,5 +1,6 @@
 #include "cli/ShowCommand.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
 
@@ -87,5 +88,15 @@ int RunShow(const std::string& path, bool json, const ShowOptions& options) {
   }
   return kExitOk;
 }
+
+ShowCommand::ShowCommand(const CommandLine& line)
+    : Command(line, kName, "Print every setting of a configuration file.") {
+  options().add_option("FILE", file_, "configuration file")->required();
+  options().add_flag("--json", json_, "print one JSON object keyed by field name");
+  options().add_flag("--reveal", reveal_, "print passwords in the clear");
+  options().footer(kExitStatuses);
+}
+
+int ShowCommand::Run() { return RunShow(file_, json_, ShowOptions{reveal_}); }
 
 }  // namespace camtune::cli
