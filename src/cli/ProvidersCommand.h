@@ -31,7 +31,6 @@ int RunProviders(ProviderDatabase& database, const std::string& country, const s
 // nine parameters the provider gives (the MMS port only where the database
 // names one), in its place among the other settings, so that they are stored
 // as every other setting is. The database is read only when such a setting is given.
-inline constexpr std::string_view kProviderSetting = "Provider";
 CliResult<std::vector<Setting>> ExpandProviderSettings(ProviderDatabase& database, std::vector<Setting> settings);
 
 // The command line's "providers".

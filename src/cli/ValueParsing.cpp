@@ -173,30 +173,66 @@ Problem StoreTypedText(CameraConfig& config, const FieldInfo& f, std::string_vie
   return StoreText(config, f, std::get<std::u16string>(typed), TextCheck::Now);
 }
 
-bool OnMmsPage(const FieldInfo& f) {
-  MmsChoices probe;
-  return probe.ListAt(f.offset) != nullptr || probe.TextAt(f.offset) != nullptr;
-}
-
-// A value of the MMS / 4G page becomes a choice on the page; the page is
-// stored whole once every setting is known, as the dialog's OK stores it.
-Problem ChooseOnPage(MmsChoices& page, const FieldInfo& f, const std::string& value) {
-  if (std::optional<int>* list = page.ListAt(f.offset)) {
-    if (f.encoding == Encoding::MailPresetIndex) {
-      const auto index = FindMailPreset(value);
-      if (!index) return "no mail-provider preset \"" + value + "\" (see camtune-cli presets)";
-      *list = int(*index);
-      return std::nullopt;
-    }
-    const auto entry = ParseListEntry(f.options, value);
-    if (const auto* refusal = std::get_if<std::string>(&entry)) return *refusal;
-    *list = int(std::get<std::uint32_t>(entry));
+// A list of the MMS / 4G page: its value becomes a choice on the page; the
+// page is stored whole once every setting is known, as the dialog's OK stores it.
+Problem ChooseListOnPage(MmsChoices& page, const FieldInfo& f, const std::string& value) {
+  std::optional<int>* list = page.ListAt(f.offset);
+  if (f.encoding == Encoding::MailPresetIndex) {
+    const auto index = FindMailPreset(value);
+    if (!index) return "no mail-provider preset \"" + value + "\" (see camtune-cli presets)";
+    *list = int(*index);
     return std::nullopt;
   }
+  const auto entry = ParseListEntry(f.options, value);
+  if (const auto* refusal = std::get_if<std::string>(&entry)) return *refusal;
+  *list = int(std::get<std::uint32_t>(entry));
+  return std::nullopt;
+}
+
+// A text of the MMS / 4G page, typed into its field on the page.
+Problem ChooseTextOnPage(MmsChoices& page, const FieldInfo& f, const std::string& value) {
   const auto typed = TypedText(f, value);
   if (const auto* refusal = std::get_if<std::string>(&typed)) return *refusal;
   *page.TextAt(f.offset) = std::get<std::u16string>(typed);
   return std::nullopt;
+}
+
+// Where a setting's name leads: what takes its value.
+enum class Route {
+  PageList,  // a list of the MMS / 4G page: a choice on the page
+  PageText,  // a text of the MMS / 4G page: typed on the page
+  Carrier,   // Carrier=COUNTRY/CARRIER: a carrier of the catalogue, chosen on the page
+  Provider,  // Provider=...: the page's values the provider lookup found
+  Plain,     // any other field: stored by its encoding
+  Refused,   // no such setting, or a field that set does not change
+};
+
+struct Routed {
+  Route route = Route::Refused;
+  const FieldInfo* field = nullptr;  // the field the name names, where it names one
+  const char* refusal = nullptr;     // Refused: why
+};
+
+// The route of a setting's name (any case), resolved once.
+Routed RouteOf(std::string_view name) {
+  // A reserved span is found too, to be refused with the reason.
+  const FieldInfo* f = FieldNamed(name);
+  if (f == nullptr) {
+    if (SameNameIgnoringCase(name, kCarrierSetting)) return {Route::Carrier};
+    if (SameNameIgnoringCase(name, kProviderSetting)) return {Route::Provider};
+    return {Route::Refused, nullptr, "no such setting (see camtune-cli show)"};
+  }
+  MmsChoices probe;
+  if (probe.ListAt(f->offset) != nullptr) return {Route::PageList, f};
+  if (probe.TextAt(f->offset) != nullptr) return {Route::PageText, f};
+  switch (f->encoding) {
+    case Encoding::Reserved: return {Route::Refused, f, "a reserved span; it keeps what the file holds"};
+    case Encoding::Fixed: return {Route::Refused, f, "set by the factory defaults; it cannot be changed"};
+    case Encoding::CountryIndex:
+    case Encoding::CarrierIndex: return {Route::Refused, f, "chosen with Carrier=COUNTRY/CARRIER"};
+    case Encoding::MailPresetIndex: return {Route::Refused, f, "chosen on the MMS / 4G page"};
+    default: return {Route::Plain, f};
+  }
 }
 
 // Stores the page's choices as the dialog's OK would; each value that would
@@ -206,14 +242,15 @@ void StorePage(const MmsChoices& page, CameraConfig& config, Refusals& refusals)
   for (const MmsRefusal& r : StoreMmsChoices(page, config)) refusals.push_back({std::string(r.field), r.reason});
 }
 
+// A value of a field outside the MMS / 4G page (a plain route), stored by its encoding.
 Problem ApplyOne(CameraConfig& config, const FieldInfo& f, const std::string& value) {
   const U32Field u32{f.offset};
   switch (f.encoding) {
-    case Encoding::Reserved: return "a reserved span; it keeps what the file holds";
-    case Encoding::Fixed: return "set by the factory defaults; it cannot be changed";
+    case Encoding::Reserved:
+    case Encoding::Fixed:
     case Encoding::CountryIndex:
-    case Encoding::CarrierIndex: return "chosen with Carrier=COUNTRY/CARRIER";
-    case Encoding::MailPresetIndex: return "chosen on the MMS / 4G page";  // ChooseOnPage takes it
+    case Encoding::CarrierIndex:
+    case Encoding::MailPresetIndex: break;  // refused by their route
     case Encoding::List: {
       const auto entry = ParseListEntry(f.options, value);
       if (const auto* refusal = std::get_if<std::string>(&entry)) return *refusal;
@@ -385,18 +422,16 @@ std::optional<Setting> SplitSetting(std::string_view argument) {
 }
 
 std::optional<std::string_view> SettingNamed(std::string_view name) {
-  if (SameNameIgnoringCase(name, kCarrierSetting)) return kCarrierSetting;
-  const FieldInfo* f = FieldNamed(name);
-  if (f == nullptr || f->kind == FieldKind::Reserved) return std::nullopt;
-  return f->name;
+  const Routed to = RouteOf(name);
+  if (to.route == Route::Carrier) return kCarrierSetting;
+  if (to.field == nullptr || to.field->kind == FieldKind::Reserved) return std::nullopt;
+  return to.field->name;
 }
 
 std::vector<std::string_view> SettingNames() {
   std::vector<std::string_view> names{kCarrierSetting};
   for (const FieldInfo& f : kLayout)
-    if (f.kind != FieldKind::Reserved && f.encoding != Encoding::Reserved && f.encoding != Encoding::Fixed &&
-        f.encoding != Encoding::CountryIndex && f.encoding != Encoding::CarrierIndex)
-      names.push_back(f.name);
+    if (f.kind != FieldKind::Reserved && RouteOf(f.name).route != Route::Refused) names.push_back(f.name);
   return names;
 }
 
@@ -406,20 +441,23 @@ CliResult<CameraConfig> ApplySettings(const CameraConfig& config, std::span<cons
   Named named;
   MmsChoices page;
   for (const Setting& s : settings) {
-    // A reserved span is found too, to be refused with the reason.
-    const FieldInfo* f = FieldNamed(s.name);
-    const bool carrier = !f && SameNameIgnoringCase(s.name, kCarrierSetting);
-    const Problem refusal = carrier         ? ChooseCarrier(page, s.value)
-                            : !f            ? Problem("no such setting (see camtune-cli show)")
-                            : OnMmsPage(*f) ? ChooseOnPage(page, *f, s.value)
-                                            : ApplyOne(result, *f, s.value);
+    const Routed to = RouteOf(s.name);
+    Problem refusal;
+    switch (to.route) {
+      case Route::PageList: refusal = ChooseListOnPage(page, *to.field, s.value); break;
+      case Route::PageText: refusal = ChooseTextOnPage(page, *to.field, s.value); break;
+      case Route::Carrier: refusal = ChooseCarrier(page, s.value); break;
+      case Route::Provider: refusal = "no such setting (see camtune-cli show)"; break;
+      case Route::Plain: refusal = ApplyOne(result, *to.field, s.value); break;
+      case Route::Refused: refusal = to.refusal; break;
+    }
     if (refusal)
-      refusals.push_back({f         ? std::string(f->name)
-                          : carrier ? std::string(kCarrierSetting)
-                                    : PrintableName(s.name),
+      refusals.push_back({to.field                     ? std::string(to.field->name)
+                          : to.route == Route::Carrier ? std::string(kCarrierSetting)
+                                                       : PrintableName(s.name),
                           *refusal});
-    else if (f)
-      named.insert(f);
+    else if (to.field)
+      named.insert(to.field);
   }
   if (refusals.empty()) StorePage(page, result, refusals);
   if (refusals.empty()) ClearSwitchedOffValues(result, named);

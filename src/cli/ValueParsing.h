@@ -16,6 +16,10 @@
 
 namespace camtune::cli {
 
+// The setting that fills Manual mode from a provider of the mobile provider
+// database (set Provider=COUNTRY/PROVIDER[/APN]); no field is named so.
+inline constexpr std::string_view kProviderSetting = "Provider";
+
 struct Setting {
   std::string name;
   std::string value;  // UTF-8
