@@ -9,18 +9,11 @@
 #include "cli/Console.h"
 #include "cli/FieldText.h"
 #include "config/CameraConfig.h"
-#include "config/ConfigLayout.h"
+#include "config/rules/MmsPage.h"
 #include "providers/ProviderParameters.h"
 
 namespace camtune::cli {
 namespace {
-
-// The record field name of a parameter slot, as set takes it.
-std::string SettingName(const ManualParameterSlot& slot) {
-  for (const FieldInfo& f : kLayout)
-    if (f.offset == slot.field.offset) return std::string(f.name);
-  return {};
-}
 
 nlohmann::ordered_json ApnJson(const ProviderApn& apn) {
   return {{"apn", apn.apn},   {"name", apn.label},      {"username", apn.username},  {"password", apn.password},
@@ -220,7 +213,7 @@ RuleResult<ProviderApnChoice> ChooseApn(const ProviderCountry& country, const Pr
 // all of it as a provider's name, and, where it holds a "/", a provider's
 // name and an access point after the last one. A value that makes sense
 // both ways, or names several providers, is refused rather than guessed.
-CliResult<std::vector<Setting>> ExpandOne(ProviderDatabase& database, const std::string& value) {
+CliResult<MmsChoices> LookUpOne(ProviderDatabase& database, const std::string& value) {
   const std::string subject(kProviderSetting);
   const std::size_t slash = value.find('/');
   if (slash == std::string::npos)
@@ -282,23 +275,23 @@ CliResult<std::vector<Setting>> ExpandOne(ProviderDatabase& database, const std:
   }
   const auto values = ManualParametersFor(provider, choice);
   if (!values) return Refusal{subject, values.message().text};
-  std::vector<Setting> settings{{"ApnMode", "Manual"}};
+  // Manual mode, and each value typed into its field (printable ASCII, one
+  // character a byte, as the values were checked to be).
+  MmsChoices page;
+  page.apnMode = mms::kManual;
   for (std::size_t i = 0; i < values->size(); ++i)
-    if ((*values)[i]) settings.push_back({SettingName(kManualParameterSlots[i]), *(*values)[i]});
-  return settings;
+    if (const std::optional<std::string>& v = (*values)[i])
+      *page.TextAt(kManualParameterSlots[i].field.offset) = std::u16string(v->begin(), v->end());
+  return page;
 }
 
 }  // namespace
 
-CliResult<std::vector<Setting>> ExpandProviderSettings(ProviderDatabase& database, std::vector<Setting> settings) {
-  std::vector<Setting> expanded;
+CliResult<std::vector<Setting>> LookUpProviders(ProviderDatabase& database, std::vector<Setting> settings) {
   Refusals refusals;
   for (Setting& s : settings) {
-    if (!SameNameIgnoringCase(s.name, kProviderSetting)) {
-      expanded.push_back(std::move(s));
-      continue;
-    }
-    auto one = ExpandOne(database, s.value);
+    if (!SameNameIgnoringCase(s.name, kProviderSetting)) continue;
+    auto one = LookUpOne(database, s.value);
     if (!one) {
       // Once the database is read, a refusal may name its texts.
       const bool named = database.Loaded() && database.Get().data;
@@ -306,10 +299,10 @@ CliResult<std::vector<Setting>> ExpandProviderSettings(ProviderDatabase& databas
         refusals.push_back({r.subject, named ? PrintableText(r.message) : r.message});
       continue;
     }
-    expanded.insert(expanded.end(), one->begin(), one->end());
+    s.page = *one;
   }
   if (!refusals.empty()) return refusals;
-  return expanded;
+  return settings;
 }
 
 ProvidersCommand::ProvidersCommand(const CommandLine& line)

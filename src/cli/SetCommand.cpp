@@ -172,15 +172,15 @@ int RunSet(const SetRequest& request) {
     if (!ResolveIndirectValue(setting, inputUsed)) return kExitFileError;
 
 #ifdef CAMTUNE_PROVIDER_DATABASE
-  // Provider=COUNTRY/PROVIDER[/APN] stands for the settings it gives; the
-  // database is read only when one is given.
+  // Provider=COUNTRY/PROVIDER[/APN] stands for the values the provider gives;
+  // the database is read only when one is given.
   ProviderDatabase database(CliProviderSearch(request.database, request.argv0));
-  auto expanded = ExpandProviderSettings(database, std::move(settings));
-  if (!expanded) {
-    PrintRefusals(std::cerr, expanded.refusals());
+  auto lookedUp = LookUpProviders(database, std::move(settings));
+  if (!lookedUp) {
+    PrintRefusals(std::cerr, lookedUp.refusals());
     return kExitProblems;
   }
-  settings = *expanded;
+  settings = *lookedUp;
 #endif
 
   // Every input is read before the lock is taken: a command that waits for

@@ -312,6 +312,21 @@ Problem ApplyOne(CameraConfig& config, const FieldInfo& f, const std::string& va
 // The fields the settings gave.
 using Named = std::set<const FieldInfo*>;
 
+// The page's values a provider gives (Provider=, once looked up): each becomes
+// the page's choice, as though its field had been given by name.
+void ChooseProviderValues(MmsChoices& page, const MmsChoices& provider, Named& named) {
+  MmsChoices given = provider;
+  for (const FieldInfo& f : kLayout) {
+    if (std::optional<int>* list = given.ListAt(f.offset); list != nullptr && *list) {
+      *page.ListAt(f.offset) = *list;
+      named.insert(&f);
+    } else if (std::optional<std::u16string>* text = given.TextAt(f.offset); text != nullptr && *text) {
+      *page.TextAt(f.offset) = *text;
+      named.insert(&f);
+    }
+  }
+}
+
 // The dialogs' judgement of each feature that `named` touches: while it is
 // switched on, or (valuesGiven) when one of its values was given.
 void AddFeatureRefusals(const CameraConfig& config, const Named& named, bool valuesGiven, Refusals& refusals) {
@@ -447,7 +462,12 @@ CliResult<CameraConfig> ApplySettings(const CameraConfig& config, std::span<cons
       case Route::PageList: refusal = ChooseListOnPage(page, *to.field, s.value); break;
       case Route::PageText: refusal = ChooseTextOnPage(page, *to.field, s.value); break;
       case Route::Carrier: refusal = ChooseCarrier(page, s.value); break;
-      case Route::Provider: refusal = "no such setting (see camtune-cli show)"; break;
+      case Route::Provider:
+        if (s.page)
+          ChooseProviderValues(page, *s.page, named);
+        else  // no provider was looked up for it (a table's column)
+          refusal = "no such setting (see camtune-cli show)";
+        break;
       case Route::Plain: refusal = ApplyOne(result, *to.field, s.value); break;
       case Route::Refused: refusal = to.refusal; break;
     }

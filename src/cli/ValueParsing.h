@@ -13,6 +13,7 @@
 
 #include "cli/Refusal.h"
 #include "config/CameraConfig.h"
+#include "config/rules/MmsChoices.h"
 
 namespace camtune::cli {
 
@@ -23,6 +24,8 @@ inline constexpr std::string_view kProviderSetting = "Provider";
 struct Setting {
   std::string name;
   std::string value;  // UTF-8
+  // Provider=, once its provider was looked up: the MMS / 4G page's values it gives.
+  std::optional<MmsChoices> page = std::nullopt;
 };
 
 // "NAME=VALUE", split at the first '='; nullopt without one or without a name.
