@@ -314,7 +314,7 @@ Refusals Batch::RowRefusals(const Row& row, const std::string& sameFile) const {
   if (const std::string why = NameRefusal(row.cells[fileColumn_].text); !why.empty()) refused.push_back({fileAt, why});
   if (!sameFile.empty()) refused.push_back({fileAt, sameFile});
   if (const auto config = RecordOf(row); !config) {
-    const Refusals located = Located(rowAt, config.refusals());
+    const Refusals located = Located(rowAt, config.error());
     refused.insert(refused.end(), located.begin(), located.end());
   }
   return refused;

@@ -126,7 +126,7 @@ int RunProviders(ProviderDatabase& database, const std::string& country, const s
   }
   const auto c = OneCountry(*data, country);
   if (!c) {
-    PrintLine(std::cerr, "error: " + c.message().text);
+    PrintLine(std::cerr, "error: " + c.error().text);
     return kExitFileError;
   }
   if (search) return ListMatches(*data, *c, *search, json);
@@ -221,7 +221,7 @@ CliResult<MmsChoices> LookUpOne(ProviderDatabase& database, const std::string& v
   const ProviderLoad& load = database.Get();
   if (!load.data) return Refusal{subject, load.error};
   const auto found = OneCountry(*load.data, value.substr(0, slash));
-  if (!found) return Refusal{subject, found.message().text};
+  if (!found) return Refusal{subject, found.error().text};
   const ProviderCountry& country = **found;
 
   struct Reading {
@@ -252,7 +252,7 @@ CliResult<MmsChoices> LookUpOne(ProviderDatabase& database, const std::string& v
       const std::vector<const Provider*> named = FindProviders(country, readings[1].provider);
       if (named.size() == 1) {
         const auto apn = ChooseApn(country, *named.front(), readings[1].apn);
-        return Refusal{subject, apn.message().text};
+        return Refusal{subject, apn.error().text};
       }
     }
     return Refusal{subject, NoProvider(country, rest)};
@@ -270,11 +270,11 @@ CliResult<MmsChoices> LookUpOne(ProviderDatabase& database, const std::string& v
   ProviderApnChoice choice = DefaultApnChoice(provider);
   if (!reading.apn.empty()) {
     const auto apn = ChooseApn(country, provider, reading.apn);
-    if (!apn) return Refusal{subject, apn.message().text};
+    if (!apn) return Refusal{subject, apn.error().text};
     choice = *apn;
   }
   const auto values = ManualParametersFor(provider, choice);
-  if (!values) return Refusal{subject, values.message().text};
+  if (!values) return Refusal{subject, values.error().text};
   // Manual mode, and each value typed into its field (printable ASCII, one
   // character a byte, as the values were checked to be).
   MmsChoices page;
@@ -295,7 +295,7 @@ CliResult<std::vector<Setting>> LookUpProviders(ProviderDatabase& database, std:
     if (!one) {
       // Once the database is read, a refusal may name its texts.
       const bool named = database.Loaded() && database.Get().data;
-      for (const Refusal& r : one.refusals())
+      for (const Refusal& r : one.error())
         refusals.push_back({r.subject, named ? PrintableText(r.message) : r.message});
       continue;
     }

@@ -177,7 +177,7 @@ int RunSet(const SetRequest& request) {
   ProviderDatabase database(CliProviderSearch(request.database, request.argv0));
   auto lookedUp = LookUpProviders(database, std::move(settings));
   if (!lookedUp) {
-    PrintRefusals(std::cerr, lookedUp.refusals());
+    PrintRefusals(std::cerr, lookedUp.error());
     return kExitProblems;
   }
   settings = *lookedUp;
@@ -213,14 +213,14 @@ int RunSet(const SetRequest& request) {
   if (json) {
     const auto fromJson = ApplyJsonSettings(*config, *json);
     if (!fromJson) {
-      PrintRefusals(std::cerr, fromJson.refusals());
+      PrintRefusals(std::cerr, fromJson.error());
       return kExitProblems;
     }
     config = *fromJson;
   }
   const auto result = ApplySettings(*config, settings);
   if (!result) {
-    PrintRefusals(std::cerr, result.refusals());
+    PrintRefusals(std::cerr, result.error());
     return kExitProblems;
   }
   const bool saved = createOnly ? CreateForCommand(request.file, *result) : SaveForCommand(request.file, *result, lock);

@@ -158,7 +158,7 @@ Problem StoreText(CameraConfig& config, const FieldInfo& f, const std::u16string
   if (const FeatureRule* feature = FeatureEditing(f);
       check == TextCheck::Now && feature != nullptr && feature->judgeText != nullptr) {
     const auto checked = feature->judgeText(text);
-    if (!checked) return checked.message().text;
+    if (!checked) return checked.error().text;
     config.SetText(handle, *checked);
   } else {
     config.SetText(handle, text);
@@ -300,7 +300,7 @@ Problem ApplyOne(CameraConfig& config, const FieldInfo& f, const std::string& va
       const auto text = DecodeUtf8(value);
       if (!text) return "not valid UTF-8";
       const auto code = ParseDigitCode(*text, *FeatureEditing(f)->digitKind);
-      if (!code) return code.message().text;
+      if (!code) return code.error().text;
       config.Set(DigitField{f.offset}, *code);
       return std::nullopt;
     }

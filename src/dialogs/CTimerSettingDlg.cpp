@@ -129,7 +129,7 @@ void CTimerSettingDlg::OnOkClicked() {
       // The user can neither see nor mend the hidden timer, so refusing it would
       // keep the dialog from ever closing: it stays in the record as loaded.
       if (kTimers[i].hidden) continue;
-      ShowRuleMessage(*this, checked.message());
+      ShowRuleMessage(*this, checked.error());
       return;
     }
     config_.Set(timer.start, checked->start);

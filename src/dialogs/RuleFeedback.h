@@ -26,7 +26,7 @@ void ConfirmChecked(CDialogEx& dialog, Check check, Store store) {
   if (!dialog.UpdateData(true)) return;
   const auto checked = check();
   if (!checked) {
-    ShowRuleMessage(dialog, checked.message());
+    ShowRuleMessage(dialog, checked.error());
     return;
   }
   store(*checked);
