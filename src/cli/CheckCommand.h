@@ -37,9 +37,6 @@ void PrintCheckWarnings(std::ostream& out, const CameraConfig& config);
 using FieldFilter = std::function<bool(const FieldInfo& f)>;
 Refusals FormatProblems(const CameraConfig& config, const FieldFilter& only);
 
-// Why a list field cannot hold `value`: "4 is not an entry of its list (0..3)".
-std::string NotAnEntryOfItsList(const FieldInfo& f, std::uint64_t value);
-
 // Exit status: 0 no problem (warnings on standard error); 1 one line per
 // problem on standard output; 2 the file could not be read.
 int RunCheck(const std::string& path);
