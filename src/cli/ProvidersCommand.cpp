@@ -103,49 +103,39 @@ ProviderSearch CliProviderSearch(const std::string& databaseOption, const char* 
   return search;
 }
 
-int RunProviders(ProviderDatabase& database, const std::string& country, const std::string& provider,
-                 const std::optional<std::string>& search, bool json) {
-  if (search && !provider.empty()) {
-    std::cerr << "error: give either PROVIDER or --search WORD, not both\n";
-    return kExitFileError;
+namespace {
+
+int ListCountries(const ProviderData& data, bool json) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const ProviderCountry& c : data.countries) {
+    if (json)
+      out.push_back({{"code", c.code}, {"name", c.name}, {"providers", c.providers.size()}});
+    else
+      PrintLine(std::cout, c.code + "  " + c.name + "  " + std::to_string(c.providers.size()) + " provider" +
+                               (c.providers.size() == 1 ? "" : "s"));
   }
-  const ProviderData* data = Data(database);
-  if (data == nullptr) return kExitFileError;
-  if (search && country.empty()) return ListMatches(*data, nullptr, *search, json);
-  if (country.empty()) {
-    nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    for (const ProviderCountry& c : data->countries) {
-      if (json)
-        out.push_back({{"code", c.code}, {"name", c.name}, {"providers", c.providers.size()}});
-      else
-        PrintLine(std::cout, c.code + "  " + c.name + "  " + std::to_string(c.providers.size()) + " provider" +
-                                 (c.providers.size() == 1 ? "" : "s"));
-    }
-    if (json) std::cout << out.dump(2) << "\n";
-    return kExitOk;
+  if (json) std::cout << out.dump(2) << "\n";
+  return kExitOk;
+}
+
+int ListProviders(const ProviderCountry& country, bool json) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const Provider& p : country.providers) {
+    if (json)
+      out.push_back(p.name);
+    else
+      PrintLine(std::cout, p.name);
   }
-  const auto c = OneCountry(*data, country);
-  if (!c) {
-    PrintLine(std::cerr, "error: " + c.error().text);
-    return kExitFileError;
-  }
-  if (search) return ListMatches(*data, *c, *search, json);
-  if (provider.empty()) {
-    nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    for (const Provider& p : (*c)->providers) {
-      if (json)
-        out.push_back(p.name);
-      else
-        PrintLine(std::cout, p.name);
-    }
-    if (json) std::cout << out.dump(2) << "\n";
-    return kExitOk;
-  }
-  // Every provider of that name: the database has a few names twice (three
-  // providers "Mineo" in Japan), told apart by their access points.
-  const std::vector<const Provider*> found = FindProviders(**c, provider);
+  if (json) std::cout << out.dump(2) << "\n";
+  return kExitOk;
+}
+
+// Every provider of that name: the database has a few names twice (three
+// providers "Mineo" in Japan), told apart by their access points.
+int ListApns(const ProviderCountry& country, const std::string& provider, bool json) {
+  const std::vector<const Provider*> found = FindProviders(country, provider);
   if (found.empty()) {
-    PrintLine(std::cerr, "error: " + NoProvider(**c, provider));
+    PrintLine(std::cerr, "error: " + NoProvider(country, provider));
     return kExitFileError;
   }
   if (json) {
@@ -154,7 +144,7 @@ int RunProviders(ProviderDatabase& database, const std::string& country, const s
       for (const ProviderApn& apn : p->dataApns) dataApns.push_back(ApnJson(apn));
       for (const ProviderApn& apn : p->mmsApns) mmsApns.push_back(ApnJson(apn));
     }
-    std::cout << nlohmann::ordered_json{{"country", (*c)->code},
+    std::cout << nlohmann::ordered_json{{"country", country.code},
                                         {"provider", found.front()->name},
                                         {"data", dataApns},
                                         {"mms", mmsApns}}
@@ -167,6 +157,28 @@ int RunProviders(ProviderDatabase& database, const std::string& country, const s
     }
   }
   return kExitOk;
+}
+
+}  // namespace
+
+int RunProviders(ProviderDatabase& database, const std::string& country, const std::string& provider,
+                 const std::optional<std::string>& search, bool json) {
+  if (search && !provider.empty()) {
+    std::cerr << "error: give either PROVIDER or --search WORD, not both\n";
+    return kExitFileError;
+  }
+  const ProviderData* data = Data(database);
+  if (data == nullptr) return kExitFileError;
+  if (search && country.empty()) return ListMatches(*data, nullptr, *search, json);
+  if (country.empty()) return ListCountries(*data, json);
+  const auto c = OneCountry(*data, country);
+  if (!c) {
+    PrintLine(std::cerr, "error: " + c.error().text);
+    return kExitFileError;
+  }
+  if (search) return ListMatches(*data, *c, *search, json);
+  if (provider.empty()) return ListProviders(**c, json);
+  return ListApns(**c, provider, json);
 }
 
 namespace {
@@ -206,6 +218,27 @@ RuleResult<ProviderApnChoice> ChooseApn(const ProviderCountry& country, const Pr
   }
   return RuleMessage{"no access point " + Quoted(given) + " of " + provider.name + " (see camtune-cli providers " +
                      country.code + " " + Quoted(provider.name) + ")"};
+}
+
+// What Provider= gives the MMS / 4G page for `provider` with the access point
+// `apn` (its first ones when empty): Manual mode, and each value typed into
+// its field (printable ASCII, one character a byte, as the values were checked to be).
+CliResult<MmsChoices> PageValues(const ProviderCountry& country, const Provider& provider, const std::string& apn) {
+  const std::string subject(kProviderSetting);
+  ProviderApnChoice choice = DefaultApnChoice(provider);
+  if (!apn.empty()) {
+    const auto chosen = ChooseApn(country, provider, apn);
+    if (!chosen) return Refusal{subject, chosen.error().text};
+    choice = *chosen;
+  }
+  const auto values = ManualParametersFor(provider, choice);
+  if (!values) return Refusal{subject, values.error().text};
+  MmsChoices page;
+  page.apnMode = mms::kManual;
+  for (std::size_t i = 0; i < values->size(); ++i)
+    if (const std::optional<std::string>& v = (*values)[i])
+      *page.TextAt(kManualParameterSlots[i].field.offset) = std::u16string(v->begin(), v->end());
+  return page;
 }
 
 // "COUNTRY/PROVIDER[/APN]". Provider names may hold a "/" themselves
@@ -266,23 +299,7 @@ CliResult<MmsChoices> LookUpOne(ProviderDatabase& database, const std::string& v
                                 (reading.apn.empty() ? "; add the access point to choose one: " + Listed(examples)
                                                      : " with the access point " + Quoted(reading.apn))};
   }
-  const Provider& provider = *reading.providers.front();
-  ProviderApnChoice choice = DefaultApnChoice(provider);
-  if (!reading.apn.empty()) {
-    const auto apn = ChooseApn(country, provider, reading.apn);
-    if (!apn) return Refusal{subject, apn.error().text};
-    choice = *apn;
-  }
-  const auto values = ManualParametersFor(provider, choice);
-  if (!values) return Refusal{subject, values.error().text};
-  // Manual mode, and each value typed into its field (printable ASCII, one
-  // character a byte, as the values were checked to be).
-  MmsChoices page;
-  page.apnMode = mms::kManual;
-  for (std::size_t i = 0; i < values->size(); ++i)
-    if (const std::optional<std::string>& v = (*values)[i])
-      *page.TextAt(kManualParameterSlots[i].field.offset) = std::u16string(v->begin(), v->end());
-  return page;
+  return PageValues(country, *reading.providers.front(), reading.apn);
 }
 
 }  // namespace

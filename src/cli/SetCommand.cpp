@@ -155,10 +155,10 @@ bool ResolveIndirectValue(Setting& setting, bool& inputUsed) {
   return true;
 }
 
-}  // namespace
-
-int RunSet(const SetRequest& request) {
-  std::vector<Setting> settings;
+// The settings of the command line, with the values they read from elsewhere
+// (NAME=@FILE, NAME=@-) and the providers they name looked up: kExitOk, else
+// the status the command ends with, its message already on standard error.
+int ReadSettings(const SetRequest& request, std::vector<Setting>& settings) {
   for (const std::string& argument : request.settings) {
     const auto setting = SplitSetting(argument);
     if (!setting) {
@@ -182,6 +182,21 @@ int RunSet(const SetRequest& request) {
   }
   settings = *lookedUp;
 #endif
+  return kExitOk;
+}
+
+// The record the settings change: FILE's, or the factory defaults (--new).
+std::optional<CameraConfig> StartingRecord(const SetRequest& request, bool createOnly) {
+  if (!request.fromDefaults) return LoadForCommand(request.file);
+  if (createOnly && RefuseExisting(request.file)) return std::nullopt;
+  return FactoryDefaultConfig();
+}
+
+}  // namespace
+
+int RunSet(const SetRequest& request) {
+  std::vector<Setting> settings;
+  if (const int status = ReadSettings(request, settings); status != kExitOk) return status;
 
   // Every input is read before the lock is taken: a command that waits for
   // its standard input must not hold off every other writer meanwhile.
@@ -201,13 +216,7 @@ int RunSet(const SetRequest& request) {
     ReportLockTimedOut(request.file);
     return kExitFileError;
   }
-  std::optional<CameraConfig> config;
-  if (request.fromDefaults) {
-    if (createOnly && RefuseExisting(request.file)) return kExitFileError;
-    config = FactoryDefaultConfig();
-  } else {
-    config = LoadForCommand(request.file);
-  }
+  std::optional<CameraConfig> config = StartingRecord(request, createOnly);
   if (!config) return kExitFileError;
 
   if (json) {
