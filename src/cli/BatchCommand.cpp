@@ -1,6 +1,5 @@
 #include "cli/BatchCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -383,10 +382,10 @@ int RunBatch(const std::string& templatePath, const std::string& tablePath, cons
 
 BatchCommand::BatchCommand(const CommandLine& line)
     : Command(line, kName, "Write one configuration file per row of a CSV table.") {
-  options().add_option("TEMPLATE", template_, "configuration file the rows start from")->required();
-  options().add_option("TABLE", table_, "CSV: a File column and columns named like set's settings")->required();
-  options().add_option("OUTDIR", outDir_, "folder for the files (made if missing)")->required();
-  options().footer(kExitStatuses);
+  AddRequired("TEMPLATE", template_, "configuration file the rows start from");
+  AddRequired("TABLE", table_, "CSV: a File column and columns named like set's settings");
+  AddRequired("OUTDIR", outDir_, "folder for the files (made if missing)");
+  SetFooter(kExitStatuses);
 }
 
 int BatchCommand::Run() { return RunBatch(template_, table_, outDir_); }

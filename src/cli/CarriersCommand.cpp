@@ -1,6 +1,5 @@
 #include "cli/CarriersCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
 
@@ -62,9 +61,9 @@ int RunCarriers(const std::string& country, bool json) {
 
 CarriersCommand::CarriersCommand(const CommandLine& line)
     : Command(line, kName, "List the built-in carrier catalogue: countries, or one country's carriers.") {
-  options().add_option("COUNTRY", country_, "country index or name");
-  options().add_flag("--json", json_, "print JSON");
-  options().footer(kExitStatuses);
+  AddOption("COUNTRY", country_, "country index or name");
+  AddFlag("--json", json_, "print JSON");
+  SetFooter(kExitStatuses);
 }
 
 int CarriersCommand::Run() { return RunCarriers(country_, json_); }

@@ -1,6 +1,5 @@
 #include "cli/CheckCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <iostream>
 #include <ostream>
 
@@ -78,8 +77,8 @@ int RunCheck(const std::string& path) {
 
 CheckCommand::CheckCommand(const CommandLine& line)
     : Command(line, kName, "Check that the camera can take a configuration file.") {
-  options().add_option("FILE", file_, "configuration file")->required();
-  options().footer(kExitStatuses);
+  AddRequired("FILE", file_, "configuration file");
+  SetFooter(kExitStatuses);
 }
 
 int CheckCommand::Run() { return RunCheck(file_); }

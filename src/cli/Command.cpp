@@ -29,6 +29,29 @@ Command::Command(const CommandLine& line, const char* name, const char* summary)
 
 bool Command::Chosen() const { return bool(*options_); }
 
+void Command::AddRequired(const char* name, std::string& into, const char* description) {
+  options_->add_option(name, into, description)->required();
+}
+
+void Command::AddOption(const char* name, std::string& into, const char* description) {
+  options_->add_option(name, into, description);
+}
+
+void Command::AddOption(const char* name, std::vector<std::string>& into, const char* description) {
+  options_->add_option(name, into, description);
+}
+
+void Command::AddOption(const char* name, std::optional<std::string>& into, const char* description,
+                        const char* typeName) {
+  options_->add_option(name, into, description)->type_name(typeName);
+}
+
+void Command::AddFlag(const char* name, bool& into, const char* description) {
+  options_->add_flag(name, into, description);
+}
+
+void Command::SetFooter(const char* text) { options_->footer(text); }
+
 namespace {
 
 // A command as the list names it: made only when the command line asks for

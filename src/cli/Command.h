@@ -3,6 +3,10 @@
 // program's list of commands (Command.cpp) names each in one line.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace CLI {
 class App;
 }
@@ -43,8 +47,21 @@ class Command {
   // Adds the subcommand `name` to the program's command line; the derived
   // command then adds its options to options().
   Command(const CommandLine& line, const char* name, const char* summary);
-  CLI::App& options() const { return *options_; }
   const CommandLine& line() const { return line_; }
+
+  // The command's options and positional words (a name without dashes), in
+  // its help's order. They are declared here rather than through CLI11 in each
+  // command's file: every file that includes CLI11 makes its own copies of the
+  // library's validators at each start of the program.
+  void AddRequired(const char* name, std::string& into, const char* description);
+  void AddOption(const char* name, std::string& into, const char* description);
+  void AddOption(const char* name, std::vector<std::string>& into, const char* description);
+  void AddOption(const char* name, std::optional<std::string>& into, const char* description, const char* typeName);
+  void AddFlag(const char* name, bool& into, const char* description);
+  // The text the command's help ends with.
+  void SetFooter(const char* text);
+  // Its part of the command line itself, for what the calls above do not say.
+  CLI::App& options() const { return *options_; }
 
  private:
   CommandLine line_;

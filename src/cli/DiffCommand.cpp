@@ -1,6 +1,5 @@
 #include "cli/DiffCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstddef>
 #include <iostream>
@@ -57,11 +56,11 @@ int RunDiff(const std::string& pathA, const std::string& pathB, const DiffOption
 
 DiffCommand::DiffCommand(const CommandLine& line)
     : Command(line, kName, "Print the settings that differ between two configuration files.") {
-  options().add_option("A", fileA_, "first configuration file")->required();
-  options().add_option("B", fileB_, "second configuration file")->required();
-  options().add_flag("--reveal", diff_.show.reveal, "print passwords in the clear");
-  options().add_flag("--bytes", diff_.bytes, "also print the texts stored in other bytes that read the same");
-  options().footer(kExitStatuses);
+  AddRequired("A", fileA_, "first configuration file");
+  AddRequired("B", fileB_, "second configuration file");
+  AddFlag("--reveal", diff_.show.reveal, "print passwords in the clear");
+  AddFlag("--bytes", diff_.bytes, "also print the texts stored in other bytes that read the same");
+  SetFooter(kExitStatuses);
 }
 
 int DiffCommand::Run() { return RunDiff(fileA_, fileB_, diff_); }

@@ -2,7 +2,6 @@
 
 #include <sodium.h>
 
-#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "cli/Console.h"
@@ -100,7 +99,7 @@ int RunHashPassword() {
 }
 
 HashPasswordCommand::HashPasswordCommand(const CommandLine& line) : Command(line, kName, kHashPasswordSummary) {
-  options().footer(kHashPasswordFooter);
+  SetFooter(kHashPasswordFooter);
 }
 
 int HashPasswordCommand::Run() { return RunHashPassword(); }

@@ -1,6 +1,5 @@
 #include "cli/NewCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "cli/CommandFiles.h"
@@ -17,9 +16,9 @@ int RunNew(const std::string& path, bool force) {
 
 NewCommand::NewCommand(const CommandLine& line)
     : Command(line, kName, "Write the factory-default configuration file.") {
-  options().add_option("FILE", file_, "file to write")->required();
-  options().add_flag("--force", force_, "replace FILE if it exists");
-  options().footer(kExitStatuses);
+  AddRequired("FILE", file_, "file to write");
+  AddFlag("--force", force_, "replace FILE if it exists");
+  SetFooter(kExitStatuses);
 }
 
 int NewCommand::Run() { return RunNew(file_, force_); }

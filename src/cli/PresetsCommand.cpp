@@ -1,6 +1,5 @@
 #include "cli/PresetsCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
 
@@ -60,8 +59,8 @@ int RunPresets(bool json) {
 
 PresetsCommand::PresetsCommand(const CommandLine& line)
     : Command(line, kName, "List the built-in mail-provider presets.") {
-  options().add_flag("--json", json_, "print JSON");
-  options().footer(kExitStatuses);
+  AddFlag("--json", json_, "print JSON");
+  SetFooter(kExitStatuses);
 }
 
 int PresetsCommand::Run() { return RunPresets(json_); }

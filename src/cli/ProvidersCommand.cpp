@@ -1,6 +1,5 @@
 #include "cli/ProvidersCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -326,17 +325,15 @@ ProvidersCommand::ProvidersCommand(const CommandLine& line)
     : Command(line, kName,
               "List the mobile provider database: countries, a country's providers, a provider's APNs, or the "
               "providers a search word finds.") {
-  options().add_option("COUNTRY", country_, "ISO code or name");
-  options().add_option("PROVIDER", provider_, "provider name");
-  options()
-      .add_option("--search", search_,
-                  "the providers whose name holds WORD, ignoring case: COUNTRY's, else every country's")
-      ->type_name("WORD");
-  options().add_flag("--json", json_, "print JSON");
-  options().add_option("--database", database_,
-                       "serviceproviders.xml to read (default: $CAMTUNE_PROVIDER_DATABASE, then "
-                       "/usr/share/mobile-broadband-provider-info/serviceproviders.xml)");
-  options().footer(kExitStatuses);
+  AddOption("COUNTRY", country_, "ISO code or name");
+  AddOption("PROVIDER", provider_, "provider name");
+  AddOption("--search", search_, "the providers whose name holds WORD, ignoring case: COUNTRY's, else every country's",
+            "WORD");
+  AddFlag("--json", json_, "print JSON");
+  AddOption("--database", database_,
+            "serviceproviders.xml to read (default: $CAMTUNE_PROVIDER_DATABASE, then "
+            "/usr/share/mobile-broadband-provider-info/serviceproviders.xml)");
+  SetFooter(kExitStatuses);
 }
 
 int ProvidersCommand::Run() {

@@ -1,6 +1,5 @@
 #include "cli/SetCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -242,18 +241,17 @@ int RunSet(const SetRequest& request) {
 
 SetCommand::SetCommand(const CommandLine& line)
     : Command(line, kName, "Change named settings of a configuration file and save it.") {
-  options().add_option("FILE", request_.file, "configuration file")->required();
-  options().add_option("NAME=VALUE", request_.settings,
-                       "settings as show prints them: ImageSize=1, \"Timer1Start=6:30\", ...");
-  options().add_flag("--new", request_.fromDefaults, "start from the factory defaults instead of FILE's settings");
-  options().add_flag("--force", request_.force, "with --new: replace FILE if it exists");
-  options().add_option("--from-json", request_.jsonPath,
-                       "restore the state show --json --reveal printed (- reads standard input)");
+  AddRequired("FILE", request_.file, "configuration file");
+  AddOption("NAME=VALUE", request_.settings, "settings as show prints them: ImageSize=1, \"Timer1Start=6:30\", ...");
+  AddFlag("--new", request_.fromDefaults, "start from the factory defaults instead of FILE's settings");
+  AddFlag("--force", request_.force, "with --new: replace FILE if it exists");
+  AddOption("--from-json", request_.jsonPath,
+            "restore the state show --json --reveal printed (- reads standard input)");
 #ifdef CAMTUNE_PROVIDER_DATABASE
-  options().add_option("--database", request_.database, "the mobile provider database that Provider= reads");
+  AddOption("--database", request_.database, "the mobile provider database that Provider= reads");
   request_.argv0 = line.argv0;
 #endif
-  options().footer(kExitStatuses);
+  SetFooter(kExitStatuses);
 }
 
 int SetCommand::Run() { return RunSet(request_); }

@@ -1,6 +1,5 @@
 #include "cli/ShowCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
 
@@ -63,10 +62,10 @@ int RunShow(const std::string& path, bool json, const ShowOptions& options) {
 
 ShowCommand::ShowCommand(const CommandLine& line)
     : Command(line, kName, "Print every setting of a configuration file.") {
-  options().add_option("FILE", file_, "configuration file")->required();
-  options().add_flag("--json", json_, "print one JSON object keyed by field name");
-  options().add_flag("--reveal", reveal_, "print passwords in the clear");
-  options().footer(kExitStatuses);
+  AddRequired("FILE", file_, "configuration file");
+  AddFlag("--json", json_, "print one JSON object keyed by field name");
+  AddFlag("--reveal", reveal_, "print passwords in the clear");
+  SetFooter(kExitStatuses);
 }
 
 int ShowCommand::Run() { return RunShow(file_, json_, ShowOptions{reveal_}); }
