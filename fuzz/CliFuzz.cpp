@@ -1,4 +1,4 @@
-// camtune-cli's main run in-process on any arguments and any file. The input
+// camtune-cli's command line run in-process on any arguments and any file. The input
 // is up to eight arguments, each ended by a zero byte, then an empty argument
 // (a second zero byte), then the bytes of the file "f.cfg" that the arguments
 // may name. Whatever the tool prints must be valid UTF-8, whatever bytes the
@@ -17,8 +17,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-
-int CamtuneCliMain(int argc, char** argv);  // src/cli/main.cpp, renamed for this target
+#include "cli/Command.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto started = std::filesystem::current_path();
     std::filesystem::current_path(camtune::fuzz::ScratchDir());
     CapturedOutput captured;
-    status = CamtuneCliMain(int(args.size()), argv.data());
+    status = camtune::cli::RunCommandLine(int(args.size()), argv.data());
     out = captured.Out();
     err = captured.Err();
     // "new" may have written a file of any name: only the input file stays.

@@ -313,7 +313,7 @@ Refusals Batch::RowRefusals(const Row& row, const std::string& sameFile) const {
   if (const std::string why = NameRefusal(row.cells[fileColumn_].text); !why.empty()) refused.push_back({fileAt, why});
   if (!sameFile.empty()) refused.push_back({fileAt, sameFile});
   if (const auto config = RecordOf(row); !config) {
-    const Refusals located = Located(rowAt, config.refusals());
+    const Refusals located = Located(rowAt, config.error());
     refused.insert(refused.end(), located.begin(), located.end());
   }
   return refused;
@@ -379,5 +379,15 @@ int RunBatch(const std::string& templatePath, const std::string& tablePath, cons
     if (const int status = (batch.*step)(); status != kExitOk) return status;
   return kExitOk;
 }
+
+BatchCommand::BatchCommand(const CommandLine& line)
+    : Command(line, kName, "Write one configuration file per row of a CSV table.") {
+  AddRequired("TEMPLATE", template_, "configuration file the rows start from");
+  AddRequired("TABLE", table_, "CSV: a File column and columns named like set's settings");
+  AddRequired("OUTDIR", outDir_, "folder for the files (made if missing)");
+  SetFooter(kExitStatuses);
+}
+
+int BatchCommand::Run() { return RunBatch(template_, table_, outDir_); }
 
 }  // namespace camtune::cli

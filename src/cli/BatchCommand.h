@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/Command.h"
+
 namespace camtune::cli {
 
 // The column of the table that names each row's output file.
@@ -25,5 +27,16 @@ inline constexpr std::string_view kFileColumn = "File";
 // nothing written (status 2). A progress line goes to standard error when it
 // is a terminal.
 int RunBatch(const std::string& templatePath, const std::string& tablePath, const std::string& outDir);
+
+// The command line's "batch".
+class BatchCommand : public Command {
+ public:
+  static constexpr const char* kName = "batch";
+  explicit BatchCommand(const CommandLine& line);
+  int Run() override;
+
+ private:
+  std::string template_, table_, outDir_;
+};
 
 }  // namespace camtune::cli

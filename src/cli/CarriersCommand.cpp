@@ -59,4 +59,13 @@ int RunCarriers(const std::string& country, bool json) {
   return kExitOk;
 }
 
+CarriersCommand::CarriersCommand(const CommandLine& line)
+    : Command(line, kName, "List the built-in carrier catalogue: countries, or one country's carriers.") {
+  AddOption("COUNTRY", country_, "country index or name");
+  AddFlag("--json", json_, "print JSON");
+  SetFooter(kExitStatuses);
+}
+
+int CarriersCommand::Run() { return RunCarriers(country_, json_); }
+
 }  // namespace camtune::cli

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/Command.h"
+
 namespace camtune::cli {
 
 std::vector<std::string> CountryLines();
@@ -15,5 +17,17 @@ nlohmann::ordered_json CarriersJson(std::optional<std::size_t> onlyCountry);
 
 // COUNTRY (index or name; empty: every country). Exit status: 0 listed; 2 no such country.
 int RunCarriers(const std::string& country, bool json);
+
+// The command line's "carriers".
+class CarriersCommand : public Command {
+ public:
+  static constexpr const char* kName = "carriers";
+  explicit CarriersCommand(const CommandLine& line);
+  int Run() override;
+
+ private:
+  std::string country_;
+  bool json_ = false;
+};
 
 }  // namespace camtune::cli

@@ -6,6 +6,7 @@
 #include "catalogue/CarrierCatalogue.h"
 #include "cli/CommandFiles.h"
 #include "cli/FieldText.h"
+#include "cli/ValueCodecs.h"
 #include "config/ValueEncodings.h"
 #include "config/rules/CodeRules.h"
 #include "config/rules/FeatureRules.h"
@@ -19,46 +20,14 @@ namespace {
 void AddFormatProblems(const CameraConfig& config, const FieldFilter& only, Refusals& problems) {
   auto add = [&](const FieldInfo& f, const std::string& what) { problems.push_back({std::string(f.name), what}); };
   for (const FieldInfo& f : kLayout) {
-    if (f.kind == FieldKind::Reserved || f.kind == FieldKind::Text) continue;
     if (only && !only(f)) continue;
-    if (f.kind == FieldKind::Digits) {
-      const DigitCode d = config.Get(DigitField{f.offset});
-      // A secret's bytes are its value: only where the fault is.
-      for (std::size_t i = 0; i < d.size(); ++i)
-        if (d[i] > 9)
-          add(f, f.secret ? Format("byte %zu is not a digit 0..9", i)
-                          : Format("byte %zu holds %u, not a digit 0..9", i, d[i]));
-      continue;
-    }
-    const std::uint32_t v = config.Number(f);
-    switch (f.encoding) {
-      case Encoding::List:
-        if (v >= f.options.size()) add(f, NotAnEntryOfItsList(f, v));
-        break;
-      case Encoding::OffFlag:
-        if (v > 1) add(f, Format("%u is neither 0 (On) nor 1 (Off)", v));
-        break;
-      case Encoding::CountryIndex:
-      case Encoding::CarrierIndex:
-      case Encoding::MailPresetIndex:
-        if (!CatalogueEntry(f, config, v)) {
-          const char* what = f.encoding == Encoding::CountryIndex   ? "%u is not a country of the carrier catalogue"
-                             : f.encoding == Encoding::CarrierIndex ? "%u is not a carrier of the chosen country"
-                                                                    : "%u is not a mail-provider preset";
-          add(f, Format(what, v));
-        }
-        break;
-      default: break;
-    }
+    std::vector<std::string> found;
+    CodecOf(f).check(f, config, found);
+    for (const std::string& what : found) add(f, what);
   }
 }
 
 }  // namespace
-
-std::string NotAnEntryOfItsList(const FieldInfo& f, std::uint64_t value) {
-  return Format("%llu is not an entry of its list (0..%zu)", static_cast<unsigned long long>(value),
-                f.options.size() - 1);
-}
 
 Refusals FormatProblems(const CameraConfig& config, const FieldFilter& only) {
   Refusals problems;
@@ -105,5 +74,13 @@ int RunCheck(const std::string& path) {
   PrintCheckWarnings(std::cerr, *config);
   return problems.empty() ? kExitOk : kExitProblems;
 }
+
+CheckCommand::CheckCommand(const CommandLine& line)
+    : Command(line, kName, "Check that the camera can take a configuration file.") {
+  AddRequired("FILE", file_, "configuration file");
+  SetFooter(kExitStatuses);
+}
+
+int CheckCommand::Run() { return RunCheck(file_); }
 
 }  // namespace camtune::cli

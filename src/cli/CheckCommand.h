@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Command.h"
 #include "cli/Refusal.h"
 #include "config/CameraConfig.h"
 
@@ -36,11 +37,19 @@ void PrintCheckWarnings(std::ostream& out, const CameraConfig& config);
 using FieldFilter = std::function<bool(const FieldInfo& f)>;
 Refusals FormatProblems(const CameraConfig& config, const FieldFilter& only);
 
-// Why a list field cannot hold `value`: "4 is not an entry of its list (0..3)".
-std::string NotAnEntryOfItsList(const FieldInfo& f, std::uint64_t value);
-
 // Exit status: 0 no problem (warnings on standard error); 1 one line per
 // problem on standard output; 2 the file could not be read.
 int RunCheck(const std::string& path);
+
+// The command line's "check".
+class CheckCommand : public Command {
+ public:
+  static constexpr const char* kName = "check";
+  explicit CheckCommand(const CommandLine& line);
+  int Run() override;
+
+ private:
+  std::string file_;
+};
 
 }  // namespace camtune::cli

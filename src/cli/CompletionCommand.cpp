@@ -2,12 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <iostream>
 #include <sstream>
 #include <vector>
 
 #ifdef CAMTUNE_PROVIDER_DATABASE
 #include "cli/ProvidersCommand.h"
 #endif
+#include "cli/CommandFiles.h"
 #include "cli/ValueParsing.h"
 
 namespace camtune::cli {
@@ -110,6 +112,21 @@ std::string BashWord(WordKind kind) {
   return "other";
 }
 
+// A command's line in the bash script's case: its options, those that take a
+// value (and of them those whose value is a word), its positional words' kinds.
+std::string BashCommandCase(const CommandShape& c) {
+  std::vector<std::string> names, values, wordValues, kinds;
+  for (const OptionShape& o : c.options) {
+    names.insert(names.end(), o.names.begin(), o.names.end());
+    if (o.takesValue) values.insert(values.end(), o.names.begin(), o.names.end());
+    if (o.takesValue && !o.fileValue) wordValues.insert(wordValues.end(), o.names.begin(), o.names.end());
+  }
+  for (const WordKind k : c.positionals) kinds.push_back(BashWord(k));
+  return "        " + Quoted(c.name) + ") options=" + Quoted(Joined(names, " ")) +
+         " values=" + Quoted(Joined(values, " ")) + " wordvalues=" + Quoted(Joined(wordValues, " ")) + " kinds=(" +
+         Joined(kinds, " ") + ")" + (c.lastRepeats ? " repeats=1" : "") + " ;;\n";
+}
+
 std::string BashScript(const CLI::App& app, const std::vector<CommandShape>& commands,
                        const std::vector<std::string>& settings) {
   std::vector<std::string> top;
@@ -138,18 +155,7 @@ std::string BashScript(const CLI::App& app, const std::vector<CommandShape>& com
        "    case $command in\n"
        "        '') COMPREPLY=($(compgen -W "
     << Quoted(Joined(top, " ")) << " -- \"$cur\")); return ;;\n";
-  for (const CommandShape& c : commands) {
-    std::vector<std::string> names, values, wordValues, kinds;
-    for (const OptionShape& o : c.options) {
-      names.insert(names.end(), o.names.begin(), o.names.end());
-      if (o.takesValue) values.insert(values.end(), o.names.begin(), o.names.end());
-      if (o.takesValue && !o.fileValue) wordValues.insert(wordValues.end(), o.names.begin(), o.names.end());
-    }
-    for (const WordKind k : c.positionals) kinds.push_back(BashWord(k));
-    s << "        " << Quoted(c.name) << ") options=" << Quoted(Joined(names, " "))
-      << " values=" << Quoted(Joined(values, " ")) << " wordvalues=" << Quoted(Joined(wordValues, " ")) << " kinds=("
-      << Joined(kinds, " ") << ")" << (c.lastRepeats ? " repeats=1" : "") << " ;;\n";
-  }
+  for (const CommandShape& c : commands) s << BashCommandCase(c);
   s << "        *) return ;;\n"
        "    esac\n"
        "    if [[ -n $values && \" $values \" == *\" $prev \"* ]]; then\n"
@@ -278,6 +284,20 @@ std::string CompletionScript(const CLI::App& app, std::string_view shell) {
   if (shell == "zsh") return ZshScript(app, commands, settings);
   if (shell == "fish") return FishScript(app, commands, settings);
   return {};
+}
+
+CompletionCommand::CompletionCommand(const CommandLine& line)
+    : Command(line, kName, "Print the shell completion script for SHELL.") {
+  options().group("");
+  options()
+      .add_option("SHELL", shell_, "bash, zsh or fish")
+      ->required()
+      ->check(CLI::IsMember(std::vector<std::string>(std::begin(kCompletionShells), std::end(kCompletionShells))));
+}
+
+int CompletionCommand::Run() {
+  std::cout << CompletionScript(line().app, shell_);
+  return kExitOk;
 }
 
 }  // namespace camtune::cli

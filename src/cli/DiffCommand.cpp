@@ -54,4 +54,15 @@ int RunDiff(const std::string& pathA, const std::string& pathB, const DiffOption
   return diff.differ ? kExitProblems : kExitOk;
 }
 
+DiffCommand::DiffCommand(const CommandLine& line)
+    : Command(line, kName, "Print the settings that differ between two configuration files.") {
+  AddRequired("A", fileA_, "first configuration file");
+  AddRequired("B", fileB_, "second configuration file");
+  AddFlag("--reveal", diff_.show.reveal, "print passwords in the clear");
+  AddFlag("--bytes", diff_.bytes, "also print the texts stored in other bytes that read the same");
+  SetFooter(kExitStatuses);
+}
+
+int DiffCommand::Run() { return RunDiff(fileA_, fileB_, diff_); }
+
 }  // namespace camtune::cli

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Command.h"
 #include "cli/FieldText.h"
 #include "config/CameraConfig.h"
 
@@ -32,5 +33,17 @@ DiffResult DiffLines(const CameraConfig& a, const CameraConfig& b, const DiffOpt
 // stored in other bytes); 1 they differ (the lines on standard output); 2 a
 // file could not be read.
 int RunDiff(const std::string& pathA, const std::string& pathB, const DiffOptions& options);
+
+// The command line's "diff".
+class DiffCommand : public Command {
+ public:
+  static constexpr const char* kName = "diff";
+  explicit DiffCommand(const CommandLine& line);
+  int Run() override;
+
+ private:
+  std::string fileA_, fileB_;
+  DiffOptions diff_;
+};
 
 }  // namespace camtune::cli

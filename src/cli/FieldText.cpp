@@ -4,28 +4,10 @@
 
 #include "cli/CatalogueNames.h"
 #include "cli/TextEncoding.h"
+#include "cli/ValueCodecs.h"
 #include "config/ValueEncodings.h"
 
 namespace camtune::cli {
-namespace {
-
-std::string ListValue(const FieldInfo& f, std::uint32_t v) {
-  if (v < f.options.size()) return std::string(f.options[v]) + Format(" (%u)", v);
-  return Format("%u (not an entry of the list)", v);
-}
-
-std::string CatalogueValue(const FieldInfo& f, const CameraConfig& config, std::uint32_t v) {
-  const auto name = CatalogueEntry(f, config, v);
-  return name ? Format("%u (", v) + *name + ")" : Format("%u (no such entry)", v);
-}
-
-std::string DigitsValue(const DigitCode& d) {
-  if (std::all_of(d.begin(), d.end(), [](std::uint8_t b) { return b <= 9; }))
-    return Format("%u%u%u%u", d[0], d[1], d[2], d[3]);
-  return Format("bytes %u %u %u %u (not four digits)", d[0], d[1], d[2], d[3]);
-}
-
-}  // namespace
 
 std::optional<std::string> CatalogueEntry(const FieldInfo& f, const CameraConfig& config, std::uint32_t v) {
   if (f.encoding == Encoding::CountryIndex) return CountryName(v);
@@ -36,30 +18,7 @@ std::optional<std::string> CatalogueEntry(const FieldInfo& f, const CameraConfig
 
 std::string FieldValueText(const FieldInfo& f, const CameraConfig& config, const ShowOptions& options) {
   if (f.secret && !options.reveal) return "<hidden>";
-  if (f.kind == FieldKind::Text) return QuoteText(ReadTextField(config.Bytes(f)));
-  if (f.kind == FieldKind::Digits) return DigitsValue(config.Get(DigitField{f.offset}));
-  const std::uint32_t v = config.Number(f);
-  switch (f.encoding) {
-    case Encoding::List: return ListValue(f, v);
-    case Encoding::OffFlag: return v == 0 ? "On (0)" : Format("Off (%u)", v);
-    case Encoding::Seconds: return Format("%u sec", v);
-    case Encoding::Interval: {
-      const IntervalDisplay d = DecodeCaptureInterval(v);
-      return Format(d.unit == IntervalUnit::Minutes ? "%u min" : "%u sec", d.number);
-    }
-    case Encoding::TimeHM: {
-      const HourMinute t = UnpackHourMinute(v);
-      return Format("%u:%02u", t.hours, t.minutes);
-    }
-    case Encoding::TimeHMS: {
-      const HourMinuteSecond t = UnpackHourMinuteSecond(v);
-      return Format("%u:%02u:%02u", t.hours, t.minutes, t.seconds);
-    }
-    case Encoding::CountryIndex:
-    case Encoding::CarrierIndex:
-    case Encoding::MailPresetIndex: return CatalogueValue(f, config, v);
-    default: return Format("%u", v);
-  }
+  return CodecOf(f).words(f, config);
 }
 
 namespace {

@@ -98,4 +98,10 @@ int RunHashPassword() {
   return kExitOk;
 }
 
+HashPasswordCommand::HashPasswordCommand(const CommandLine& line) : Command(line, kName, kHashPasswordSummary) {
+  SetFooter(kHashPasswordFooter);
+}
+
+int HashPasswordCommand::Run() { return RunHashPassword(); }
+
 }  // namespace camtune::cli

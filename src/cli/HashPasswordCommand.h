@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/Command.h"
+
 namespace camtune::cli {
 
 // Why a password cannot be the parameter access password; empty when it can.
@@ -32,5 +34,13 @@ inline constexpr const char* kHashPasswordFooter =
     "Exit status:\n"
     "  0  the hash was printed on standard output\n"
     "  2  the password was refused, or could not be read or hashed (a message on standard error)\n";
+
+// The command line's "hash-password".
+class HashPasswordCommand : public Command {
+ public:
+  static constexpr const char* kName = "hash-password";
+  explicit HashPasswordCommand(const CommandLine& line);
+  int Run() override;
+};
 
 }  // namespace camtune::cli

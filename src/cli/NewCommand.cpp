@@ -14,4 +14,13 @@ int RunNew(const std::string& path, bool force) {
   return saved ? kExitOk : kExitFileError;
 }
 
+NewCommand::NewCommand(const CommandLine& line)
+    : Command(line, kName, "Write the factory-default configuration file.") {
+  AddRequired("FILE", file_, "file to write");
+  AddFlag("--force", force_, "replace FILE if it exists");
+  SetFooter(kExitStatuses);
+}
+
+int NewCommand::Run() { return RunNew(file_, force_); }
+
 }  // namespace camtune::cli

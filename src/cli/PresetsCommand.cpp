@@ -57,4 +57,12 @@ int RunPresets(bool json) {
   return kExitOk;
 }
 
+PresetsCommand::PresetsCommand(const CommandLine& line)
+    : Command(line, kName, "List the built-in mail-provider presets.") {
+  AddFlag("--json", json_, "print JSON");
+  SetFooter(kExitStatuses);
+}
+
+int PresetsCommand::Run() { return RunPresets(json_); }
+
 }  // namespace camtune::cli

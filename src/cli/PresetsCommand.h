@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/Command.h"
+
 namespace camtune::cli {
 
 std::vector<std::string> PresetLines();
@@ -12,5 +14,16 @@ nlohmann::ordered_json PresetsJson();
 
 // Exit status: 0.
 int RunPresets(bool json);
+
+// The command line's "presets".
+class PresetsCommand : public Command {
+ public:
+  static constexpr const char* kName = "presets";
+  explicit PresetsCommand(const CommandLine& line);
+  int Run() override;
+
+ private:
+  bool json_ = false;
+};
 
 }  // namespace camtune::cli

@@ -8,14 +8,11 @@
 #include "cli/Console.h"
 #include "cli/FieldText.h"
 #include "config/CameraConfig.h"
-#include "config/ConfigLayout.h"
+#include "config/rules/MmsPage.h"
 #include "providers/ProviderParameters.h"
 
 namespace camtune::cli {
 namespace {
-
-// The record field name of a parameter slot, as set takes it.
-std::string SettingName(const ManualParameterSlot& slot) { return std::string(InfoOf(slot.field).name); }
 
 nlohmann::ordered_json ApnJson(const ProviderApn& apn) {
   return {{"apn", apn.apn},   {"name", apn.label},      {"username", apn.username},  {"password", apn.password},
@@ -105,49 +102,39 @@ ProviderSearch CliProviderSearch(const std::string& databaseOption, const char* 
   return search;
 }
 
-int RunProviders(ProviderDatabase& database, const std::string& country, const std::string& provider,
-                 const std::optional<std::string>& search, bool json) {
-  if (search && !provider.empty()) {
-    std::cerr << "error: give either PROVIDER or --search WORD, not both\n";
-    return kExitFileError;
+namespace {
+
+int ListCountries(const ProviderData& data, bool json) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const ProviderCountry& c : data.countries) {
+    if (json)
+      out.push_back({{"code", c.code}, {"name", c.name}, {"providers", c.providers.size()}});
+    else
+      PrintLine(std::cout, c.code + "  " + c.name + "  " + std::to_string(c.providers.size()) + " provider" +
+                               (c.providers.size() == 1 ? "" : "s"));
   }
-  const ProviderData* data = Data(database);
-  if (data == nullptr) return kExitFileError;
-  if (search && country.empty()) return ListMatches(*data, nullptr, *search, json);
-  if (country.empty()) {
-    nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    for (const ProviderCountry& c : data->countries) {
-      if (json)
-        out.push_back({{"code", c.code}, {"name", c.name}, {"providers", c.providers.size()}});
-      else
-        PrintLine(std::cout, c.code + "  " + c.name + "  " + std::to_string(c.providers.size()) + " provider" +
-                                 (c.providers.size() == 1 ? "" : "s"));
-    }
-    if (json) std::cout << out.dump(2) << "\n";
-    return kExitOk;
+  if (json) std::cout << out.dump(2) << "\n";
+  return kExitOk;
+}
+
+int ListProviders(const ProviderCountry& country, bool json) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const Provider& p : country.providers) {
+    if (json)
+      out.push_back(p.name);
+    else
+      PrintLine(std::cout, p.name);
   }
-  const auto c = OneCountry(*data, country);
-  if (!c) {
-    PrintLine(std::cerr, "error: " + c.message().text);
-    return kExitFileError;
-  }
-  if (search) return ListMatches(*data, *c, *search, json);
-  if (provider.empty()) {
-    nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    for (const Provider& p : (*c)->providers) {
-      if (json)
-        out.push_back(p.name);
-      else
-        PrintLine(std::cout, p.name);
-    }
-    if (json) std::cout << out.dump(2) << "\n";
-    return kExitOk;
-  }
-  // Every provider of that name: the database has a few names twice (three
-  // providers "Mineo" in Japan), told apart by their access points.
-  const std::vector<const Provider*> found = FindProviders(**c, provider);
+  if (json) std::cout << out.dump(2) << "\n";
+  return kExitOk;
+}
+
+// Every provider of that name: the database has a few names twice (three
+// providers "Mineo" in Japan), told apart by their access points.
+int ListApns(const ProviderCountry& country, const std::string& provider, bool json) {
+  const std::vector<const Provider*> found = FindProviders(country, provider);
   if (found.empty()) {
-    PrintLine(std::cerr, "error: " + NoProvider(**c, provider));
+    PrintLine(std::cerr, "error: " + NoProvider(country, provider));
     return kExitFileError;
   }
   if (json) {
@@ -156,7 +143,7 @@ int RunProviders(ProviderDatabase& database, const std::string& country, const s
       for (const ProviderApn& apn : p->dataApns) dataApns.push_back(ApnJson(apn));
       for (const ProviderApn& apn : p->mmsApns) mmsApns.push_back(ApnJson(apn));
     }
-    std::cout << nlohmann::ordered_json{{"country", (*c)->code},
+    std::cout << nlohmann::ordered_json{{"country", country.code},
                                         {"provider", found.front()->name},
                                         {"data", dataApns},
                                         {"mms", mmsApns}}
@@ -169,6 +156,28 @@ int RunProviders(ProviderDatabase& database, const std::string& country, const s
     }
   }
   return kExitOk;
+}
+
+}  // namespace
+
+int RunProviders(ProviderDatabase& database, const std::string& country, const std::string& provider,
+                 const std::optional<std::string>& search, bool json) {
+  if (search && !provider.empty()) {
+    std::cerr << "error: give either PROVIDER or --search WORD, not both\n";
+    return kExitFileError;
+  }
+  const ProviderData* data = Data(database);
+  if (data == nullptr) return kExitFileError;
+  if (search && country.empty()) return ListMatches(*data, nullptr, *search, json);
+  if (country.empty()) return ListCountries(*data, json);
+  const auto c = OneCountry(*data, country);
+  if (!c) {
+    PrintLine(std::cerr, "error: " + c.error().text);
+    return kExitFileError;
+  }
+  if (search) return ListMatches(*data, *c, *search, json);
+  if (provider.empty()) return ListProviders(**c, json);
+  return ListApns(**c, provider, json);
 }
 
 namespace {
@@ -210,12 +219,33 @@ RuleResult<ProviderApnChoice> ChooseApn(const ProviderCountry& country, const Pr
                      country.code + " " + Quoted(provider.name) + ")"};
 }
 
+// What Provider= gives the MMS / 4G page for `provider` with the access point
+// `apn` (its first ones when empty): Manual mode, and each value typed into
+// its field (printable ASCII, one character a byte, as the values were checked to be).
+CliResult<MmsChoices> PageValues(const ProviderCountry& country, const Provider& provider, const std::string& apn) {
+  const std::string subject(kProviderSetting);
+  ProviderApnChoice choice = DefaultApnChoice(provider);
+  if (!apn.empty()) {
+    const auto chosen = ChooseApn(country, provider, apn);
+    if (!chosen) return Refusal{subject, chosen.error().text};
+    choice = *chosen;
+  }
+  const auto values = ManualParametersFor(provider, choice);
+  if (!values) return Refusal{subject, values.error().text};
+  MmsChoices page;
+  page.apnMode = mms::kManual;
+  for (std::size_t i = 0; i < values->size(); ++i)
+    if (const std::optional<std::string>& v = (*values)[i])
+      *page.TextAt(kManualParameterSlots[i].field.offset) = std::u16string(v->begin(), v->end());
+  return page;
+}
+
 // "COUNTRY/PROVIDER[/APN]". Provider names may hold a "/" themselves
 // ("A1/Telekom Austria"), so the part after the country is read both ways:
 // all of it as a provider's name, and, where it holds a "/", a provider's
 // name and an access point after the last one. A value that makes sense
 // both ways, or names several providers, is refused rather than guessed.
-CliResult<std::vector<Setting>> ExpandOne(ProviderDatabase& database, const std::string& value) {
+CliResult<MmsChoices> LookUpOne(ProviderDatabase& database, const std::string& value) {
   const std::string subject(kProviderSetting);
   const std::size_t slash = value.find('/');
   if (slash == std::string::npos)
@@ -223,7 +253,7 @@ CliResult<std::vector<Setting>> ExpandOne(ProviderDatabase& database, const std:
   const ProviderLoad& load = database.Get();
   if (!load.data) return Refusal{subject, load.error};
   const auto found = OneCountry(*load.data, value.substr(0, slash));
-  if (!found) return Refusal{subject, found.message().text};
+  if (!found) return Refusal{subject, found.error().text};
   const ProviderCountry& country = **found;
 
   struct Reading {
@@ -254,7 +284,7 @@ CliResult<std::vector<Setting>> ExpandOne(ProviderDatabase& database, const std:
       const std::vector<const Provider*> named = FindProviders(country, readings[1].provider);
       if (named.size() == 1) {
         const auto apn = ChooseApn(country, *named.front(), readings[1].apn);
-        return Refusal{subject, apn.message().text};
+        return Refusal{subject, apn.error().text};
       }
     }
     return Refusal{subject, NoProvider(country, rest)};
@@ -268,43 +298,47 @@ CliResult<std::vector<Setting>> ExpandOne(ProviderDatabase& database, const std:
                                 (reading.apn.empty() ? "; add the access point to choose one: " + Listed(examples)
                                                      : " with the access point " + Quoted(reading.apn))};
   }
-  const Provider& provider = *reading.providers.front();
-  ProviderApnChoice choice = DefaultApnChoice(provider);
-  if (!reading.apn.empty()) {
-    const auto apn = ChooseApn(country, provider, reading.apn);
-    if (!apn) return Refusal{subject, apn.message().text};
-    choice = *apn;
-  }
-  const auto values = ManualParametersFor(provider, choice);
-  if (!values) return Refusal{subject, values.message().text};
-  std::vector<Setting> settings{{"ApnMode", "Manual"}};
-  for (std::size_t i = 0; i < values->size(); ++i)
-    if ((*values)[i]) settings.push_back({SettingName(kManualParameterSlots[i]), *(*values)[i]});
-  return settings;
+  return PageValues(country, *reading.providers.front(), reading.apn);
 }
 
 }  // namespace
 
-CliResult<std::vector<Setting>> ExpandProviderSettings(ProviderDatabase& database, std::vector<Setting> settings) {
-  std::vector<Setting> expanded;
+CliResult<std::vector<Setting>> LookUpProviders(ProviderDatabase& database, std::vector<Setting> settings) {
   Refusals refusals;
   for (Setting& s : settings) {
-    if (!SameNameIgnoringCase(s.name, kProviderSetting)) {
-      expanded.push_back(std::move(s));
-      continue;
-    }
-    auto one = ExpandOne(database, s.value);
+    if (!SameNameIgnoringCase(s.name, kProviderSetting)) continue;
+    auto one = LookUpOne(database, s.value);
     if (!one) {
       // Once the database is read, a refusal may name its texts.
       const bool named = database.Loaded() && database.Get().data;
-      for (const Refusal& r : one.refusals())
+      for (const Refusal& r : one.error())
         refusals.push_back({r.subject, named ? PrintableText(r.message) : r.message});
       continue;
     }
-    expanded.insert(expanded.end(), one->begin(), one->end());
+    s.page = *one;
   }
   if (!refusals.empty()) return refusals;
-  return expanded;
+  return settings;
+}
+
+ProvidersCommand::ProvidersCommand(const CommandLine& line)
+    : Command(line, kName,
+              "List the mobile provider database: countries, a country's providers, a provider's APNs, or the "
+              "providers a search word finds.") {
+  AddOption("COUNTRY", country_, "ISO code or name");
+  AddOption("PROVIDER", provider_, "provider name");
+  AddOption("--search", search_, "the providers whose name holds WORD, ignoring case: COUNTRY's, else every country's",
+            "WORD");
+  AddFlag("--json", json_, "print JSON");
+  AddOption("--database", database_,
+            "serviceproviders.xml to read (default: $CAMTUNE_PROVIDER_DATABASE, then "
+            "/usr/share/mobile-broadband-provider-info/serviceproviders.xml)");
+  SetFooter(kExitStatuses);
+}
+
+int ProvidersCommand::Run() {
+  ProviderDatabase providers(CliProviderSearch(database_, line().argv0));
+  return RunProviders(providers, country_, provider_, search_, json_);
 }
 
 }  // namespace camtune::cli

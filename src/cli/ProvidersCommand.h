@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Command.h"
 #include "cli/Refusal.h"
 #include "cli/ValueParsing.h"
 #include "providers/ProviderDatabase.h"
@@ -26,11 +27,24 @@ ProviderSearch CliProviderSearch(const std::string& databaseOption, const char* 
 int RunProviders(ProviderDatabase& database, const std::string& country, const std::string& provider,
                  const std::optional<std::string>& search, bool json);
 
-// The setting "Provider=COUNTRY/PROVIDER[/APN]" becomes ApnMode=Manual and the
-// nine parameters the provider gives (the MMS port only where the database
-// names one), in its place among the other settings, so that they are stored
-// as every other setting is. The database is read only when such a setting is given.
-inline constexpr std::string_view kProviderSetting = "Provider";
-CliResult<std::vector<Setting>> ExpandProviderSettings(ProviderDatabase& database, std::vector<Setting> settings);
+// Looks up the provider each setting "Provider=COUNTRY/PROVIDER[/APN]"
+// names and gives that setting the page's values it stands for: ApnMode
+// Manual and the nine parameters the provider gives (the MMS port only where
+// the database names one), taken in its place among the other settings. The
+// database is read only when such a setting is given.
+CliResult<std::vector<Setting>> LookUpProviders(ProviderDatabase& database, std::vector<Setting> settings);
+
+// The command line's "providers".
+class ProvidersCommand : public Command {
+ public:
+  static constexpr const char* kName = "providers";
+  explicit ProvidersCommand(const CommandLine& line);
+  int Run() override;
+
+ private:
+  std::string country_, provider_, database_;
+  std::optional<std::string> search_;
+  bool json_ = false;
+};
 
 }  // namespace camtune::cli

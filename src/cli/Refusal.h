@@ -1,7 +1,8 @@
 // What any camtune-cli subcommand answers when it will not do what it was
 // asked: one line per refused thing, named as the user gave it (a setting, a
 // JSON key, a table's line and column), with the reason. The settings
-// dialogs' rules answer with RuleResult; a subcommand answers with CliResult.
+// dialogs' rules answer with RuleResult; a subcommand with CliResult, the same
+// shape holding refusals.
 #pragma once
 
 #include <iosfwd>
@@ -10,6 +11,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "config/rules/RuleResult.h"
 
 namespace camtune::cli {
 
@@ -33,23 +36,6 @@ void PrintRefusals(std::ostream& out, std::span<const Refusal> refusals);
 
 // The value a subcommand's step gives, or every reason it refuses.
 template <class T>
-class CliResult {
- public:
-  CliResult(T value) : value_(std::move(value)) {}
-  CliResult(Refusals refusals) : refusals_(std::move(refusals)) {}
-  CliResult(Refusal refusal) : refusals_{std::move(refusal)} {}
-
-  bool ok() const { return value_.has_value(); }
-  explicit operator bool() const { return ok(); }
-  const T& value() const { return *value_; }
-  const T& operator*() const { return *value_; }
-  const T* operator->() const { return &*value_; }
-  // Empty when ok().
-  const Refusals& refusals() const { return refusals_; }
-
- private:
-  std::optional<T> value_;
-  Refusals refusals_;
-};
+using CliResult = Result<T, Refusals>;
 
 }  // namespace camtune::cli

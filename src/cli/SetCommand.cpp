@@ -154,10 +154,10 @@ bool ResolveIndirectValue(Setting& setting, bool& inputUsed) {
   return true;
 }
 
-}  // namespace
-
-int RunSet(const SetRequest& request) {
-  std::vector<Setting> settings;
+// The settings of the command line, with the values they read from elsewhere
+// (NAME=@FILE, NAME=@-) and the providers they name looked up: kExitOk, else
+// the status the command ends with, its message already on standard error.
+int ReadSettings(const SetRequest& request, std::vector<Setting>& settings) {
   for (const std::string& argument : request.settings) {
     const auto setting = SplitSetting(argument);
     if (!setting) {
@@ -171,16 +171,31 @@ int RunSet(const SetRequest& request) {
     if (!ResolveIndirectValue(setting, inputUsed)) return kExitFileError;
 
 #ifdef CAMTUNE_PROVIDER_DATABASE
-  // Provider=COUNTRY/PROVIDER[/APN] stands for the settings it gives; the
-  // database is read only when one is given.
+  // Provider=COUNTRY/PROVIDER[/APN] stands for the values the provider gives;
+  // the database is read only when one is given.
   ProviderDatabase database(CliProviderSearch(request.database, request.argv0));
-  auto expanded = ExpandProviderSettings(database, std::move(settings));
-  if (!expanded) {
-    PrintRefusals(std::cerr, expanded.refusals());
+  auto lookedUp = LookUpProviders(database, std::move(settings));
+  if (!lookedUp) {
+    PrintRefusals(std::cerr, lookedUp.error());
     return kExitProblems;
   }
-  settings = *expanded;
+  settings = *lookedUp;
 #endif
+  return kExitOk;
+}
+
+// The record the settings change: FILE's, or the factory defaults (--new).
+std::optional<CameraConfig> StartingRecord(const SetRequest& request, bool createOnly) {
+  if (!request.fromDefaults) return LoadForCommand(request.file);
+  if (createOnly && RefuseExisting(request.file)) return std::nullopt;
+  return FactoryDefaultConfig();
+}
+
+}  // namespace
+
+int RunSet(const SetRequest& request) {
+  std::vector<Setting> settings;
+  if (const int status = ReadSettings(request, settings); status != kExitOk) return status;
 
   // Every input is read before the lock is taken: a command that waits for
   // its standard input must not hold off every other writer meanwhile.
@@ -200,26 +215,20 @@ int RunSet(const SetRequest& request) {
     ReportLockTimedOut(request.file);
     return kExitFileError;
   }
-  std::optional<CameraConfig> config;
-  if (request.fromDefaults) {
-    if (createOnly && RefuseExisting(request.file)) return kExitFileError;
-    config = FactoryDefaultConfig();
-  } else {
-    config = LoadForCommand(request.file);
-  }
+  std::optional<CameraConfig> config = StartingRecord(request, createOnly);
   if (!config) return kExitFileError;
 
   if (json) {
     const auto fromJson = ApplyJsonSettings(*config, *json);
     if (!fromJson) {
-      PrintRefusals(std::cerr, fromJson.refusals());
+      PrintRefusals(std::cerr, fromJson.error());
       return kExitProblems;
     }
     config = *fromJson;
   }
   const auto result = ApplySettings(*config, settings);
   if (!result) {
-    PrintRefusals(std::cerr, result.refusals());
+    PrintRefusals(std::cerr, result.error());
     return kExitProblems;
   }
   const bool saved = createOnly ? CreateForCommand(request.file, *result) : SaveForCommand(request.file, *result, lock);
@@ -229,5 +238,22 @@ int RunSet(const SetRequest& request) {
   if (json) PrintCheckWarnings(std::cerr, *result);
   return kExitOk;
 }
+
+SetCommand::SetCommand(const CommandLine& line)
+    : Command(line, kName, "Change named settings of a configuration file and save it.") {
+  AddRequired("FILE", request_.file, "configuration file");
+  AddOption("NAME=VALUE", request_.settings, "settings as show prints them: ImageSize=1, \"Timer1Start=6:30\", ...");
+  AddFlag("--new", request_.fromDefaults, "start from the factory defaults instead of FILE's settings");
+  AddFlag("--force", request_.force, "with --new: replace FILE if it exists");
+  AddOption("--from-json", request_.jsonPath,
+            "restore the state show --json --reveal printed (- reads standard input)");
+#ifdef CAMTUNE_PROVIDER_DATABASE
+  AddOption("--database", request_.database, "the mobile provider database that Provider= reads");
+  request_.argv0 = line.argv0;
+#endif
+  SetFooter(kExitStatuses);
+}
+
+int SetCommand::Run() { return RunSet(request_); }
 
 }  // namespace camtune::cli

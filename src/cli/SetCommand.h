@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/Command.h"
+
 namespace camtune::cli {
 
 struct SetRequest {
@@ -20,5 +22,16 @@ struct SetRequest {
 // line each on standard error, FILE untouched); 2 a file could not be read or
 // written, or an argument is not NAME=VALUE.
 int RunSet(const SetRequest& request);
+
+// The command line's "set".
+class SetCommand : public Command {
+ public:
+  static constexpr const char* kName = "set";
+  explicit SetCommand(const CommandLine& line);
+  int Run() override;
+
+ private:
+  SetRequest request_;
+};
 
 }  // namespace camtune::cli

@@ -4,17 +4,9 @@
 #include <iostream>
 
 #include "cli/CommandFiles.h"
-#include "cli/TextEncoding.h"
+#include "cli/ValueCodecs.h"
 
 namespace camtune::cli {
-namespace {
-
-// Every code unit ReadTextField gives stands alone (one byte makes no
-// surrogate), so the text always has a UTF-8 form.
-std::string Utf8(const std::u16string& text) { return EncodeUtf8(text).value_or(std::string()); }
-
-}  // namespace
-
 std::vector<std::string> NonZeroReservedSpans(const CameraConfig& config) {
   std::vector<std::string> names;
   for (const FieldInfo& f : kLayout) {
@@ -41,27 +33,7 @@ std::vector<std::string> ShowLines(const CameraConfig& config, const ShowOptions
   return lines;
 }
 
-nlohmann::json FieldJson(const FieldInfo& f, const CameraConfig& config) {
-  switch (f.kind) {
-    case FieldKind::Reserved: {
-      static constexpr char kHex[] = "0123456789abcdef";
-      std::string hex;
-      for (const std::uint8_t b : config.Bytes(f)) {
-        hex.push_back(kHex[b >> 4]);
-        hex.push_back(kHex[b & 0xF]);
-      }
-      return hex;
-    }
-    case FieldKind::Text: return Utf8(ReadTextField(config.Bytes(f)));
-    case FieldKind::Digits: {
-      const DigitCode d = config.Get(DigitField{f.offset});
-      return {d[0], d[1], d[2], d[3]};
-    }
-    case FieldKind::U8:
-    case FieldKind::U32: break;
-  }
-  return config.Number(f);
-}
+nlohmann::json FieldJson(const FieldInfo& f, const CameraConfig& config) { return CodecOf(f).json(f, config); }
 
 nlohmann::ordered_json ShowJson(const CameraConfig& config, const ShowOptions& options) {
   const auto spans = NonZeroReservedSpans(config);
@@ -87,5 +59,15 @@ int RunShow(const std::string& path, bool json, const ShowOptions& options) {
   }
   return kExitOk;
 }
+
+ShowCommand::ShowCommand(const CommandLine& line)
+    : Command(line, kName, "Print every setting of a configuration file.") {
+  AddRequired("FILE", file_, "configuration file");
+  AddFlag("--json", json_, "print one JSON object keyed by field name");
+  AddFlag("--reveal", reveal_, "print passwords in the clear");
+  SetFooter(kExitStatuses);
+}
+
+int ShowCommand::Run() { return RunShow(file_, json_, ShowOptions{reveal_}); }
 
 }  // namespace camtune::cli

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Command.h"
 #include "cli/FieldText.h"
 #include "config/CameraConfig.h"
 
@@ -31,5 +32,18 @@ std::vector<std::string> NonZeroReservedSpans(const CameraConfig& config);
 
 // Exit status: 0 printed; 2 the file could not be read.
 int RunShow(const std::string& path, bool json, const ShowOptions& options);
+
+// The command line's "show".
+class ShowCommand : public Command {
+ public:
+  static constexpr const char* kName = "show";
+  explicit ShowCommand(const CommandLine& line);
+  int Run() override;
+
+ private:
+  std::string file_;
+  bool json_ = false;
+  bool reveal_ = false;
+};
 
 }  // namespace camtune::cli

@@ -13,12 +13,19 @@
 
 #include "cli/Refusal.h"
 #include "config/CameraConfig.h"
+#include "config/rules/MmsChoices.h"
 
 namespace camtune::cli {
+
+// The setting that fills Manual mode from a provider of the mobile provider
+// database (set Provider=COUNTRY/PROVIDER[/APN]); no field is named so.
+inline constexpr std::string_view kProviderSetting = "Provider";
 
 struct Setting {
   std::string name;
   std::string value;  // UTF-8
+  // Provider=, once its provider was looked up: the MMS / 4G page's values it gives.
+  std::optional<MmsChoices> page = std::nullopt;
 };
 
 // "NAME=VALUE", split at the first '='; nullopt without one or without a name.

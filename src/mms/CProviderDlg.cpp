@@ -157,7 +157,7 @@ void CProviderDlg::UpdatePreview() {
   if (provider == nullptr) {
     note = Translated(QT_TRANSLATE_NOOP("camtune", "No provider of any country matches the search."));
   } else if (const auto result = ManualParametersFor(*provider, Choice()); !result) {
-    note = FromUtf8(result.message().text);
+    note = FromUtf8(result.error().text);
   } else {
     parameters_ = *result;
     usable = true;

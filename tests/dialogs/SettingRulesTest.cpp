@@ -90,14 +90,14 @@ TEST(DigitCodeRule, NumberWrapsAsSigned16Bit) {
 TEST(DigitCodeRule, TextLongerThanFourIsRefusedForLength) {
   const auto parsed = ParseDigitCode(u"12345", DigitCodeKind::Password);
   ASSERT_FALSE(parsed.ok());
-  EXPECT_EQ(parsed.message().text, "输入的字符请不要多于 4 个。");
-  EXPECT_EQ(parsed.message().owner, MessageOwner::Framework);
+  EXPECT_EQ(parsed.error().text, "输入的字符请不要多于 4 个。");
+  EXPECT_EQ(parsed.error().owner, MessageOwner::Framework);
 }
 
 TEST(OrgNameRule, MoreThanEightCharactersAfterTrimmingIsRefused) {
   const auto refused = CheckOrgName(u"ABCDEFGHI   ");
   ASSERT_FALSE(refused.ok());
-  EXPECT_EQ(refused.message().text, "Must be 8 characters!");
+  EXPECT_EQ(refused.error().text, "Must be 8 characters!");
   EXPECT_EQ(*CheckOrgName(u"ABCDEFGH   "), u"ABCDEFGH");
 }
 

@@ -110,11 +110,11 @@ TEST(ProviderDatabase, ManualParametersOrRefusal) {
   for (const Case& c : cases) {
     const auto result = ManualParametersFor(*c.provider, c.choice);
     if (c.refusal.empty()) {
-      ASSERT_TRUE(result.ok()) << c.provider->name << ": " << result.message().text;
+      ASSERT_TRUE(result.ok()) << c.provider->name << ": " << result.error().text;
       EXPECT_EQ(*result, c.expected) << c.provider->name;
     } else {
       ASSERT_FALSE(result.ok()) << c.provider->name;
-      EXPECT_EQ(result.message().text, c.refusal);
+      EXPECT_EQ(result.error().text, c.refusal);
     }
   }
 }

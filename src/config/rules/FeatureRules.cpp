@@ -8,7 +8,7 @@ namespace {
 template <class T>
 std::optional<RuleMessage> MessageOf(const RuleResult<T>& result) {
   if (result) return std::nullopt;
-  return result.message();
+  return result.error();
 }
 
 template <const TimerFeature& F>
