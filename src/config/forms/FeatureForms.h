@@ -26,7 +26,7 @@ namespace camtune {
 template <class T>
 FormOutcome RuleRefusal(const RuleResult<T>& result) {
   if (result) return std::nullopt;
-  return FieldRefusal{std::nullopt, result.message()};
+  return FieldRefusal{std::nullopt, result.error()};
 }
 
 // N small time fields (0..255 each), read in the order their form gives.
