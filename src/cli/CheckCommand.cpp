@@ -8,9 +8,9 @@
 #include "cli/FieldText.h"
 #include "cli/ValueCodecs.h"
 #include "config/ValueEncodings.h"
+#include "config/forms/MmsChoices.h"
 #include "config/rules/CodeRules.h"
 #include "config/rules/FeatureRules.h"
-#include "config/rules/MmsChoices.h"
 #include "config/rules/MmsRules.h"
 
 namespace camtune::cli {

@@ -11,8 +11,8 @@
 #include "cli/FieldText.h"
 #include "cli/ShowCommand.h"
 #include "cli/ValueCodecs.h"
+#include "config/forms/MmsChoices.h"
 #include "config/rules/FeatureRules.h"
-#include "config/rules/MmsChoices.h"
 #include "config/rules/OnOffRules.h"
 
 namespace camtune::cli {

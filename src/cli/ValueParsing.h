@@ -13,7 +13,7 @@
 
 #include "cli/Refusal.h"
 #include "config/CameraConfig.h"
-#include "config/rules/MmsChoices.h"
+#include "config/forms/MmsChoices.h"
 
 namespace camtune::cli {
 
