@@ -139,93 +139,116 @@ CDialogEx::CDialogEx(const DialogTemplate& dialogTemplate, QWidget* parent)
 
 CDialogEx::~CDialogEx() = default;
 
-void CDialogEx::CreateControls(const DialogTemplate& dialogTemplate) {
-  auto* root = new QGridLayout(this);
-  root->setSizeConstraint(QLayout::SetFixedSize);  // classic dialogs have a fixed size
-  std::map<int, QWidget*> containers;
+namespace {
+
+// What the walk through a template carries from one control to the next.
+struct TemplateWalk {
+  QGridLayout* root;
+  std::map<int, QWidget*> containers{};
   QButtonGroup* radioGroup = nullptr;
   QLabel* previousLabel = nullptr;    // the control just before, when it is a label that can name a field
   QLabel* radioGroupLabel = nullptr;  // the label just before the current radio group
+};
 
+// The control's widget, made inside its group box (or the dialog) and placed
+// in that one's grid.
+QWidget* PlaceWidget(const ControlSpec& item, TemplateWalk& walk, QWidget* dialog, const bool& programChanging) {
+  QWidget* container = dialog;
+  QGridLayout* grid = walk.root;
+  if (item.place.container != 0) {
+    auto it = walk.containers.find(item.place.container);
+    Q_ASSERT_X(it != walk.containers.end(), "CDialogEx", "a control's group box must come before it in the template");
+    if (it != walk.containers.end()) {
+      container = it->second;
+      grid = static_cast<QGridLayout*>(container->layout());
+    }
+  }
+  QWidget* widget = MakeWidget(item, container, programChanging);
+  if (item.widthChars > 0) SetWidthInChars(widget, item.kind, item.widthChars);
+  grid->addWidget(widget, item.place.row, item.place.column, item.place.rowSpan, item.place.columnSpan,
+                  item.place.alignment);
+  if (item.style & ControlStyle::Hidden) widget->hide();
+  if (item.style & ControlStyle::Disabled) widget->setEnabled(false);
+  if (item.kind == ControlKind::GroupBox && item.id != IDC_STATIC) walk.containers[item.id] = widget;
+  return widget;
+}
+
+// A radio button joins the group it starts or continues, named with its row's
+// label; a label right before a field names the field for screen readers.
+QButtonGroup* GroupAndName(const ControlSpec& item, QWidget* widget, TemplateWalk& walk, QObject* dialog) {
+  QButtonGroup* group = nullptr;
+  if (item.kind == ControlKind::RadioButton) {
+    if (!walk.radioGroup || (item.style & ControlStyle::Group)) {
+      walk.radioGroup = new QButtonGroup(dialog);
+      walk.radioGroup->setExclusive(true);
+      walk.radioGroupLabel = walk.previousLabel;
+    }
+    walk.radioGroup->addButton(static_cast<QAbstractButton*>(widget));
+    group = walk.radioGroup;
+    // "On" and "Off" alone say nothing to a screen reader: the row's label goes first.
+    if (walk.radioGroupLabel)
+      widget->setAccessibleName(walk.radioGroupLabel->text().trimmed() + u' ' +
+                                static_cast<QAbstractButton*>(widget)->text());
+  } else if (item.style & ControlStyle::Group) {
+    walk.radioGroup = nullptr;
+  }
+  if (walk.previousLabel && (item.kind == ControlKind::Edit || item.kind == ControlKind::DropDownList))
+    walk.previousLabel->setBuddy(widget);
+  const bool names = item.kind == ControlKind::Label && !(item.style & ControlStyle::NoBuddy);
+  walk.previousLabel = names ? static_cast<QLabel*>(widget) : nullptr;
+  return group;
+}
+
+}  // namespace
+
+void CDialogEx::CreateControls(const DialogTemplate& dialogTemplate) {
+  auto* root = new QGridLayout(this);
+  root->setSizeConstraint(QLayout::SetFixedSize);  // classic dialogs have a fixed size
+  TemplateWalk walk{root};
   for (const ControlSpec& item : dialogTemplate.controls) {
-    QWidget* container = this;
-    QGridLayout* grid = root;
-    if (item.place.container != 0) {
-      auto it = containers.find(item.place.container);
-      Q_ASSERT_X(it != containers.end(), "CDialogEx", "a control's group box must come before it in the template");
-      if (it != containers.end()) {
-        container = it->second;
-        grid = static_cast<QGridLayout*>(container->layout());
-      }
-    }
-    QWidget* widget = MakeWidget(item, container, programChanging_);
-    if (item.widthChars > 0) SetWidthInChars(widget, item.kind, item.widthChars);
-    grid->addWidget(widget, item.place.row, item.place.column, item.place.rowSpan, item.place.columnSpan,
-                    item.place.alignment);
-    if (item.style & ControlStyle::Hidden) widget->hide();
-    if (item.style & ControlStyle::Disabled) widget->setEnabled(false);
-
+    QWidget* widget = PlaceWidget(item, walk, this, programChanging_);
     auto control = std::make_unique<Control>(Control{item.kind, widget});
-    if (item.kind == ControlKind::RadioButton) {
-      if (!radioGroup || (item.style & ControlStyle::Group)) {
-        radioGroup = new QButtonGroup(this);
-        radioGroup->setExclusive(true);
-        radioGroupLabel = previousLabel;
-      }
-      radioGroup->addButton(static_cast<QAbstractButton*>(widget));
-      control->group = radioGroup;
-      // "On" and "Off" alone say nothing to a screen reader: the row's label goes first.
-      if (radioGroupLabel)
-        widget->setAccessibleName(radioGroupLabel->text().trimmed() + u' ' +
-                                  static_cast<QAbstractButton*>(widget)->text());
-    } else if (item.style & ControlStyle::Group) {
-      radioGroup = nullptr;
-    }
-    if (item.kind == ControlKind::GroupBox && item.id != IDC_STATIC) containers[item.id] = widget;
-
-    // A label right before a field names it for screen readers.
-    if (previousLabel && (item.kind == ControlKind::Edit || item.kind == ControlKind::DropDownList))
-      previousLabel->setBuddy(widget);
-    const bool names = item.kind == ControlKind::Label && !(item.style & ControlStyle::NoBuddy);
-    previousLabel = names ? static_cast<QLabel*>(widget) : nullptr;
-
-    const int id = item.id;
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-      connect(button, &QAbstractButton::clicked, this, [this, id] { DispatchClicked(id); });
-    if (auto* watch = dynamic_cast<ToggleWatch*>(widget)) {
-      // A state set from outside (an assistive technology's toggle action) is
-      // the user's choice too. A radio button cleared because its partner was
-      // chosen was not itself chosen. The handler runs once the action's call
-      // has returned: a dialog it opens would otherwise hold the screen reader
-      // until the dialog closed (push buttons' press actions are queued by Qt).
-      const bool radio = item.kind == ControlKind::RadioButton;
-      connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::toggled, this,
-              [this, id, watch, radio](bool checked) {
-                if (watch->TakeOutsideChange() && (checked || !radio))
-                  QMetaObject::invokeMethod(
-                      this, [this, id] { DispatchClicked(id); }, Qt::QueuedConnection);
-              });
-    }
-    if (auto* list = qobject_cast<QComboBox*>(widget))
-      connect(list, &QComboBox::activated, this, [this, id, c = control.get()](int index) {
-        // Qt reports the entry the user chose, also the one the list already
-        // showed (picked again in the popup): only a new selection is a change.
-        if (c->knownSelection == index) return;
-        c->knownSelection = index;  // before the handler, which may select by code itself
-        DispatchSelChange(id);
-      });
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-      connect(edit, &QLineEdit::textEdited, this, [this, id] { DispatchEditChange(id); });
-
+    control->group = GroupAndName(item, widget, walk, this);
+    ConnectEvents(item, widget, control.get());
     if (widget->focusPolicy() & Qt::TabFocus) {
       if (!tabOrder_.empty()) QWidget::setTabOrder(tabOrder_.back(), widget);
       tabOrder_.push_back(widget);
     }
-    if (id != IDC_STATIC)
-      controls_[id] = std::move(control);
+    if (item.id != IDC_STATIC)
+      controls_[item.id] = std::move(control);
     else
       staticControls_.push_back(std::move(control));
   }
+}
+
+void CDialogEx::ConnectEvents(const ControlSpec& item, QWidget* widget, Control* control) {
+  const int id = item.id;
+  if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    connect(button, &QAbstractButton::clicked, this, [this, id] { DispatchClicked(id); });
+  if (auto* watch = dynamic_cast<ToggleWatch*>(widget)) {
+    // A state set from outside (an assistive technology's toggle action) is
+    // the user's choice too. A radio button cleared because its partner was
+    // chosen was not itself chosen. The handler runs once the action's call
+    // has returned: a dialog it opens would otherwise hold the screen reader
+    // until the dialog closed (push buttons' press actions are queued by Qt).
+    const bool radio = item.kind == ControlKind::RadioButton;
+    connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::toggled, this,
+            [this, id, watch, radio](bool checked) {
+              if (watch->TakeOutsideChange() && (checked || !radio))
+                QMetaObject::invokeMethod(
+                    this, [this, id] { DispatchClicked(id); }, Qt::QueuedConnection);
+            });
+  }
+  if (auto* list = qobject_cast<QComboBox*>(widget))
+    connect(list, &QComboBox::activated, this, [this, id, control](int index) {
+      // Qt reports the entry the user chose, also the one the list already
+      // showed (picked again in the popup): only a new selection is a change.
+      if (control->knownSelection == index) return;
+      control->knownSelection = index;  // before the handler, which may select by code itself
+      DispatchSelChange(id);
+    });
+  if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    connect(edit, &QLineEdit::textEdited, this, [this, id] { DispatchEditChange(id); });
 }
 
 CDialogEx::Control* CDialogEx::Find(int id) const {

@@ -147,6 +147,8 @@ class CDialogEx : public QDialog {
  private:
   struct Control;
   void CreateControls(const DialogTemplate& dialogTemplate);
+  // The control's signals reach the dialog's handlers by its id.
+  void ConnectEvents(const ControlSpec& item, QWidget* widget, Control* control);
   void DispatchClicked(int id);
   void DispatchSelChange(int id);
   void DispatchEditChange(int id);

@@ -136,6 +136,14 @@ struct StagedFolder::State {
   int LinkHidden(std::uint32_t index);
   WriteResult LockExisting(const std::vector<std::string>& names, std::vector<FileLock>& locks) const;
   WriteResult Name(const std::function<std::string()>& nextName);
+  // The steps of Name. How each file got its name, and so how it gives it back.
+  enum class How { Linked, Moved, Swapped, Replaced };
+  using Named = std::vector<std::pair<std::uint32_t, How>>;
+  WriteResult ReadyToName(std::vector<std::string>& names, const std::function<std::string()>& nextName,
+                          std::vector<FileLock>& locks);
+  int NameOne(std::uint32_t index, const std::string& name, int from, How& how);
+  std::string GiveBack(const Named& done, const std::vector<std::string>& names, int from) const;
+  WriteResult EndNaming(const Named& done, const std::vector<std::string>& names, int from);
   WriteResult GatherNewFolder(const std::function<std::string()>& nextName);
 };
 
@@ -206,25 +214,79 @@ WriteResult StagedFolder::State::LockExisting(const std::vector<std::string>& na
 // the run has ended; a step that fails puts back what the run changed, and
 // where that fails too, says which files are new. Files written in place follow.
 WriteResult StagedFolder::State::Name(const std::function<std::string()>& nextName) {
-  const int dir = folder->get();
   std::vector<std::string> names(staged);
+  std::vector<FileLock> locks;
+  if (WriteResult ready = ReadyToName(names, nextName, locks); !ready.ok) return ready;
+  Step("batch ready to name");
+  signalsHeld.emplace();
+  const int from = StagedIn();
+  Named done;
+  for (std::uint32_t i = named; i < staged; ++i) {
+    if (files[i].inPlace) continue;
+    How how = How::Moved;
+    if (const int err = NameOne(i, names[i], from, how); err != 0) {
+      const std::string stillNew = GiveBack(done, names, from);
+      WriteResult failed = Failed(path + "/" + names[i], err);
+      if (!done.empty())
+        failed.error += stillNew.empty() ? "; the files named before it were put back"
+                                         : "; these files are new, the others are as they were: " + stillNew;
+      return failed;
+    }
+    done.emplace_back(i, how);
+    Step("batch file named");
+  }
+  return EndNaming(done, names, from);
+}
+
+// The names read and checked, the existing files locked, and a hidden name for
+// each unnamed file that replaces one (a link cannot replace a file).
+WriteResult StagedFolder::State::ReadyToName(std::vector<std::string>& names,
+                                             const std::function<std::string()>& nextName,
+                                             std::vector<FileLock>& locks) {
   for (std::uint32_t i = named; i < staged; ++i) {
     names[i] = nextName();
     if (!IsNameInFolder(names[i])) return Failed(path + "/" + names[i], kNotAName);
   }
-  std::vector<FileLock> locks;
   if (WriteResult locked = LockExisting(names, locks); !locked.ok) return locked;
-  // A link cannot replace a file: a file that replaces one gets a hidden name first.
   for (std::uint32_t i = named; i < staged; ++i) {
     if (!unnamed || files[i].inPlace || !files[i].overAName) continue;
     if (const int err = LinkHidden(i); err != 0) return Failed(path + "/" + names[i], err);
   }
-  Step("batch ready to name");
-  signalsHeld.emplace();
-  const int from = StagedIn();
-  // How each file got its name, and so how it gives it back.
-  enum class How { Linked, Moved, Swapped, Replaced };
-  std::vector<std::pair<std::uint32_t, How>> done;
+  return {true, {}};
+}
+
+// One file given its name; `how` says how, for putting it back.
+int StagedFolder::State::NameOne(std::uint32_t index, const std::string& name, int from, How& how) {
+  File& file = files[index];
+  const int dir = folder->get();
+  const std::string hidden = Hidden(index);
+  int err = 0;
+  how = How::Moved;
+  if (unnamed && !file.overAName) {
+    err = LinkUnnamed(file.fd, dir, name.c_str());
+    how = How::Linked;
+    // A new name someone made meanwhile is replaced, as a rename replaces it.
+    if (err == EEXIST) {
+      file.overAName = true;
+      err = LinkHidden(index);
+    }
+  }
+  if (err == 0 && file.overAName) {
+    how = How::Swapped;
+    err = SwapNames(from, hidden.c_str(), dir, name.c_str());
+    if (err == ENOTSUP) {  // a file system that cannot swap: the old file goes at once
+      how = How::Replaced;
+      err = ::renameat(from, hidden.c_str(), dir, name.c_str()) == 0 ? 0 : errno;
+    }
+  } else if (err == 0 && how == How::Moved && ::renameat(from, hidden.c_str(), dir, name.c_str()) != 0) {
+    err = errno;
+  }
+  return err;
+}
+
+// Puts back, last first, what the run named; the names it could not put back.
+std::string StagedFolder::State::GiveBack(const Named& done, const std::vector<std::string>& names, int from) const {
+  const int dir = folder->get();
   const auto giveBack = [&](std::uint32_t i, How how) {
     const char* name = names[i].c_str();
     switch (how) {
@@ -235,47 +297,15 @@ WriteResult StagedFolder::State::Name(const std::function<std::string()>& nextNa
     }
     return false;
   };
-  for (std::uint32_t i = named; i < staged; ++i) {
-    File& file = files[i];
-    if (file.inPlace) continue;
-    const std::string hidden = Hidden(i);
-    const char* name = names[i].c_str();
-    int err = 0;
-    How how = How::Moved;
-    if (unnamed && !file.overAName) {
-      err = LinkUnnamed(file.fd, dir, name);
-      how = How::Linked;
-      // A new name someone made meanwhile is replaced, as a rename replaces it.
-      if (err == EEXIST) {
-        file.overAName = true;
-        err = LinkHidden(i);
-      }
-    }
-    if (err == 0 && file.overAName) {
-      how = How::Swapped;
-      err = SwapNames(from, hidden.c_str(), dir, name);
-      if (err == ENOTSUP) {  // a file system that cannot swap: the old file goes at once
-        how = How::Replaced;
-        err = ::renameat(from, hidden.c_str(), dir, name) == 0 ? 0 : errno;
-      }
-    } else if (err == 0 && how == How::Moved && ::renameat(from, hidden.c_str(), dir, name) != 0) {
-      err = errno;
-    }
-    if (err == 0) {
-      done.emplace_back(i, how);
-      Step("batch file named");
-      continue;
-    }
-    std::string stillNew;
-    for (auto j = done.rbegin(); j != done.rend(); ++j)
-      if (!giveBack(j->first, j->second)) stillNew += (stillNew.empty() ? "" : ", ") + names[j->first];
-    WriteResult failed = Failed(path + "/" + names[i], err);
-    if (!done.empty())
-      failed.error += stillNew.empty() ? "; the files named before it were put back"
-                                       : "; these files are new, the others are as they were: " + stillNew;
-    return failed;
-  }
-  // The run has ended: the old files it kept go.
+  std::string stillNew;
+  for (auto j = done.rbegin(); j != done.rend(); ++j)
+    if (!giveBack(j->first, j->second)) stillNew += (stillNew.empty() ? "" : ", ") + names[j->first];
+  return stillNew;
+}
+
+// The run has ended: the old files it kept go, the files written in place are
+// written, and the staged files are closed.
+WriteResult StagedFolder::State::EndNaming(const Named& done, const std::vector<std::string>& names, int from) {
   for (const auto& [i, how] : done)
     if (how == How::Swapped) ::unlinkat(from, Hidden(i).c_str(), 0);
   for (std::uint32_t i = named; i < staged; ++i) {
@@ -290,7 +320,7 @@ WriteResult StagedFolder::State::Name(const std::function<std::string()>& nextNa
     if (file.fd >= 0 && ::close(std::exchange(file.fd, -1)) != 0) return Unconfirmed(path, Reason(errno));
   if (!unnamed) {
     guard.reset();
-    RemoveHiddenFolder(dir, Hidden(kFolderIndex).c_str());
+    RemoveHiddenFolder(folder->get(), Hidden(kFolderIndex).c_str());
     hiddenFolder = false;
   }
   return {true, {}};
