@@ -7,9 +7,5 @@
 # Ends with ctest's summary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake --preset ci >/dev/null
-cmake --build --preset ci --target camtune-cli
-cmake --preset web
-cmake --build --preset web
-ctest --preset web
+bash scripts/build-cross.sh web
+ctest --preset web -j"$(nproc)"
