@@ -74,7 +74,8 @@ class Record {
 
   // The MMS / 4G page's settings by their record names, as OK stores them:
   // {carrier: [country, carrier], fields: {ApnMode: 1, SmtpServer: "..."}}
-  // (lists by position, texts as typed). Returns the refusals, each
+  // (lists by position, texts as typed); with nothing given, the page as OK
+  // stores it when nothing was changed. Returns the refusals, each
   // {field, reason}; with any refusal, or a name that is not a setting of the
   // page (field "" then names it in the reason), the record is unchanged.
   val StoreMms(const val& settings) {

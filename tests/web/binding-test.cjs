@@ -44,10 +44,27 @@ async function main() {
   assert.ok(country >= 0 && vodafone >= 0, 'United Kingdom/Vodafone in the catalogue');
   assert.deepEqual(camtune.carriers(100000), []);
 
+  // Settings stored on fresh defaults (none: the defaults as made), each row
+  // against camtune-cli's file for the same settings.
+  const stores = [
+    ['factory defaults', null, defaults],
+    [kCarrier, { carrier: [country, vodafone] }, carrier],
+    [
+      'a list, an encryption and two texts, one of them not ASCII',
+      { fields: { DataOption: 0, SmtpEncrypt: 1, SmtpServer: 'mail.example.org', SmtpEmail: 'zo\u00eb@example.org' } },
+      expected('smtp.cfg', 'set', '--new', 'FILE', 'DataOption=SMTP', 'SmtpEncrypt=1', 'SmtpServer=mail.example.org',
+        'SmtpEmail=zo\u00eb@example.org'),
+    ],
+  ];
+  for (const [what, settings, wanted] of stores) {
+    const fresh = new camtune.Record();
+    if (settings) assert.deepEqual(fresh.storeMms(settings), [], what);
+    same(fresh.fileBytes(), wanted, what);
+    fresh.delete();
+  }
+
   const record = new camtune.Record();
-  same(record.fileBytes(), defaults, 'factory defaults');
   assert.deepEqual(record.storeMms({ carrier: [country, vodafone] }), []);
-  same(record.fileBytes(), carrier, kCarrier);
 
   // Refused settings leave the record as it was (the carrier's file here).
   const refusals = [
