@@ -1,7 +1,9 @@
 # The layers without Qt (the record and its file, the rules, the catalogues),
 # camtune-cli and their tests, on their own: no window layer, no Qt. This is the
 # whole of the Windows build (cmake/mingw-w64-x86_64.cmake); on Linux it is a
-# quick way to build just that part.
+# quick way to build just that part. The web build (cmake/emscripten-wasm32.cmake)
+# is the same layers as WebAssembly, with the binding the page loads (src/web)
+# in place of camtune-cli: a browser starts no command-line program.
 
 if(CMAKE_CROSSCOMPILING)
   include(cmake/CrossBuild.cmake)
@@ -13,7 +15,11 @@ endif()
 add_subdirectory(src/config)
 add_subdirectory(src/catalogue)
 add_subdirectory(src/providers)
-add_subdirectory(src/cli)
+if(EMSCRIPTEN)
+  add_subdirectory(src/web)
+else()
+  add_subdirectory(src/cli)
+endif()
 
 if(CAMTUNE_BUILD_TESTS)
   enable_testing()

@@ -1,6 +1,7 @@
 # What a cross build for Windows (cmake/mingw-w64-x86_64.cmake) needs besides
 # the compiler, for the layers without Qt (preset "windows") and for the whole
-# desktop program (preset "windows-desktop") alike.
+# desktop program (preset "windows-desktop") alike; and the same for the layers
+# without Qt as WebAssembly (cmake/emscripten-wasm32.cmake, preset "web").
 #
 # The packages the layers use. A cross build may take nothing from the build
 # machine's /usr/include (its C library's headers would shadow the target's),
@@ -36,13 +37,24 @@ if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
 else()
   set(camtune_cache_dir "$ENV{HOME}/.cache/camtune")
 endif()
-set(CAMTUNE_TARGET_DEPS_DIR "${camtune_cache_dir}/mingw-w64-x86_64" CACHE PATH
+if(EMSCRIPTEN)
+  # Exceptions are caught in WebAssembly too (emscripten's default throws them
+  # and aborts where one is caught).
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+  set(camtune_target_folder wasm32-emscripten)
+  set(camtune_deps_mode --wasm)
+else()
+  set(camtune_target_folder mingw-w64-x86_64)
+  set(camtune_deps_mode "")
+endif()
+set(CAMTUNE_TARGET_DEPS_DIR "${camtune_cache_dir}/${camtune_target_folder}" CACHE PATH
   "Where libsodium and expat for the target are built and kept (scripts/windows-deps.sh)")
 set(camtune_target_deps lib/libsodium.a lib/libexpat.a licenses/libsodium.txt licenses/expat.txt)
 foreach(file IN LISTS camtune_target_deps)
   if(NOT EXISTS "${CAMTUNE_TARGET_DEPS_DIR}/${file}")
     message(STATUS "Building libsodium and expat for the target into ${CAMTUNE_TARGET_DEPS_DIR} (once)")
-    execute_process(COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/windows-deps.sh" "${CAMTUNE_TARGET_DEPS_DIR}"
+    execute_process(COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/windows-deps.sh" ${camtune_deps_mode} "${CAMTUNE_TARGET_DEPS_DIR}"
       RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
       message(FATAL_ERROR "libsodium and expat for the target could not be built (scripts/windows-deps.sh)")

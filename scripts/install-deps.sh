@@ -52,6 +52,9 @@ rest=(
   # the same version; NSIS makes the installer; the smoke test
   # (scripts/windows-smoke.sh) finds, clicks and photographs windows
   qt6-base-dev-tools nsis xdotool x11-apps netpbm
+  # the core as WebAssembly (scripts/test-web.sh): Debian's emscripten, whose
+  # linker needs acorn, and node, which runs the tests
+  emscripten node-acorn nodejs
 )
 
 packages=("${program[@]}")

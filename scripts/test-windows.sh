@@ -8,11 +8,5 @@
 # Ends with ctest's summary (scripts/wine-ctest.sh: a case wine did not start runs once more).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-# The comparison test runs the Linux camtune-cli from the same sources next to
-# the Windows one: bring it up to date first (build-ci, as the test script makes it).
-cmake --preset ci >/dev/null
-cmake --build --preset ci --target camtune-cli
-cmake --preset windows
-cmake --build --preset windows
+bash scripts/build-cross.sh windows
 bash scripts/wine-ctest.sh windows

@@ -7,20 +7,44 @@
 # ships no Windows build of either. Each library's Debian copyright record goes
 # to licenses/ there, for the installer.
 #
+#   scripts/windows-deps.sh [--wasm] [FOLDER]
+#
+# With --wasm the same two libraries are built for WebAssembly instead, with
+# Debian's emscripten (the web build; default folder camtune/wasm32-emscripten).
+#
 # The sources come through scripts/debian-source.sh (checked against Debian's
 # archive key). The Windows builds' configure step runs this when a library is
 # missing; it can also be run by hand. Concurrent runs wait for each other.
 set -euo pipefail
 
 repo="$(cd "$(dirname "$0")/.." && pwd)"
-prefix="${1:-${XDG_CACHE_HOME:-$HOME/.cache}/camtune/mingw-w64-x86_64}"
-host=x86_64-w64-mingw32
+if [[ "${1:-}" == --wasm ]]; then
+  shift
+  host=wasm32-unknown-emscripten
+  folder=wasm32-emscripten
+  # emconfigure and emmake hand configure and make emscripten's compiler and
+  # tools; its linker runs node scripts that need Debian's acorn.
+  export NODE_PATH=/usr/share/nodejs
+  run=(emconfigure)
+  make_run=(emmake)
+  tools=(emconfigure emmake emcc)
+  # libsodium: no assembly, no threads and no stack protector in WebAssembly.
+  sodium_options=(--disable-asm --without-pthreads --disable-ssp --disable-pie)
+else
+  host=x86_64-w64-mingw32
+  folder=mingw-w64-x86_64
+  run=(env CC="$host-gcc-posix")
+  make_run=()
+  tools=("$host-gcc-posix")
+  sodium_options=()
+fi
+prefix="${1:-${XDG_CACHE_HOME:-$HOME/.cache}/camtune/$folder}"
 
 mkdir -p "$prefix"
 exec 9>"$prefix/.lock"
 flock 9
 
-for tool in autoreconf libtoolize "$host-gcc-posix" make; do
+for tool in autoreconf libtoolize "${tools[@]}" make; do
   command -v "$tool" >/dev/null || { echo "windows-deps: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
@@ -36,15 +60,15 @@ build() {
     cd "$work/source/$folder"
     # The upstream tarballs carry no configure script; Debian's builds make it too.
     autoreconf -fi
-    ./configure --host="$host" CC="$host-gcc-posix" --disable-shared --enable-static --prefix="$prefix" --quiet "$@"
-    make -j"$(nproc)" --quiet
-    make --quiet install
+    "${run[@]}" ./configure --host="$host" --disable-shared --enable-static --prefix="$prefix" --quiet "$@"
+    "${make_run[@]}" make -j"$(nproc)" --quiet
+    "${make_run[@]}" make --quiet install
   ) >"$work/build.log" 2>&1 || { tail -40 "$work/build.log" >&2; exit 1; }
   mkdir -p "$prefix/licenses"
   cp "$work/source/debian/copyright" "$prefix/licenses/$package.txt"
   rm -rf "$work"
 }
 
-build libsodium libsodium.a .
+build libsodium libsodium.a . "${sodium_options[@]}"
 build expat libexpat.a expat --without-xmlwf --without-examples --without-tests --without-docbook
 echo "windows-deps: done"

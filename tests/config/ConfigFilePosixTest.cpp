@@ -68,6 +68,7 @@ TEST_F(ConfigFileTest, FailedSaveNamesTheFileAndTheCauseAndLeavesNothingBehind) 
 }
 
 TEST_F(ConfigFileTest, SaveThroughASymbolicLinkWritesTheFileItLeadsTo) {
+  if (kNoFileSaves) GTEST_SKIP() << kNoFileSavesReason;
   WriteBytes(Path("real.cfg"), OldFile());
   ASSERT_EQ(::symlink("real.cfg", Path("menu.cfg").c_str()), 0);
   ASSERT_TRUE(SaveConfigFile(Path("menu.cfg"), PatternRecord()).ok);
@@ -83,6 +84,7 @@ TEST_F(ConfigFileTest, SaveThroughASymbolicLinkWritesTheFileItLeadsTo) {
 // is never reported as success. Root
 // ignores permission bits, so the limit is what makes the write fail.
 TEST_F(ConfigFileTest, SaveThatHitsTheFileSizeLimitIsReportedAndLeavesNoTemporary) {
+  if (kNoFileSaves) GTEST_SKIP() << kNoFileSavesReason;
   struct Case {
     const char* what;
     bool secondLink;
@@ -120,6 +122,7 @@ TEST_F(ConfigFileTest, SaveThatHitsTheFileSizeLimitIsReportedAndLeavesNoTemporar
 // a replace would change them. Where the user may write neither folder nor file,
 // the save is refused and the old file stays as it was.
 TEST_F(ConfigFileTest, SaveAsAnOrdinaryUserKeepsTheFilesIdentityAndWritesInPlaceWhereItMust) {
+  if (kNoFileSaves) GTEST_SKIP() << kNoFileSavesReason;
   constexpr uid_t kRoot = 0;
   constexpr uid_t kUser = kUnprivilegedId;
   struct Identity {

@@ -39,6 +39,7 @@ TEST(ConfigCodec, NegatesEveryByteAndIsItsOwnInverse) {
 }
 
 TEST_F(ConfigFileTest, FactoryDefaultFileHasTheKnownBytes) {
+  if (kNoFileSaves) GTEST_SKIP() << kNoFileSavesReason;
   ASSERT_TRUE(SaveConfigFile(Path("menu.cfg"), FactoryDefaultConfig()).ok);
   const std::string file = ReadAll(Path("menu.cfg"));
   ASSERT_EQ(file.size(), 1792u);
@@ -81,6 +82,7 @@ TEST_F(ConfigFileTest, LoadChecksTheSizeAndUsesOnlyTheFirst1792Bytes) {
 }
 
 TEST_F(ConfigFileTest, SaveReplacesALongerFileWithExactly1792Bytes) {
+  if (kNoFileSaves) GTEST_SKIP() << kNoFileSavesReason;
   WriteBytes(Path("menu.cfg"), std::string(5000, 'x'));
   CameraConfig config = FactoryDefaultConfig();
   config.Image()[0] = 0x01;  // a reserved byte goes out as it is, negated
@@ -108,6 +110,7 @@ void ReplaceOnFirstLock(const char* where) {
 }
 
 TEST_F(ConfigFileTest, TheLockFollowsAFileReplacedMeanwhile) {
+  if (kNoFileSaves) GTEST_SKIP() << kNoFileSavesReason;
   replacedTarget = Path("menu.cfg");
   locksGranted = 0;
   WriteBytes(replacedTarget, OldFile());

@@ -28,6 +28,18 @@ namespace camtune::test {
 
 namespace fs = std::filesystem;
 
+// WebAssembly's file system (emscripten's, over node's) has no hard links,
+// which a save names its new file with, and its locks hold nothing against
+// other programs: the file saves and locks cannot run there. The page saves
+// through the browser instead; loads run as everywhere.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kNoFileSaves = true;
+#else
+inline constexpr bool kNoFileSaves = false;
+#endif
+inline constexpr const char* kNoFileSavesReason =
+    "WebAssembly's file system has no hard links and no locks between programs: no file saves there";
+
 // The system's path for a UTF-8 path (Windows keeps UTF-16 names).
 inline fs::path NativePath(const std::string& utf8) {
   return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));

@@ -199,16 +199,24 @@ TEST(ProviderDatabase, CraftedFilesAreRefusedWithinBoundedMemory) {
   constexpr long kPeakKiB = 200L * 1024;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const ChildRun run = RunInChild(ChildRights::AsTheTest, [&] {
+    const auto read = [&] {
       const ProviderLoad load = ParseProviderDatabase(c.xml(), "crafted.xml");
       return load.data ? std::string("read") : load.error;
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    // WebAssembly starts no child processes: the file is read in the test's
+    // own, and the peak, a child's measure, is not taken.
+    (void)kPeakKiB;
+    EXPECT_EQ(read(), c.error);
+#else
+    const ChildRun run = RunInChild(ChildRights::AsTheTest, read);
     ASSERT_TRUE(run.ran) << run.failure;
     EXPECT_EQ(run.output, c.error);
     // The peak of every child so far: the first row past the bound is the one at fault.
     rusage usage{};
     ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
     EXPECT_LT(usage.ru_maxrss, kPeakKiB) << "KiB at the peak";
+#endif
   }
 }
 #endif

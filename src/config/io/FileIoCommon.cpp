@@ -88,7 +88,7 @@ std::string CheckWritten(std::int64_t size, std::span<const std::uint8_t> bytes,
   std::vector<std::uint8_t> back(bytes.size());
   std::size_t got = 0;
   if (std::string failed = read(back, got); !failed.empty()) return failed;
-  if (got != bytes.size() || !std::ranges::equal(back, bytes))
+  if (got != bytes.size() || !std::equal(back.begin(), back.end(), bytes.begin(), bytes.end()))
     return "the bytes read back differ from the bytes written";
   return {};
 }

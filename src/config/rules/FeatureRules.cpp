@@ -74,13 +74,14 @@ std::string FeatureRule::FieldNames() const {
 std::span<const FeatureRule> FeatureRules() { return kFeatureRules; }
 
 const FeatureRule* FeatureEditing(const FieldInfo& f) {
-  const auto* it = std::ranges::find_if(kFeatureRules, [&](const FeatureRule& r) { return r.Edits(f); });
+  const auto* it = std::find_if(std::begin(kFeatureRules), std::end(kFeatureRules),
+                                [&](const FeatureRule& r) { return r.Edits(f); });
   return it == std::end(kFeatureRules) ? nullptr : it;
 }
 
 const FeatureRule* FeatureSwitchedBy(U32Field off) {
-  const auto* it =
-      std::ranges::find_if(kFeatureRules, [&](const FeatureRule& r) { return r.off.offset == off.offset; });
+  const auto* it = std::find_if(std::begin(kFeatureRules), std::end(kFeatureRules),
+                                [&](const FeatureRule& r) { return r.off.offset == off.offset; });
   return it == std::end(kFeatureRules) ? nullptr : it;
 }
 

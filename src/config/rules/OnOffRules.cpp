@@ -14,7 +14,10 @@ const FieldInfo* FieldClearedWhenOff(U32Field offFlag) {
 void StoreOnOff(CameraConfig& config, U32Field offFlag, bool on) {
   config.Set(offFlag, on ? 0u : 1u);
   if (on) return;
-  if (const FieldInfo* cleared = FieldClearedWhenOff(offFlag)) std::ranges::fill(config.Bytes(*cleared), 0);
+  if (const FieldInfo* cleared = FieldClearedWhenOff(offFlag)) {
+    const std::span<std::uint8_t> bytes = config.Bytes(*cleared);
+    std::fill(bytes.begin(), bytes.end(), 0);
+  }
 }
 
 }  // namespace camtune

@@ -1,0 +1,111 @@
+// The binding the page loads (camtune.js + camtune.wasm), under node: the
+// 1792 bytes it writes are camtune-cli's for the same settings, and a file's
+// bytes load with the desktop's checks.
+//
+//   node binding-test.cjs LOADER HOST_CLI FIXTURES WORK_DIR
+//
+// The expected bytes come from camtune-cli built for this machine (HOST_CLI)
+// when it is there, else from FIXTURES, which that program made once.
+'use strict';
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+
+const [loader, hostCli, fixtures, work] = process.argv.slice(2);
+const kCarrier = 'Carrier=United Kingdom/Vodafone';
+
+// expected(NAME, CLI_ARGS...): the file camtune-cli writes with those
+// arguments (FILE stands for the file), or the checked-in one of that name.
+function expected(name, ...args) {
+  if (hostCli && fs.existsSync(hostCli)) {
+    fs.mkdirSync(work, { recursive: true });
+    const file = path.join(work, name);
+    fs.rmSync(file, { force: true });
+    execFileSync(hostCli, args.map((a) => (a === 'FILE' ? file : a)));
+    return fs.readFileSync(file);
+  }
+  return fs.readFileSync(path.join(fixtures, name));
+}
+
+function same(actual, wanted, what) {
+  assert.equal(actual.length, wanted.length, `${what}: length`);
+  const first = actual.findIndex((b, i) => b !== wanted[i]);
+  assert.equal(first, -1, `${what}: first differing byte at ${first}`);
+}
+
+async function main() {
+  const camtune = await require(path.resolve(loader))();
+  assert.equal(camtune.configSize, 1792);
+  const defaults = expected('defaults.cfg', 'new', 'FILE');
+  const carrier = expected('carrier-uk-vodafone.cfg', 'set', '--new', 'FILE', kCarrier);
+  const country = camtune.countries().indexOf('United Kingdom');
+  const vodafone = camtune.carriers(country).indexOf('Vodafone');
+  assert.ok(country >= 0 && vodafone >= 0, 'United Kingdom/Vodafone in the catalogue');
+  assert.deepEqual(camtune.carriers(100000), []);
+
+  // Settings stored on fresh defaults (none: the defaults as made), each row
+  // against camtune-cli's file for the same settings.
+  const stores = [
+    ['factory defaults', null, defaults],
+    [kCarrier, { carrier: [country, vodafone] }, carrier],
+    [
+      'a list, an encryption and two texts, one of them not ASCII',
+      { fields: { DataOption: 0, SmtpEncrypt: 1, SmtpServer: 'mail.example.org', SmtpEmail: 'zo\u00eb@example.org' } },
+      expected('smtp.cfg', 'set', '--new', 'FILE', 'DataOption=SMTP', 'SmtpEncrypt=1', 'SmtpServer=mail.example.org',
+        'SmtpEmail=zo\u00eb@example.org'),
+    ],
+  ];
+  for (const [what, settings, wanted] of stores) {
+    const fresh = new camtune.Record();
+    if (settings) assert.deepEqual(fresh.storeMms(settings), [], what);
+    same(fresh.fileBytes(), wanted, what);
+    fresh.delete();
+  }
+
+  const record = new camtune.Record();
+  assert.deepEqual(record.storeMms({ carrier: [country, vodafone] }), []);
+
+  // Refused settings leave the record as it was (the carrier's file here).
+  const refusals = [
+    [{ fields: { NoSuchSetting: 1 } }, { field: '', reason: 'no setting named NoSuchSetting' }],
+    [{ fields: { SmtpServer: 3 } }, { field: '', reason: 'SmtpServer is not a list position or text of the MMS / 4G page' }],
+    [{ fields: { ImageSize: 1 } }, { field: '', reason: 'ImageSize is not a list position or text of the MMS / 4G page' }],
+  ];
+  for (const [settings, refusal] of refusals) {
+    assert.deepEqual(record.storeMms(settings), [refusal], JSON.stringify(settings));
+    same(record.fileBytes(), carrier, `after ${JSON.stringify(settings)}`);
+  }
+  // The core's own refusal: a carrier is chosen in Auto mode only.
+  const manual = record.storeMms({ carrier: [country, vodafone], fields: { ApnMode: 1 } });
+  assert.equal(manual.length, 1, JSON.stringify(manual));
+  assert.ok(manual[0].field.length > 0 && manual[0].reason.length > 0, JSON.stringify(manual));
+  same(record.fileBytes(), carrier, 'after a carrier in Manual mode');
+
+  // A file's bytes load as the desktop loads a file: the first 1792 of 1792
+  // or more, and nothing from a shorter one.
+  const tail = Buffer.alloc(208, 0x5a);
+  const loads = [
+    ['empty', Buffer.alloc(0), { status: 'tooShort', fileSize: 0, trailingBytes: false }, carrier],
+    ['1791 bytes', defaults.subarray(0, 1791), { status: 'tooShort', fileSize: 1791, trailingBytes: false }, carrier],
+    ['the defaults', defaults, { status: 'ok', fileSize: 1792, trailingBytes: false }, defaults],
+    ['2000 bytes', Buffer.concat([carrier, tail]), { status: 'ok', fileSize: 2000, trailingBytes: true }, carrier],
+  ];
+  const loading = new camtune.Record();
+  assert.deepEqual(loading.storeMms({ carrier: [country, vodafone] }), []);
+  for (const [what, bytes, result, after] of loads) {
+    const got = loading.load(bytes);
+    assert.deepEqual({ status: got.status, fileSize: got.fileSize, trailingBytes: got.trailingBytes }, result, what);
+    same(loading.fileBytes(), after, `after loading ${what}`);
+  }
+  loading.restoreDefaults();
+  same(loading.fileBytes(), defaults, 'restored defaults');
+  record.delete();
+  loading.delete();
+  console.log('web binding: all cases passed');
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
