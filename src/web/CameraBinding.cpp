@@ -13,7 +13,7 @@
 #include "catalogue/CarrierCatalogue.h"
 #include "config/CameraConfig.h"
 #include "config/ConfigFile.h"
-#include "config/rules/MmsChoices.h"
+#include "config/forms/MmsChoices.h"
 
 namespace camtune {
 namespace {

@@ -61,7 +61,9 @@ inline constexpr std::array<PanelListField, kPanelListCount> kPanelLists{{
     ListShowing(field::SdCycle),
     ListShowing(field::GpsSwitch),
 }};
-static_assert(std::ranges::none_of(kPanelLists, [](const PanelListField& l) { return l.options.empty(); }),
+// (The iterator form: the ranges library of the WebAssembly build's libc++ lacks none_of.)
+static_assert(std::none_of(kPanelLists.begin(), kPanelLists.end(),
+                           [](const PanelListField& l) { return l.options.empty(); }),
               "every list of the window shows a list field of the record");
 
 // The number fields, in the order they are read.
