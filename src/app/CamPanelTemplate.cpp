@@ -1,5 +1,8 @@
 #include "app/CamPanelTemplate.h"
 
+#include <string_view>
+
+#include "config/forms/PanelForm.h"
 #include "resources/ResourceIds.h"
 
 namespace camtune {
@@ -18,6 +21,13 @@ constexpr int kBottomRow = 6;
 constexpr unsigned kGroup = ControlStyle::Group;
 constexpr unsigned kHidden = ControlStyle::Hidden;
 
+// The labels' texts are the form's own.
+QString TextOf(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString LabelOf(PanelList list) { return TextOf(kPanelListLabels[std::size_t(list)]); }
+QString LabelOf(PanelNumber number) { return TextOf(kPanelNumberLabels[std::size_t(number)]); }
+QString HintOf(PanelNumber number) { return TextOf(kPanelNumberHints[std::size_t(number)]); }
+QString LabelOf(PanelSwitch pair) { return TextOf(kPanelSwitchLabels[std::size_t(pair)]); }
+
 Placement At(int row, int column, int columnSpan = 1, Qt::Alignment alignment = {}) {
   return Placement{row, column, 1, columnSpan, 0, alignment};
 }
@@ -33,52 +43,52 @@ DialogTemplate Build() {
        At(kBottomRow, kMidLabel, 2, Qt::AlignHCenter)},
       {IDC_BUTTON_DEFAULT, K::PushButton, QT_TRANSLATE_NOOP("camtune", "Default Config"),
        At(kBottomRow, kLeftLabel, 2, Qt::AlignLeft)},
-      {IDC_LABEL_LANGUAGE, K::Label, QT_TRANSLATE_NOOP("camtune", "Language"), At(1, kLeftLabel)},
+      {IDC_LABEL_LANGUAGE, K::Label, LabelOf(PanelList::Language), At(1, kLeftLabel)},
       {IDC_LIST_LANGUAGE, K::DropDownList, "", At(1, kLeftField, 3)},
-      {IDC_LABEL_IMAGE_SIZE, K::Label, QT_TRANSLATE_NOOP("camtune", "Image Size"), At(2, kLeftLabel)},
+      {IDC_LABEL_IMAGE_SIZE, K::Label, LabelOf(PanelList::ImageSize), At(2, kLeftLabel)},
       {IDC_LIST_IMAGE_SIZE, K::DropDownList, "", At(2, kLeftField, 3)},
-      {IDC_LABEL_VIDEO_SIZE, K::Label, QT_TRANSLATE_NOOP("camtune", "Video Size"), At(3, kLeftLabel)},
+      {IDC_LABEL_VIDEO_SIZE, K::Label, LabelOf(PanelList::VideoSize), At(3, kLeftLabel)},
       {IDC_LIST_VIDEO_SIZE, K::DropDownList, "", At(3, kLeftField, 3)},
-      {IDC_LABEL_VIDEO_LENGTH, K::Label, QT_TRANSLATE_NOOP("camtune", "Video Length"), At(4, kLeftLabel)},
+      {IDC_LABEL_VIDEO_LENGTH, K::Label, LabelOf(PanelNumber::VideoLength), At(4, kLeftLabel)},
       {IDC_EDIT_VIDEO_LENGTH, K::Edit, "", At(4, kLeftField), ControlStyle::None, 6},
-      {IDC_HINT_VIDEO_LENGTH, K::Label, QT_TRANSLATE_NOOP("camtune", "(5s-30s)"), At(4, kLeftUnit, 2)},
-      {IDC_LABEL_INTERVAL, K::Label, QT_TRANSLATE_NOOP("camtune", "Interval"), At(5, kLeftLabel)},
+      {IDC_HINT_VIDEO_LENGTH, K::Label, HintOf(PanelNumber::VideoLength), At(4, kLeftUnit, 2)},
+      {IDC_LABEL_INTERVAL, K::Label, LabelOf(PanelNumber::Interval), At(5, kLeftLabel)},
       {IDC_EDIT_INTERVAL, K::Edit, "", At(5, kLeftField), ControlStyle::None, 6},
       {IDC_LIST_INTERVAL_UNIT, K::DropDownList, "", At(5, kLeftUnit)},
-      {IDC_HINT_INTERVAL, K::Label, QT_TRANSLATE_NOOP("camtune", " (3sec-60min)"), At(5, kLeftHint)},
-      {IDC_LABEL_PIR, K::Label, QT_TRANSLATE_NOOP("camtune", "PIR Sensitivity"), At(1, kMidLabel)},
+      {IDC_HINT_INTERVAL, K::Label, HintOf(PanelNumber::Interval), At(5, kLeftHint)},
+      {IDC_LABEL_PIR, K::Label, LabelOf(PanelList::PirSensitivity), At(1, kMidLabel)},
       {IDC_LIST_PIR, K::DropDownList, "", At(1, kMidList)},
-      {IDC_LABEL_DATE_STAMP, K::Label, QT_TRANSLATE_NOOP("camtune", "Date Stamp"), At(2, kMidLabel)},
+      {IDC_LABEL_DATE_STAMP, K::Label, LabelOf(PanelList::DateStamp), At(2, kMidLabel)},
       {IDC_LIST_DATE_STAMP, K::DropDownList, "", At(2, kMidList)},
-      {IDC_LABEL_RECORD_AUDIO, K::Label, QT_TRANSLATE_NOOP("camtune", "Record Audio"), At(3, kMidLabel)},
+      {IDC_LABEL_RECORD_AUDIO, K::Label, LabelOf(PanelList::RecordAudio), At(3, kMidLabel)},
       {IDC_LIST_RECORD_AUDIO, K::DropDownList, "", At(3, kMidList)},
-      {IDC_LABEL_SERIAL_NO, K::Label, QT_TRANSLATE_NOOP("camtune", "Serial No."), At(1, kRightLabel)},
+      {IDC_LABEL_SERIAL_NO, K::Label, LabelOf(PanelSwitch::SerialNo), At(1, kRightLabel)},
       {IDC_RADIO_SERIAL_NO_ON, K::RadioButton, QT_TRANSLATE_NOOP("camtune", "On"), At(1, kRightOn), kGroup},
       {IDC_RADIO_SERIAL_NO_OFF, K::RadioButton, QT_TRANSLATE_NOOP("camtune", "Off"), At(1, kRightOff)},
-      {IDC_LABEL_TIME_LAPSE, K::Label, QT_TRANSLATE_NOOP("camtune", "Time-lapse"), At(2, kRightLabel), kGroup},
+      {IDC_LABEL_TIME_LAPSE, K::Label, LabelOf(PanelSwitch::TimeLapse), At(2, kRightLabel), kGroup},
       {IDC_RADIO_TIME_LAPSE_ON, K::RadioButton, QT_TRANSLATE_NOOP("camtune", "On"), At(2, kRightOn), kGroup},
       {IDC_RADIO_TIME_LAPSE_OFF, K::RadioButton, QT_TRANSLATE_NOOP("camtune", "Off"), At(2, kRightOff)},
       // Never shown; the row lies at the height of the "Timer" button.
-      {IDC_LABEL_ORG_NAME, K::Label, QT_TRANSLATE_NOOP("camtune", "Org. Name"), At(4, kRightLabel), kGroup | kHidden},
+      {IDC_LABEL_ORG_NAME, K::Label, LabelOf(PanelSwitch::OrgName), At(4, kRightLabel), kGroup | kHidden},
       {IDC_RADIO_ORG_NAME_ON, K::RadioButton, QT_TRANSLATE_NOOP("camtune", "On"), At(4, kRightOn), kGroup | kHidden},
       {IDC_RADIO_ORG_NAME_OFF, K::RadioButton, QT_TRANSLATE_NOOP("camtune", "Off"), At(4, kRightOff), kHidden},
       {IDC_BUTTON_MMS, K::PushButton, QT_TRANSLATE_NOOP("camtune", "MMS / 4G"), At(5, kRightLabel, 3), kGroup},
       {IDC_BUTTON_SAVE, K::PushButton, QT_TRANSLATE_NOOP("camtune", "Save Config File"),
        At(kBottomRow, kRightLabel, 3, Qt::AlignRight)},
-      {IDC_LABEL_MODE, K::Label, QT_TRANSLATE_NOOP("camtune", "Mode"), At(0, kLeftLabel)},
+      {IDC_LABEL_MODE, K::Label, LabelOf(PanelList::CaptureMode), At(0, kLeftLabel)},
       {IDC_LIST_MODE, K::DropDownList, "", At(0, kLeftField, 3)},
-      {IDC_LABEL_SHOT_NUMBER, K::Label, QT_TRANSLATE_NOOP("camtune", "Shot Number"), At(0, kMidLabel)},
+      {IDC_LABEL_SHOT_NUMBER, K::Label, LabelOf(PanelList::ShotNumber), At(0, kMidLabel)},
       {IDC_LIST_SHOT_NUMBER, K::DropDownList, "", At(0, kMidList)},
-      {IDC_LABEL_PASSWORD, K::Label, QT_TRANSLATE_NOOP("camtune", "Password"), At(0, kRightLabel)},
+      {IDC_LABEL_PASSWORD, K::Label, LabelOf(PanelSwitch::Password), At(0, kRightLabel)},
       {IDC_RADIO_PASSWORD_ON, K::RadioButton, QT_TRANSLATE_NOOP("camtune", "On"), At(0, kRightOn), kGroup},
       {IDC_RADIO_PASSWORD_OFF, K::RadioButton, QT_TRANSLATE_NOOP("camtune", "Off"), At(0, kRightOff)},
       {IDC_BUTTON_TIMER, K::PushButton, QT_TRANSLATE_NOOP("camtune", "Timer"), At(4, kRightLabel, 3), kGroup},
-      {IDC_LABEL_SD_CYCLE, K::Label, QT_TRANSLATE_NOOP("camtune", "SD Cycle"), At(4, kMidLabel)},
+      {IDC_LABEL_SD_CYCLE, K::Label, LabelOf(PanelList::SdCycle), At(4, kMidLabel)},
       {IDC_LIST_SD_CYCLE, K::DropDownList, "", At(4, kMidList)},
-      {IDC_LABEL_SMS_CTRL, K::Label, QT_TRANSLATE_NOOP("camtune", "SMS Ctrl"), At(3, kRightLabel), kGroup},
+      {IDC_LABEL_SMS_CTRL, K::Label, LabelOf(PanelSwitch::SmsCtrl), At(3, kRightLabel), kGroup},
       {IDC_RADIO_SMS_CTRL_ON, K::RadioButton, QT_TRANSLATE_NOOP("camtune", "On"), At(3, kRightOn), kGroup},
       {IDC_RADIO_SMS_CTRL_OFF, K::RadioButton, QT_TRANSLATE_NOOP("camtune", "Off"), At(3, kRightOff)},
-      {IDC_LABEL_GPS, K::Label, QT_TRANSLATE_NOOP("camtune", "GPS Switch"), At(5, kMidLabel), kGroup},
+      {IDC_LABEL_GPS, K::Label, LabelOf(PanelList::GpsSwitch), At(5, kMidLabel), kGroup},
       {IDC_LIST_GPS, K::DropDownList, "", At(5, kMidList)},
   };
   return t;

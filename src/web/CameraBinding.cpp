@@ -1,12 +1,15 @@
 // The record and what the core decides about it, for JavaScript: a Record is
 // one settings image, made with the factory defaults; the page loads a file's
 // bytes into it, makes the MMS / 4G page's choices on it and takes the 1792
-// bytes to save. Every check, message and stored byte is the core's.
+// bytes to save. A Panel is the main window's form over a record of its own:
+// the page renders its state and forwards the user's events to it. Every
+// check, message and stored byte is the core's.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "config/CameraConfig.h"
 #include "config/ConfigFile.h"
 #include "config/forms/MmsChoices.h"
+#include "config/forms/PanelForm.h"
 
 namespace camtune {
 namespace {
@@ -29,6 +33,15 @@ std::u16string Utf16Of(const val& text) {
   return out;
 }
 
+// UTF-16 code units as a JavaScript string.
+val StringOf(const std::u16string& text) {
+  const val units =
+      val(emscripten::typed_memory_view(text.size(), reinterpret_cast<const std::uint16_t*>(text.data())));
+  return val::global("TextDecoder").new_(std::string("utf-16le")).call<val>("decode", units);
+}
+
+val StringOf(std::string_view text) { return val(std::string(text)); }
+
 val BytesOf(const ConfigImage& image) {
   return val::global("Uint8Array").new_(emscripten::typed_memory_view(image.size(), image.data()));
 }
@@ -42,6 +55,27 @@ const char* StatusName(LoadStatus status) {
   return "cannotOpen";
 }
 
+// A file's bytes as the desktop loads a file: through the core's load of a
+// path (here a file of the module's own memory file system), so that the
+// same checks decide. On any refusal the record is left as it was.
+// Returns {status: "ok" | "tooShort" | "cannotOpen", fileSize, trailingBytes, error}.
+val LoadBytes(const val& bytes, CameraConfig& config) {
+  const std::vector<std::uint8_t> data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
+  const std::string path = "/camtune-load.cfg";
+  LoadResult result;
+  if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+    const bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
+    if (std::fclose(file) == 0 && written) result = LoadConfigFile(path, config);
+    std::remove(path.c_str());
+  }
+  val out = val::object();
+  out.set("status", StatusName(result.status));
+  out.set("fileSize", double(result.fileSize));
+  out.set("trailingBytes", result.hasTrailingBytes());
+  out.set("error", result.error);
+  return out;
+}
+
 class Record {
  public:
   Record() : config_(FactoryDefaultConfig()) {}
@@ -51,26 +85,7 @@ class Record {
   // The file image: the bytes a save writes.
   val FileBytes() const { return BytesOf(EncodeConfig(config_)); }
 
-  // A file's bytes as the desktop loads a file: through the core's load of a
-  // path (here a file of the module's own memory file system), so that the
-  // same checks decide. On any refusal the record is left as it was.
-  // Returns {status: "ok" | "tooShort" | "cannotOpen", fileSize, trailingBytes, error}.
-  val Load(const val& bytes) {
-    const std::vector<std::uint8_t> data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
-    const std::string path = "/camtune-load.cfg";
-    LoadResult result;
-    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
-      const bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-      if (std::fclose(file) == 0 && written) result = LoadConfigFile(path, config_);
-      std::remove(path.c_str());
-    }
-    val out = val::object();
-    out.set("status", StatusName(result.status));
-    out.set("fileSize", double(result.fileSize));
-    out.set("trailingBytes", result.hasTrailingBytes());
-    out.set("error", result.error);
-    return out;
-  }
+  val Load(const val& bytes) { return LoadBytes(bytes, config_); }
 
   // The MMS / 4G page's settings by their record names, as OK stores them:
   // {carrier: [country, carrier], fields: {ApnMode: 1, SmtpServer: "..."}}
@@ -118,6 +133,103 @@ class Record {
   CameraConfig config_;
 };
 
+// The main window: its lists, number fields, interval unit and On/Off pairs as
+// the form holds them, and the user's events forwarded to the form. The
+// record starts as the window opens, on the factory defaults.
+class Panel {
+ public:
+  Panel() { form_.RestoreDefaults(config_); }
+
+  // [{label, entries: [text...], selection}] in PanelList order; selection -1:
+  // none. The interval unit's label is empty: it belongs to the Interval field.
+  val Lists() const {
+    val out = val::array();
+    for (std::size_t i = 0; i < kPanelListCount; ++i) {
+      val entries = val::array();
+      for (const std::string_view entry : kPanelLists[i].options) entries.call<void>("push", StringOf(entry));
+      val list = val::object();
+      list.set("label", StringOf(kPanelListLabels[i]));
+      list.set("entries", entries);
+      list.set("selection", form_.State().selection[i]);
+      out.call<void>("push", list);
+    }
+    return out;
+  }
+
+  // [{label, hint, text}] in PanelNumber order: Video Length, Interval.
+  val Numbers() const {
+    val out = val::array();
+    for (std::size_t i = 0; i < kPanelNumberCount; ++i) {
+      val number = val::object();
+      number.set("label", StringOf(kPanelNumberLabels[i]));
+      number.set("hint", StringOf(kPanelNumberHints[i]));
+      number.set("text", StringOf(form_.State().texts[i]));
+      out.call<void>("push", number);
+    }
+    return out;
+  }
+
+  // [{label, shown, on}] in PanelSwitch order; a row not shown is kept all the same.
+  val Switches() const {
+    val out = val::array();
+    for (std::size_t i = 0; i < kPanelSwitches.size(); ++i) {
+      val pair = val::object();
+      pair.set("label", StringOf(kPanelSwitchLabels[i]));
+      pair.set("shown", kPanelSwitchShown[i]);
+      pair.set("on", form_.State().on[i]);
+      out.call<void>("push", pair);
+    }
+    return out;
+  }
+
+  void Choose(unsigned list, int index) {
+    if (list < kPanelListCount) form_.Choose(PanelList(list), index);
+  }
+  void Type(unsigned number, const val& text) {
+    if (number < kPanelNumberCount) form_.Type(PanelNumber(number), Utf16Of(text));
+  }
+  void Switch(unsigned pair, bool on) {
+    if (pair < kPanelSwitches.size()) form_.Switch(PanelSwitch(pair), on);
+  }
+
+  // Default Config: the factory defaults, shown.
+  void RestoreDefaults() { form_.RestoreDefaults(config_); }
+
+  // A file's bytes, loaded as Record.load does; on success the form shows them.
+  val Load(const val& bytes) {
+    val result = LoadBytes(bytes, config_);
+    if (result["status"].as<std::string>() == "ok") form_.Load(config_);
+    return result;
+  }
+
+  // Before a save: the form collected into the record, as the window does it.
+  // {bytes: the file's 1792 bytes, refusal: null or {field, message}}: a refused
+  // number (field: its PanelNumber) keeps its previous value and the rest is
+  // collected in any case.
+  val Collect() {
+    const FormOutcome refused = form_.Collect(config_);
+    val out = val::object();
+    out.set("bytes", BytesOf(EncodeConfig(config_)));
+    if (refused) {
+      val refusal = val::object();
+      refusal.set("field", refused->field ? int(*refused->field) : -1);
+      refusal.set("message", refused->message.text);
+      out.set("refusal", refusal);
+    } else {
+      out.set("refusal", val::null());
+    }
+    return out;
+  }
+
+  bool HasUnsavedEdits() const { return form_.HasUnsavedEdits(config_); }
+  // After a save: the settings as they are now are the ones no edit has touched.
+  void TakeBaseline() { form_.TakeBaseline(config_); }
+
+ private:
+  CameraConfig config_;
+  PanelForm form_;
+};
+
 // The carrier catalogue's countries, in the order the record counts them.
 val Countries() {
   val out = val::array();
@@ -140,6 +252,7 @@ val Carriers(unsigned country) {
 }  // namespace camtune
 
 EMSCRIPTEN_BINDINGS(camtune) {
+  using camtune::Panel;
   using camtune::Record;
   emscripten::constant("configSize", unsigned(camtune::kConfigSize));
   emscripten::class_<Record>("Record")
@@ -148,6 +261,19 @@ EMSCRIPTEN_BINDINGS(camtune) {
       .function("fileBytes", &Record::FileBytes)
       .function("load", &Record::Load)
       .function("storeMms", &Record::StoreMms);
+  emscripten::class_<Panel>("Panel")
+      .constructor<>()
+      .function("lists", &Panel::Lists)
+      .function("numbers", &Panel::Numbers)
+      .function("switches", &Panel::Switches)
+      .function("choose", &Panel::Choose)
+      .function("type", &Panel::Type)
+      .function("switch", &Panel::Switch)
+      .function("restoreDefaults", &Panel::RestoreDefaults)
+      .function("load", &Panel::Load)
+      .function("collect", &Panel::Collect)
+      .function("hasUnsavedEdits", &Panel::HasUnsavedEdits)
+      .function("takeBaseline", &Panel::TakeBaseline);
   emscripten::function("countries", &camtune::Countries);
   emscripten::function("carriers", &camtune::Carriers);
 }

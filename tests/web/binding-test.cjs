@@ -34,6 +34,71 @@ function same(actual, wanted, what) {
   assert.equal(first, -1, `${what}: first differing byte at ${first}`);
 }
 
+// The main window's form: rows of the user's events on a window opened on the
+// defaults, each ending in a collect whose bytes are camtune-cli's for the
+// same settings. Lists, fields and pairs are found by their labels.
+function panelRows(camtune, defaults) {
+  const probe = new camtune.Panel();
+  const [lists, numbers, pairs] = [probe.lists(), probe.numbers(), probe.switches()];
+  probe.delete();
+  const listAt = (label) => lists.findIndex((l) => l.label === label);
+  const numberAt = (label) => numbers.findIndex((n) => n.label === label);
+  const pairAt = (label) => pairs.findIndex((p) => p.label === label);
+  const imageSize = lists[listAt('Image Size')];
+  assert.deepEqual(imageSize, {
+    label: 'Image Size', entries: ['12M 4032x3024', '8M  3264x2448', '5M  2592x1944', '1.3M 1280x960'], selection: 2,
+  });
+  assert.deepEqual(numbers, [
+    { label: 'Video Length', hint: '(5s-30s)', text: '30' },
+    { label: 'Interval', hint: ' (3sec-60min)', text: '10' },
+  ]);
+  assert.deepEqual(pairs.filter((p) => p.shown).map((p) => p.label), ['Password', 'Serial No.', 'Time-lapse', 'SMS Ctrl']);
+
+  const secured = expected('password-serial.cfg', 'set', '--new', 'FILE', 'PasswordOff=0', 'CameraPassword=1234',
+    'SerialNoOff=0', 'SerialNumber=1234');
+  const choose = (label, index) => (p) => p.choose(listAt(label), index);
+  const type = (label, text) => (p) => p.type(numberAt(label), text);
+  const rows = [
+    ['as opened', [], defaults],
+    ['lists, both numbers and the interval unit', [
+      choose('Mode', 2), choose('Image Size', 0), choose('Shot Number', 2), choose('GPS Switch', 0),
+      type('Video Length', '15'), type('Interval', '5'), choose('', 1),
+    ], expected('panel-lists.cfg', 'set', '--new', 'FILE', 'CaptureMode=2', 'ImageSize=0', 'ShotNumber=2',
+      'ShotNumber2=2', 'GpsSwitch=0', 'VideoLength=15', 'CaptureInterval=5 min')],
+    ['a loaded file as it was', [(p) => assert.equal(p.load(secured).status, 'ok')], secured],
+    ['a loaded file with Password switched Off', [
+      (p) => p.load(secured), (p) => p.switch(pairAt('Password'), false),
+    ], expected('serial.cfg', 'set', '--new', 'FILE', 'SerialNoOff=0', 'SerialNumber=1234')],
+    ['edits, then Default Config', [choose('Image Size', 0), type('Interval', '7'), (p) => p.restoreDefaults()],
+      defaults],
+    ['a short file leaves the edits', [choose('Image Size', 0), (p) => p.load(defaults.subarray(0, 100))],
+      expected('image-size.cfg', 'set', '--new', 'FILE', 'ImageSize=0')],
+  ];
+  for (const [what, events, wanted] of rows) {
+    const panel = new camtune.Panel();
+    for (const event of events) event(panel);
+    const { bytes, refusal } = panel.collect();
+    assert.equal(refusal, null, what);
+    same(bytes, wanted, what);
+    panel.delete();
+  }
+
+  // A refused number: the message, the field, its previous value stored and
+  // shown again, the rest collected; a save then leaves no unsaved edits.
+  const panel = new camtune.Panel();
+  assert.equal(panel.hasUnsavedEdits(), false);
+  panel.choose(listAt('Image Size'), 0);
+  panel.type(numberAt('Video Length'), 'abc');
+  assert.equal(panel.hasUnsavedEdits(), true);
+  const { bytes, refusal } = panel.collect();
+  assert.deepEqual(refusal, { field: numberAt('Video Length'), message: '\u8bf7\u8f93\u5165\u4e00\u4e2a\u6b63\u6574\u6570\u3002' });
+  assert.equal(panel.numbers()[numberAt('Video Length')].text, '30');
+  same(bytes, expected('image-size.cfg', 'set', '--new', 'FILE', 'ImageSize=0'), 'after a refused number');
+  panel.takeBaseline();
+  assert.equal(panel.hasUnsavedEdits(), false);
+  panel.delete();
+}
+
 async function main() {
   const camtune = await require(path.resolve(loader))();
   assert.equal(camtune.configSize, 1792);
@@ -102,6 +167,7 @@ async function main() {
   same(loading.fileBytes(), defaults, 'restored defaults');
   record.delete();
   loading.delete();
+  panelRows(camtune, defaults);
   console.log('web binding: all cases passed');
 }
 

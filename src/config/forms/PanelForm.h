@@ -15,8 +15,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "config/CameraConfig.h"
+#include "config/Translatable.h"
 #include "config/forms/FieldRefusal.h"
 
 namespace camtune {
@@ -66,15 +68,38 @@ static_assert(std::none_of(kPanelLists.begin(), kPanelLists.end(),
                            [](const PanelListField& l) { return l.options.empty(); }),
               "every list of the window shows a list field of the record");
 
+// Each list's label in the window (source texts; the interval unit list sits
+// beside the Interval field and has no label of its own).
+inline constexpr std::array<std::string_view, kPanelListCount> kPanelListLabels{
+    CAMTUNE_TRANSLATE_NOOP("camtune", "Mode"),         CAMTUNE_TRANSLATE_NOOP("camtune", "Language"),
+    CAMTUNE_TRANSLATE_NOOP("camtune", "Image Size"),   CAMTUNE_TRANSLATE_NOOP("camtune", "Video Size"),
+    CAMTUNE_TRANSLATE_NOOP("camtune", "Shot Number"),  CAMTUNE_TRANSLATE_NOOP("camtune", "PIR Sensitivity"),
+    CAMTUNE_TRANSLATE_NOOP("camtune", "Date Stamp"),   "",
+    CAMTUNE_TRANSLATE_NOOP("camtune", "Record Audio"), CAMTUNE_TRANSLATE_NOOP("camtune", "SD Cycle"),
+    CAMTUNE_TRANSLATE_NOOP("camtune", "GPS Switch")};
+
 // The number fields, in the order they are read.
 enum class PanelNumber : std::uint8_t { VideoLength, Interval };
 inline constexpr std::size_t kPanelNumberCount = 2;
+// Each number field's label and the hint after it (the interval's unit list
+// stands between the field and its hint).
+inline constexpr std::array<std::string_view, kPanelNumberCount> kPanelNumberLabels{
+    CAMTUNE_TRANSLATE_NOOP("camtune", "Video Length"), CAMTUNE_TRANSLATE_NOOP("camtune", "Interval")};
+inline constexpr std::array<std::string_view, kPanelNumberCount> kPanelNumberHints{
+    CAMTUNE_TRANSLATE_NOOP("camtune", "(5s-30s)"), CAMTUNE_TRANSLATE_NOOP("camtune", " (3sec-60min)")};
 
 // The On/Off pairs, in the order they are shown and collected, each with the
 // record's Off flag (0 On).
 enum class PanelSwitch : std::uint8_t { Password, SerialNo, TimeLapse, OrgName, SmsCtrl };
 inline constexpr std::array<U32Field, 5> kPanelSwitches{field::PasswordOff, field::SerialNoOff, field::TimeLapseOff,
                                                         field::OrgNameOff, field::SmsCtrlOff};
+// Each pair's row label, and whether the window shows the row: Org. Name is
+// kept and stored, never shown.
+inline constexpr std::array<std::string_view, kPanelSwitches.size()> kPanelSwitchLabels{
+    CAMTUNE_TRANSLATE_NOOP("camtune", "Password"), CAMTUNE_TRANSLATE_NOOP("camtune", "Serial No."),
+    CAMTUNE_TRANSLATE_NOOP("camtune", "Time-lapse"), CAMTUNE_TRANSLATE_NOOP("camtune", "Org. Name"),
+    CAMTUNE_TRANSLATE_NOOP("camtune", "SMS Ctrl")};
+inline constexpr std::array<bool, kPanelSwitches.size()> kPanelSwitchShown{true, true, true, false, true};
 
 struct PanelState {
   std::array<int, kPanelListCount> selection{};  // -1: no entry selected

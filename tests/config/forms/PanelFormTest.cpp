@@ -1,8 +1,11 @@
 // The main window's form driven by events alone, without a widget.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "config/forms/PanelForm.h"
 
@@ -182,6 +185,34 @@ TEST(PanelFormTest, UnsavedEditsFollowWhatASaveWouldStore) {
   w.form.RestoreDefaults(w.config);
   EXPECT_FALSE(w.form.HasUnsavedEdits(w.config));
   EXPECT_EQ(w.config.Get(field::VideoLength), 30u);
+}
+
+// Each label stands beside the list it names: a page or window that renders a
+// list with its label shows the right entries under it.
+TEST(PanelFormTest, EachLabelNamesTheListThatHoldsItsEntries) {
+  const std::array<std::pair<std::string_view, std::string_view>, 10> labelled{{
+      {"Mode", "Picture+Video"},
+      {"Language", "Japenese"},
+      {"Image Size", "12M 4032x3024"},
+      {"Video Size", "FHD 1920x1080"},
+      {"Shot Number", "3 Photos"},
+      {"PIR Sensitivity", "Medium"},
+      {"Date Stamp", "Date/Time"},
+      {"Record Audio", "Off"},
+      {"SD Cycle", "On"},
+      {"GPS Switch", "On"},
+  }};
+  for (const auto& [label, entry] : labelled) {
+    const auto at = std::find(kPanelListLabels.begin(), kPanelListLabels.end(), label);
+    ASSERT_NE(at, kPanelListLabels.end()) << label;
+    const OptionList options = kPanelLists[std::size_t(at - kPanelListLabels.begin())].options;
+    EXPECT_NE(std::find(options.begin(), options.end(), entry), options.end()) << label << ": " << entry;
+  }
+  // The unit list sits beside the Interval field, without a label of its own.
+  EXPECT_EQ(kPanelListLabels[std::size_t(L::IntervalUnit)], "");
+  EXPECT_EQ(kPanelNumberLabels[std::size_t(N::Interval)], "Interval");
+  EXPECT_EQ(kPanelSwitchLabels[std::size_t(PanelSwitch::SmsCtrl)], "SMS Ctrl");
+  EXPECT_FALSE(kPanelSwitchShown[std::size_t(PanelSwitch::OrgName)]);
 }
 
 }  // namespace
