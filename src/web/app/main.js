@@ -1,0 +1,163 @@
+// The main window as a page: it renders the core's form (camtune.js, a Panel)
+// and forwards the user's events to it. Every list entry, label, check and
+// stored byte is the core's; this file only builds controls and moves files.
+
+const camtune = await globalThis.createCamtune();
+const panel = new camtune.Panel();
+
+const settings = document.getElementById('settings');
+const pairs = document.getElementById('pairs');
+const message = document.getElementById('message');
+const fileInput = document.getElementById('file');
+
+const lists = panel.lists();
+const numbers = panel.numbers();
+const switches = panel.switches();
+// The interval unit list has no label: it stands in the Interval field's row.
+const unitList = lists.findIndex((l) => l.label === '');
+const intervalNumber = numbers.length - 1;
+
+const selects = [];
+const inputs = [];
+const radios = [];
+
+function element(tag, properties = {}, ...children) {
+  const e = Object.assign(document.createElement(tag), properties);
+  e.append(...children);
+  return e;
+}
+
+function selectFor(index) {
+  const select = element('select', { id: `list-${index}` });
+  for (const entry of lists[index].entries) select.append(element('option', {}, entry));
+  select.addEventListener('change', () => {
+    panel.choose(index, select.selectedIndex);
+    render();
+  });
+  selects[index] = select;
+  return select;
+}
+
+function row(label, control, ...rest) {
+  return element('div', { className: 'row' }, element('label', { htmlFor: control.id }, label),
+    element('div', { className: 'field' }, control, ...rest));
+}
+
+function build() {
+  lists.forEach((list, i) => {
+    if (i !== unitList) settings.append(row(list.label, selectFor(i)));
+  });
+  numbers.forEach((number, i) => {
+    const input = element('input', { type: 'text', id: `number-${i}`, inputMode: 'numeric' });
+    for (const event of ['input', 'change']) input.addEventListener(event, () => panel.type(i, input.value));
+    inputs[i] = input;
+    const unit = i === intervalNumber ? [selectFor(unitList)] : [];
+    // The unit list is named by the Interval field's label too.
+    for (const select of unit) select.setAttribute('aria-label', number.label);
+    settings.append(row(number.label, input, ...unit, element('span', { className: 'hint' }, number.hint.trim())));
+  });
+  switches.forEach((pair, i) => {
+    if (!pair.shown) return;
+    const choice = (on) => {
+      const radio = element('input', { type: 'radio', name: `pair-${i}`, value: on ? 'on' : 'off' });
+      radio.addEventListener('change', () => {
+        panel.switch(i, on);
+        render();
+      });
+      return radio;
+    };
+    const on = choice(true);
+    const off = choice(false);
+    // On opens the pair's dialog on the desktop; the page has not the dialogs yet.
+    on.disabled = true;
+    on.title = `The ${pair.label} dialog comes in a later version of this page`;
+    radios[i] = on;
+    pairs.append(element('fieldset', { className: 'row' }, element('legend', {}, pair.label),
+      element('div', { className: 'choices' }, element('label', {}, on, 'On'), element('label', {}, off, 'Off'))));
+    off.checked = true;
+  });
+  settings.removeAttribute('aria-busy');
+}
+
+// The form's state into the controls; a field being typed in keeps its text.
+function render() {
+  panel.lists().forEach((list, i) => { selects[i].selectedIndex = list.selection; });
+  panel.numbers().forEach((number, i) => {
+    if (document.activeElement !== inputs[i]) inputs[i].value = number.text;
+  });
+  panel.switches().forEach((pair, i) => {
+    if (!radios[i]) return;
+    radios[i].checked = pair.on;
+    document.querySelector(`input[name="pair-${i}"][value="off"]`).checked = !pair.on;
+  });
+}
+
+function say(text) {
+  message.textContent = text;
+  if (text) message.focus();
+}
+
+async function load(file) {
+  // The core needs no more than one byte past the file's length to judge it.
+  const bytes = new Uint8Array(await file.slice(0, camtune.configSize + 1).arrayBuffer());
+  const result = panel.load(bytes);
+  say(result.status === 'ok' ? '' : result.error || result.status);
+  render();
+  document.dispatchEvent(new Event('camtune-loaded'));
+}
+
+async function write(bytes) {
+  if (typeof globalThis.camtuneCaptureSave === 'function') return globalThis.camtuneCaptureSave(bytes);
+  if ('showSaveFilePicker' in globalThis) {
+    const handle = await globalThis.showSaveFilePicker({ suggestedName: 'menu.cfg' });
+    const stream = await handle.createWritable();
+    await stream.write(bytes);
+    await stream.close();
+    return undefined;
+  }
+  const link = element('a', { href: URL.createObjectURL(new Blob([bytes])), download: 'menu.cfg' });
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  return undefined;
+}
+
+async function save() {
+  for (const [i, input] of inputs.entries()) panel.type(i, input.value);
+  const { bytes, refusal } = panel.collect();
+  render();
+  say(refusal ? refusal.message : '');
+  if (refusal && refusal.field >= 0) inputs[refusal.field].select();
+  try {
+    await write(bytes);
+    panel.takeBaseline();
+  } catch (e) {
+    if (e.name !== 'AbortError') say(String(e.message || e));
+  }
+}
+
+build();
+render();
+
+document.getElementById('default').addEventListener('click', () => {
+  panel.restoreDefaults();
+  say('');
+  render();
+});
+document.getElementById('load').addEventListener('click', () => fileInput.click());
+fileInput.addEventListener('change', () => {
+  if (fileInput.files.length) load(fileInput.files[0]);
+  fileInput.value = '';
+});
+document.getElementById('save').addEventListener('click', save);
+
+document.addEventListener('dragover', (e) => {
+  e.preventDefault();
+  document.body.classList.add('dragging');
+});
+document.addEventListener('dragleave', () => document.body.classList.remove('dragging'));
+document.addEventListener('drop', (e) => {
+  e.preventDefault();
+  document.body.classList.remove('dragging');
+  if (e.dataTransfer.files.length) load(e.dataTransfer.files[0]);
+});
+document.documentElement.dataset.ready = 'true';
