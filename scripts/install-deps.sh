@@ -55,6 +55,9 @@ rest=(
   # the core as WebAssembly (scripts/test-web.sh): Debian's emscripten, whose
   # linker needs acorn, and node, which runs the tests
   emscripten node-acorn nodejs
+  # the page's browser test (tests/web): Debian's headless chromium, driven
+  # through its driver by python's selenium
+  chromium chromium-driver python3-selenium
 )
 
 packages=("${program[@]}")

@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""The page in Debian's headless chromium, driven through chromium-driver: rows
+of a user's actions on the page served from 127.0.0.1, each ending in Save,
+whose 1792 bytes are camtune-cli's for the same settings; then the page at a
+phone's width (every control a finger's size, nothing wider than the screen)
+and at a desktop's, photographed into WORK_DIR.
+
+    page-test.py PAGE_DIR HOST_CLI WORK_DIR
+
+Exits 77 (skipped) where chromium, its driver, selenium or camtune-cli is missing.
+"""
+import functools
+import http.server
+import pathlib
+import shutil
+import subprocess
+import sys
+import threading
+
+SKIP = 77
+# Bounds on waits, never a measure: a slow machine passes, a hung page fails.
+WAIT = 60
+
+
+def main():
+    page_dir, host_cli, work = (pathlib.Path(a) for a in sys.argv[1:4])
+    try:
+        from selenium import webdriver
+        from selenium.webdriver.chrome.service import Service
+        from selenium.webdriver.common.by import By
+        from selenium.webdriver.support.ui import Select, WebDriverWait
+    except ImportError:
+        print("skipped: python3-selenium is not installed")
+        return SKIP
+    chromium, driver = shutil.which("chromium"), shutil.which("chromedriver")
+    if not chromium or not driver or not host_cli.is_file():
+        print("skipped: chromium, chromedriver or camtune-cli is missing")
+        return SKIP
+    files = work / "page-test"
+    files.mkdir(parents=True, exist_ok=True)
+
+    def cli_file(name, *settings):
+        path = files / name
+        path.unlink(missing_ok=True)
+        subprocess.run([str(host_cli), "set", "--new", str(path), *settings], check=True)
+        return path
+
+    handler = functools.partial(QuietHandler, directory=str(page_dir))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = f"http://127.0.0.1:{server.server_address[1]}/"
+
+    options = webdriver.ChromeOptions()
+    options.binary_location = chromium
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,900"):
+        options.add_argument(argument)
+    browser = webdriver.Chrome(service=Service(executable_path=driver), options=options)
+    browser.set_script_timeout(WAIT)
+    try:
+        def control(label):
+            """A list or field by the text of its <label>."""
+            return browser.find_element(By.XPATH, f"//label[normalize-space()='{label}']/following::*[self::select or self::input][1]")
+
+        def act(action, *args):
+            if action == "choose":
+                Select(control(args[0])).select_by_visible_text(args[1])
+            elif action == "unit":
+                Select(browser.find_element(By.CSS_SELECTOR, "select[aria-label='Interval']")).select_by_visible_text(args[0])
+            elif action == "type":
+                field = control(args[0])
+                field.clear()
+                field.send_keys(args[1])
+            elif action == "load":
+                chooser = browser.find_element(By.CSS_SELECTOR, "input[type=file]")
+                browser.execute_script("arguments[0].hidden = false", chooser)
+                chooser.send_keys(str(args[0]))
+                WebDriverWait(browser, WAIT).until(
+                    lambda b: b.execute_script("return document.documentElement.dataset.loads") == "1")
+            elif action == "off":
+                browser.find_element(By.XPATH, f"//fieldset[legend='{args[0]}']//label[normalize-space()='Off']").click()
+
+        secured = cli_file("secured.cfg", "PasswordOff=0", "CameraPassword=1234", "SerialNoOff=0", "SerialNumber=1234")
+        rows = [
+            ("a list, a number and its unit",
+             [("choose", "Image Size", "12M 4032x3024"), ("type", "Interval", "5"), ("unit", "min")],
+             ["ImageSize=0", "CaptureInterval=5 min"], None),
+            ("a loaded file, Password switched Off, a refused length",
+             [("load", secured), ("off", "Password"), ("choose", "Mode", "Video"), ("type", "Video Length", "abc")],
+             ["CaptureMode=1", "SerialNoOff=0", "SerialNumber=1234"], "\u8bf7\u8f93\u5165\u4e00\u4e2a\u6b63\u6574\u6570\u3002"),
+        ]
+        failures = 0
+        for what, actions, settings, message in rows:
+            browser.get(url)
+            WebDriverWait(browser, WAIT).until(
+                lambda b: b.execute_script("return document.documentElement.dataset.ready") == "true")
+            browser.execute_script("""
+                document.addEventListener('camtune-loaded', () => {
+                  const d = document.documentElement.dataset; d.loads = String(Number(d.loads || 0) + 1); });
+                globalThis.camtuneCaptureSave = (bytes) => { globalThis.camtuneSaved = Array.from(bytes); };""")
+            for action in actions:
+                act(*action)
+            browser.find_element(By.XPATH, "//button[normalize-space()='Save Config File']").click()
+            saved = WebDriverWait(browser, WAIT).until(lambda b: b.execute_script("return globalThis.camtuneSaved"))
+            wanted = cli_file("expected.cfg", *settings).read_bytes()
+            shown = browser.find_element(By.ID, "message").text
+            if bytes(saved) != wanted:
+                first = next((i for i, (a, b) in enumerate(zip(saved, wanted)) if a != b), min(len(saved), len(wanted)))
+                print(f"FAIL {what}: {len(saved)} bytes, first differing at {first}")
+                failures += 1
+            elif shown != (message or ""):
+                print(f"FAIL {what}: the page says {shown!r}")
+                failures += 1
+            else:
+                print(f"ok   {what}")
+
+        failures += look(browser, work, url, WAIT, WebDriverWait)
+        return 1 if failures else 0
+    finally:
+        browser.quit()
+        server.shutdown()
+
+
+def look(browser, work, url, wait, WebDriverWait):
+    """The page at 360 px and at a desktop's width (and dark), photographed;
+    at 360 px every control is at least 44 px high and nothing is wider than the screen."""
+    failures = 0
+    for name, width, dark in (("page-360.png", 360, False), ("page-desktop.png", 1280, False),
+                              ("page-desktop-dark.png", 1280, True)):
+        browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-color-scheme", "value": "dark" if dark else "light"}]})
+        metrics = {"width": width, "height": 900, "deviceScaleFactor": 1, "mobile": width < 600}
+        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
+        browser.get(url)
+        WebDriverWait(browser, wait).until(
+            lambda b: b.execute_script("return document.documentElement.dataset.ready") == "true")
+        height = browser.execute_script("return document.documentElement.scrollHeight")
+        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {**metrics, "height": height})
+        if width == 360:
+            small = browser.execute_script("""
+                return [...document.querySelectorAll('select, input[type=text], button, fieldset label')]
+                  .filter((e) => { const r = e.getBoundingClientRect(); return r.height < 44 || r.width < 44; })
+                  .map((e) => e.id || e.textContent.trim());""")
+            wide = browser.execute_script("return document.documentElement.scrollWidth")
+            if small or wide > width:
+                print(f"FAIL at {width} px: under 44 px: {small}; page width {wide}")
+                failures += 1
+            else:
+                print(f"ok   at {width} px every control is a finger's size")
+        browser.save_screenshot(str(work / name))
+        print(f"     {work / name}")
+    browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    return failures
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                      ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+if __name__ == "__main__":
+    sys.exit(main())
