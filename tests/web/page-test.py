@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The page in Debian's headless chromium, driven through chromium-driver: rows
 of a user's actions on the page served from 127.0.0.1, each ending in Save,
-whose 1792 bytes are camtune-cli's for the same settings; then the page at a
+whose 1792 bytes are camtune-cli's for the same settings; the question before
+an unsaved page is reloaded; then the page at a
 phone's width (every control a finger's size, nothing wider than the screen)
 and at a desktop's, photographed into WORK_DIR.
 
@@ -112,6 +113,19 @@ def main():
                 failures += 1
             else:
                 print(f"ok   {what}")
+
+        # The question before the page is left: asked for (the page's
+        # beforeunload cancelled) after an edit, not after a save. (Headless
+        # chromium shows no such question, so the event is sent by hand.)
+        leave = "return !dispatchEvent(new Event('beforeunload', { cancelable: true }))"
+        saved_asks = browser.execute_script(leave)
+        act("choose", "Image Size", "1.3M 1280x960")
+        edited_asks = browser.execute_script(leave)
+        if saved_asks or not edited_asks:
+            print(f"FAIL the question before leaving: after a save {saved_asks}, after an edit {edited_asks}")
+            failures += 1
+        else:
+            print("ok   an unsaved edit asks before the page is left, a saved page does not")
 
         failures += look(browser, work, url, WAIT, WebDriverWait)
         return 1 if failures else 0

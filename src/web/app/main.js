@@ -160,4 +160,8 @@ document.addEventListener('drop', (e) => {
   document.body.classList.remove('dragging');
   if (e.dataTransfer.files.length) load(e.dataTransfer.files[0]);
 });
+// Edits not yet saved: the browser asks before the page is closed or reloaded.
+globalThis.addEventListener('beforeunload', (e) => {
+  if (panel.hasUnsavedEdits()) e.preventDefault();
+});
 document.documentElement.dataset.ready = 'true';
