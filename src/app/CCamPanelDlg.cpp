@@ -243,15 +243,13 @@ void CCamPanelDlg::LoadConfigFile() {
 
 void CCamPanelDlg::LoadFile(const QString& path) {
   const LoadResult result = camtune::LoadConfigFile(LocalPath(path), config_);
-  switch (result.status) {
-    case LoadStatus::CannotOpen: return ShowInformation(kMsgNoConfigFile);
-    case LoadStatus::TooShort: return ShowInformation(kMsgFileSizeError);
-    case LoadStatus::Ok:
-      form_.Load(config_);
-      RenderForm();
-      fileName_ = path;
-      return;
+  if (result.status != LoadStatus::Ok) {
+    const std::string_view refusal = LoadRefusalText(result.status);
+    return ShowInformation(QString::fromUtf8(refusal.data(), qsizetype(refusal.size())));
   }
+  form_.Load(config_);
+  RenderForm();
+  fileName_ = path;
 }
 
 void CCamPanelDlg::LoadDroppedFile(const QString& path) {

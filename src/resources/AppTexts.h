@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "config/rules/RuleMessages.h"
+
 namespace camtune {
 
 inline const QString kTitleText = QStringLiteral("Ridgewatch-Camtune V3.10");
@@ -19,12 +21,12 @@ inline const QString kConfigFileName = QStringLiteral("menu");
 // Messages of the main window: English, one space as caption (except the
 // restore question), no owner window, language kEnglishUs (platform/MessageBoxEx.h).
 inline const QString kPlainCaption = QStringLiteral(" ");
-inline const QString kMsgNoConfigFile = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "No Config File!"));
-inline const QString kMsgFileSizeError = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "File Size Error!"));
-inline const QString kMsgSaveOk = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Save Config File OK!"));
-inline const QString kMsgRestoreDefaults =
-    QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Restore default config,are you sure?"));
-inline const QString kCaptionDefault = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Default"));
+// Their texts are the core's (config/rules/RuleMessages.h).
+inline const QString kMsgNoConfigFile = QString::fromUtf8(msg::kNoConfigFile);
+inline const QString kMsgFileSizeError = QString::fromUtf8(msg::kFileSizeError);
+inline const QString kMsgSaveOk = QString::fromUtf8(msg::kSaveOk);
+inline const QString kMsgRestoreDefaults = QString::fromUtf8(msg::kRestoreDefaults);
+inline const QString kCaptionDefault = QString::fromUtf8(msg::kCaptionDefault);
 
 // The question before the main window closes with unsaved edits: the program's
 // caption, owned by the window. %1 is the file last loaded or saved.

@@ -8,6 +8,15 @@
 
 namespace camtune {
 
+std::string_view LoadRefusalText(LoadStatus status) {
+  switch (status) {
+    case LoadStatus::CannotOpen: return msg::kNoConfigFile;
+    case LoadStatus::TooShort: return msg::kFileSizeError;
+    case LoadStatus::Ok: break;
+  }
+  return {};
+}
+
 void PanelForm::Choose(PanelList list, int index) {
   const auto size = int(kPanelLists[std::size_t(list)].options.size());
   state_.selection[std::size_t(list)] = index >= 0 && index < size ? index : -1;

@@ -18,8 +18,10 @@
 #include <string_view>
 
 #include "config/CameraConfig.h"
+#include "config/ConfigFile.h"
 #include "config/Translatable.h"
 #include "config/forms/FieldRefusal.h"
+#include "config/rules/RuleMessages.h"
 
 namespace camtune {
 
@@ -100,6 +102,10 @@ inline constexpr std::array<std::string_view, kPanelSwitches.size()> kPanelSwitc
     CAMTUNE_TRANSLATE_NOOP("camtune", "Time-lapse"), CAMTUNE_TRANSLATE_NOOP("camtune", "Org. Name"),
     CAMTUNE_TRANSLATE_NOOP("camtune", "SMS Ctrl")};
 inline constexpr std::array<bool, kPanelSwitches.size()> kPanelSwitchShown{true, true, true, false, true};
+
+// What the window says when a file does not load (msg::kNoConfigFile,
+// msg::kFileSizeError); empty when it loaded.
+std::string_view LoadRefusalText(LoadStatus status);
 
 struct PanelState {
   std::array<int, kPanelListCount> selection{};  // -1: no entry selected

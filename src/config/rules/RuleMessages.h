@@ -1,4 +1,5 @@
-// The texts the feature settings show when a value is refused.
+// The texts the feature settings show when a value is refused, and the main
+// window's own messages.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,15 @@ inline constexpr std::string_view kNullPassword = CAMTUNE_TRANSLATE_NOOP("camtun
 inline constexpr std::string_view kNullSerialNumber = CAMTUNE_TRANSLATE_NOOP("camtune", "Null serial number!");
 inline constexpr std::string_view kEmptyName = CAMTUNE_TRANSLATE_NOOP("camtune", "Empty name!");
 inline constexpr std::string_view kMustBe8Characters = CAMTUNE_TRANSLATE_NOOP("camtune", "Must be 8 characters!");
+
+// The main window's messages: a file that does not load, a save done, and
+// Default Config's question with its caption.
+inline constexpr std::string_view kNoConfigFile = CAMTUNE_TRANSLATE_NOOP("camtune", "No Config File!");
+inline constexpr std::string_view kFileSizeError = CAMTUNE_TRANSLATE_NOOP("camtune", "File Size Error!");
+inline constexpr std::string_view kSaveOk = CAMTUNE_TRANSLATE_NOOP("camtune", "Save Config File OK!");
+inline constexpr std::string_view kRestoreDefaults =
+    CAMTUNE_TRANSLATE_NOOP("camtune", "Restore default config,are you sure?");
+inline constexpr std::string_view kCaptionDefault = CAMTUNE_TRANSLATE_NOOP("camtune", "Default");
 
 // Framework text (this program's framework strings are Simplified Chinese).
 inline constexpr std::string_view kOverLengthTemplate =

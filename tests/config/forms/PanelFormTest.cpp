@@ -215,5 +215,15 @@ TEST(PanelFormTest, EachLabelNamesTheListThatHoldsItsEntries) {
   EXPECT_FALSE(kPanelSwitchShown[std::size_t(PanelSwitch::OrgName)]);
 }
 
+// What the window says about a file that does not load, and says nothing for one that does.
+TEST(PanelFormTest, AFileThatDoesNotLoadIsNamedByItsCause) {
+  const std::array<std::pair<LoadStatus, std::string_view>, 3> cases{{
+      {LoadStatus::CannotOpen, "No Config File!"},
+      {LoadStatus::TooShort, "File Size Error!"},
+      {LoadStatus::Ok, ""},
+  }};
+  for (const auto& [status, text] : cases) EXPECT_EQ(LoadRefusalText(status), text) << int(status);
+}
+
 }  // namespace
 }  // namespace camtune
