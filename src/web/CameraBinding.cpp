@@ -58,8 +58,7 @@ const char* StatusName(LoadStatus status) {
 // A file's bytes as the desktop loads a file: through the core's load of a
 // path (here a file of the module's own memory file system), so that the
 // same checks decide. On any refusal the record is left as it was.
-// Returns {status: "ok" | "tooShort" | "cannotOpen", fileSize, trailingBytes, error}.
-val LoadBytes(const val& bytes, CameraConfig& config) {
+LoadResult LoadBytes(const val& bytes, CameraConfig& config) {
   const std::vector<std::uint8_t> data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
   const std::string path = "/camtune-load.cfg";
   LoadResult result;
@@ -68,6 +67,11 @@ val LoadBytes(const val& bytes, CameraConfig& config) {
     if (std::fclose(file) == 0 && written) result = LoadConfigFile(path, config);
     std::remove(path.c_str());
   }
+  return result;
+}
+
+// {status: "ok" | "tooShort" | "cannotOpen", fileSize, trailingBytes, error}
+val ResultOf(const LoadResult& result) {
   val out = val::object();
   out.set("status", StatusName(result.status));
   out.set("fileSize", double(result.fileSize));
@@ -85,7 +89,8 @@ class Record {
   // The file image: the bytes a save writes.
   val FileBytes() const { return BytesOf(EncodeConfig(config_)); }
 
-  val Load(const val& bytes) { return LoadBytes(bytes, config_); }
+  // A file's bytes, loaded as the desktop loads a file.
+  val Load(const val& bytes) { return ResultOf(LoadBytes(bytes, config_)); }
 
   // The MMS / 4G page's settings by their record names, as OK stores them:
   // {carrier: [country, carrier], fields: {ApnMode: 1, SmtpServer: "..."}}
@@ -195,11 +200,14 @@ class Panel {
   // Default Config: the factory defaults, shown.
   void RestoreDefaults() { form_.RestoreDefaults(config_); }
 
-  // A file's bytes, loaded as Record.load does; on success the form shows them.
+  // A file's bytes, loaded as Record.load does, with the window's message
+  // ("" when it loaded); on success the form shows them.
   val Load(const val& bytes) {
-    val result = LoadBytes(bytes, config_);
-    if (result["status"].as<std::string>() == "ok") form_.Load(config_);
-    return result;
+    const LoadResult result = LoadBytes(bytes, config_);
+    if (result.status == LoadStatus::Ok) form_.Load(config_);
+    val out = ResultOf(result);
+    out.set("message", StringOf(LoadRefusalText(result.status)));
+    return out;
   }
 
   // Before a save: the form collected into the record, as the window does it.
@@ -229,6 +237,15 @@ class Panel {
   CameraConfig config_;
   PanelForm form_;
 };
+
+// The main window's fixed texts: {saveOk, restoreDefaults, captionDefault}.
+val PanelTexts() {
+  val out = val::object();
+  out.set("saveOk", StringOf(msg::kSaveOk));
+  out.set("restoreDefaults", StringOf(msg::kRestoreDefaults));
+  out.set("captionDefault", StringOf(msg::kCaptionDefault));
+  return out;
+}
 
 // The carrier catalogue's countries, in the order the record counts them.
 val Countries() {
@@ -274,6 +291,7 @@ EMSCRIPTEN_BINDINGS(camtune) {
       .function("collect", &Panel::Collect)
       .function("hasUnsavedEdits", &Panel::HasUnsavedEdits)
       .function("takeBaseline", &Panel::TakeBaseline);
+  emscripten::function("panelTexts", &camtune::PanelTexts);
   emscripten::function("countries", &camtune::Countries);
   emscripten::function("carriers", &camtune::Carriers);
 }

@@ -65,13 +65,16 @@ function panelRows(camtune, defaults) {
       type('Video Length', '15'), type('Interval', '5'), choose('', 1),
     ], expected('panel-lists.cfg', 'set', '--new', 'FILE', 'CaptureMode=2', 'ImageSize=0', 'ShotNumber=2',
       'ShotNumber2=2', 'GpsSwitch=0', 'VideoLength=15', 'CaptureInterval=5 min')],
-    ['a loaded file as it was', [(p) => assert.equal(p.load(secured).status, 'ok')], secured],
+    ['a loaded file as it was', [(p) => assert.equal(p.load(secured).message, '')], secured],
     ['a loaded file with Password switched Off', [
       (p) => p.load(secured), (p) => p.switch(pairAt('Password'), false),
     ], expected('serial.cfg', 'set', '--new', 'FILE', 'SerialNoOff=0', 'SerialNumber=1234')],
     ['edits, then Default Config', [choose('Image Size', 0), type('Interval', '7'), (p) => p.restoreDefaults()],
       defaults],
-    ['a short file leaves the edits', [choose('Image Size', 0), (p) => p.load(defaults.subarray(0, 100))],
+    ['a short file leaves the edits', [
+    choose('Image Size', 0),
+    (p) => assert.deepEqual(p.load(defaults.subarray(0, 100)).message, 'File Size Error!'),
+  ],
       expected('image-size.cfg', 'set', '--new', 'FILE', 'ImageSize=0')],
   ];
   for (const [what, events, wanted] of rows) {
@@ -85,6 +88,9 @@ function panelRows(camtune, defaults) {
 
   // A refused number: the message, the field, its previous value stored and
   // shown again, the rest collected; a save then leaves no unsaved edits.
+  assert.deepEqual(camtune.panelTexts(), {
+    saveOk: 'Save Config File OK!', restoreDefaults: 'Restore default config,are you sure?', captionDefault: 'Default',
+  });
   const panel = new camtune.Panel();
   assert.equal(panel.hasUnsavedEdits(), false);
   panel.choose(listAt('Image Size'), 0);

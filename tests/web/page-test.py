@@ -19,6 +19,7 @@ import sys
 import threading
 
 SKIP = 77
+SAVED = "Save Config File OK!"
 # Bounds on waits, never a measure: a slow machine passes, a hung page fails.
 WAIT = 60
 
@@ -29,6 +30,7 @@ def main():
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
         from selenium.webdriver.common.by import By
+        from selenium.webdriver.support import expected_conditions
         from selenium.webdriver.support.ui import Select, WebDriverWait
     except ImportError:
         print("skipped: python3-selenium is not installed")
@@ -77,6 +79,13 @@ def main():
                 chooser.send_keys(str(args[0]))
                 WebDriverWait(browser, WAIT).until(
                     lambda b: b.execute_script("return document.documentElement.dataset.loads") == "1")
+            elif action == "default":
+                browser.find_element(By.XPATH, "//button[normalize-space()='Default Config']").click()
+                question = WebDriverWait(browser, WAIT).until(expected_conditions.alert_is_present())
+                asked = question.text
+                question.accept() if args[0] else question.dismiss()
+                if asked != "Default\n\nRestore default config,are you sure?":
+                    raise AssertionError(f"Default Config asks {asked!r}")
             elif action == "off":
                 browser.find_element(By.XPATH, f"//fieldset[legend='{args[0]}']//label[normalize-space()='Off']").click()
 
@@ -84,10 +93,15 @@ def main():
         rows = [
             ("a list, a number and its unit",
              [("choose", "Image Size", "12M 4032x3024"), ("type", "Interval", "5"), ("unit", "min")],
-             ["ImageSize=0", "CaptureInterval=5 min"], None),
+             ["ImageSize=0", "CaptureInterval=5 min"], SAVED),
             ("a loaded file, Password switched Off, a refused length",
              [("load", secured), ("off", "Password"), ("choose", "Mode", "Video"), ("type", "Video Length", "abc")],
-             ["CaptureMode=1", "SerialNoOff=0", "SerialNumber=1234"], "\u8bf7\u8f93\u5165\u4e00\u4e2a\u6b63\u6574\u6570\u3002"),
+             ["CaptureMode=1", "SerialNoOff=0", "SerialNumber=1234"], "\u8bf7\u8f93\u5165\u4e00\u4e2a\u6b63\u6574\u6570\u3002\n" + SAVED),
+            ("Default Config answered No", [("choose", "Image Size", "12M 4032x3024"), ("default", False)],
+             ["ImageSize=0"], SAVED),
+            ("Default Config answered Yes, then a list",
+             [("choose", "Image Size", "12M 4032x3024"), ("default", True), ("choose", "Date Stamp", "Off")],
+             ["DateStamp=0"], SAVED),
         ]
         failures = 0
         for what, actions, settings, message in rows:
@@ -108,7 +122,7 @@ def main():
                 first = next((i for i, (a, b) in enumerate(zip(saved, wanted)) if a != b), min(len(saved), len(wanted)))
                 print(f"FAIL {what}: {len(saved)} bytes, first differing at {first}")
                 failures += 1
-            elif shown != (message or ""):
+            elif shown != message:
                 print(f"FAIL {what}: the page says {shown!r}")
                 failures += 1
             else:

@@ -4,6 +4,7 @@
 
 const camtune = await globalThis.createCamtune();
 const panel = new camtune.Panel();
+const texts = camtune.panelTexts();
 
 const settings = document.getElementById('settings');
 const pairs = document.getElementById('pairs');
@@ -101,7 +102,7 @@ async function load(file) {
   // The core needs no more than one byte past the file's length to judge it.
   const bytes = new Uint8Array(await file.slice(0, camtune.configSize + 1).arrayBuffer());
   const result = panel.load(bytes);
-  say(result.status === 'ok' ? '' : result.error || result.status);
+  say(result.message);
   render();
   document.dispatchEvent(new Event('camtune-loaded'));
 }
@@ -130,6 +131,7 @@ async function save() {
   try {
     await write(bytes);
     panel.takeBaseline();
+    say([refusal?.message, texts.saveOk].filter(Boolean).join('\n'));
   } catch (e) {
     if (e.name !== 'AbortError') say(String(e.message || e));
   }
@@ -139,6 +141,8 @@ build();
 render();
 
 document.getElementById('default').addEventListener('click', () => {
+  // The desktop asks in a message box, Yes or No.
+  if (!globalThis.confirm(`${texts.captionDefault}\n\n${texts.restoreDefaults}`)) return;
   panel.restoreDefaults();
   say('');
   render();
