@@ -142,6 +142,14 @@ def main():
             print("ok   an unsaved edit asks before the page is left, a saved page does not")
 
         failures += look(browser, work, url, WAIT, WebDriverWait)
+        # Nothing the browser refused or failed to fetch (a script or the
+        # WebAssembly against the Content-Security-Policy, a missing file).
+        errors = [e["message"] for e in browser.get_log("browser") if e["level"] == "SEVERE"]
+        if errors:
+            print(f"FAIL the browser reported: {errors}")
+            failures += 1
+        else:
+            print("ok   the browser reported no error")
         return 1 if failures else 0
     finally:
         browser.quit()
