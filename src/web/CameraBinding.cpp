@@ -161,7 +161,8 @@ class Panel {
     return out;
   }
 
-  // [{label, hint, text}] in PanelNumber order: Video Length, Interval.
+  // [{label, hint, text, unitList}] in PanelNumber order: Video Length,
+  // Interval; unitList: the list of the field's unit, -1 for none.
   val Numbers() const {
     val out = val::array();
     for (std::size_t i = 0; i < kPanelNumberCount; ++i) {
@@ -169,6 +170,7 @@ class Panel {
       number.set("label", StringOf(kPanelNumberLabels[i]));
       number.set("hint", StringOf(kPanelNumberHints[i]));
       number.set("text", StringOf(form_.State().texts[i]));
+      number.set("unitList", PanelNumber(i) == PanelNumber::Interval ? int(PanelList::IntervalUnit) : -1);
       out.call<void>("push", number);
     }
     return out;

@@ -49,8 +49,8 @@ function panelRows(camtune, defaults) {
     label: 'Image Size', entries: ['12M 4032x3024', '8M  3264x2448', '5M  2592x1944', '1.3M 1280x960'], selection: 2,
   });
   assert.deepEqual(numbers, [
-    { label: 'Video Length', hint: '(5s-30s)', text: '30' },
-    { label: 'Interval', hint: ' (3sec-60min)', text: '10' },
+    { label: 'Video Length', hint: '(5s-30s)', text: '30', unitList: -1 },
+    { label: 'Interval', hint: ' (3sec-60min)', text: '10', unitList: lists.findIndex((l) => l.entries.includes('min')) },
   ]);
   assert.deepEqual(pairs.filter((p) => p.shown).map((p) => p.label), ['Password', 'Serial No.', 'Time-lapse', 'SMS Ctrl']);
 

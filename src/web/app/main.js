@@ -14,9 +14,8 @@ const fileInput = document.getElementById('file');
 const lists = panel.lists();
 const numbers = panel.numbers();
 const switches = panel.switches();
-// The interval unit list has no label: it stands in the Interval field's row.
-const unitList = lists.findIndex((l) => l.label === '');
-const intervalNumber = numbers.length - 1;
+// A unit list stands in its number field's row, named by the field's label.
+const unitLists = new Set(numbers.map((n) => n.unitList));
 
 const selects = [];
 const inputs = [];
@@ -46,14 +45,13 @@ function row(label, control, ...rest) {
 
 function build() {
   lists.forEach((list, i) => {
-    if (i !== unitList) settings.append(row(list.label, selectFor(i)));
+    if (!unitLists.has(i)) settings.append(row(list.label, selectFor(i)));
   });
   numbers.forEach((number, i) => {
     const input = element('input', { type: 'text', id: `number-${i}`, inputMode: 'numeric' });
     for (const event of ['input', 'change']) input.addEventListener(event, () => panel.type(i, input.value));
     inputs[i] = input;
-    const unit = i === intervalNumber ? [selectFor(unitList)] : [];
-    // The unit list is named by the Interval field's label too.
+    const unit = number.unitList >= 0 ? [selectFor(number.unitList)] : [];
     for (const select of unit) select.setAttribute('aria-label', number.label);
     settings.append(row(number.label, input, ...unit, element('span', { className: 'hint' }, number.hint.trim())));
   });
