@@ -126,15 +126,14 @@ constexpr const FieldInfo& InfoOf(Handle handle) {
   return *FieldAt(handle.offset);
 }
 
-namespace detail {
+// An ASCII letter in lower case; any other character as it is.
 constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-}  // namespace detail
 
 // Whether two names are the same ignoring the case of ASCII letters.
 constexpr bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (detail::AsciiLower(a[i]) != detail::AsciiLower(b[i])) return false;
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
   return true;
 }
 

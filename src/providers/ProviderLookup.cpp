@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "config/CameraConfig.h"
 #include "providers/ProviderDatabase.h"
 #include "providers/ProviderText.h"
 
 namespace camtune {
 
-using provider_text::AsciiLower;
-using provider_text::SameIgnoringCase;
 using provider_text::Trimmed;
 
 bool SameSettings(const ProviderApn& a, const ProviderApn& b) {
@@ -27,7 +26,7 @@ std::vector<const Entry*> FindByName(const std::vector<Entry>& entries, std::str
   for (const bool ignoringCase : {false, true}) {
     for (const Entry& entry : entries) {
       for (const std::string& name : names(entry)) {
-        if (ignoringCase ? SameIgnoringCase(name, given) : name == given) {
+        if (ignoringCase ? SameNameIgnoringCase(name, given) : name == given) {
           found.push_back(&entry);
           break;
         }
@@ -68,7 +67,7 @@ const ProviderCountry* StartingCountry(const ProviderData& data, std::string_vie
   for (const std::string_view code : {catalogueCode, localeCode}) {
     if (code.empty()) continue;
     for (const ProviderCountry& country : data.countries)
-      if (SameIgnoringCase(country.code, code)) return &country;
+      if (SameNameIgnoringCase(country.code, code)) return &country;
   }
   return nullptr;
 }
@@ -94,7 +93,7 @@ std::vector<ProviderMatch> MatchProviders(std::span<const ProviderCountry* const
 std::vector<std::size_t> FindApns(const std::vector<ProviderApn>& apns, std::string_view apnOrName, bool ignoringCase) {
   std::vector<std::size_t> found;
   const auto same = [&](const std::string& text) {
-    return ignoringCase ? SameIgnoringCase(text, apnOrName) : text == apnOrName;
+    return ignoringCase ? SameNameIgnoringCase(text, apnOrName) : text == apnOrName;
   };
   for (std::size_t i = 0; i < apns.size(); ++i)
     if (same(apns[i].apn) || (!apns[i].label.empty() && same(apns[i].label))) found.push_back(i);
