@@ -2,8 +2,11 @@
 // and forwards the user's events to it. Every list entry, label, check and
 // stored byte is the core's; this file only builds controls and moves files.
 
-const camtune = await globalThis.createCamtune();
-const panel = new camtune.Panel();
+import { camtune, panel } from './core.js';
+import { openPairDialog, openTimer } from './dialogs.js';
+import { openMms } from './mms.js';
+import { element } from './ui.js';
+
 const texts = camtune.panelTexts();
 
 const settings = document.getElementById('settings');
@@ -20,12 +23,6 @@ const unitLists = new Set(numbers.map((n) => n.unitList));
 const selects = [];
 const inputs = [];
 const radios = [];
-
-function element(tag, properties = {}, ...children) {
-  const e = Object.assign(document.createElement(tag), properties);
-  e.append(...children);
-  return e;
-}
 
 function selectFor(index) {
   const select = element('select', { id: `list-${index}` });
@@ -59,17 +56,15 @@ function build() {
     if (!pair.shown) return;
     const choice = (on) => {
       const radio = element('input', { type: 'radio', name: `pair-${i}`, value: on ? 'on' : 'off' });
-      radio.addEventListener('change', () => {
-        panel.switch(i, on);
+      radio.addEventListener('change', async () => {
+        // On opens the pair's dialog, and the pair is On only when it ended with OK.
+        panel.switch(i, on && (await openPairDialog(i)));
         render();
       });
       return radio;
     };
     const on = choice(true);
     const off = choice(false);
-    // On opens the pair's dialog on the desktop; the page has not the dialogs yet.
-    on.disabled = true;
-    on.title = `The ${pair.label} dialog comes in a later version of this page`;
     radios[i] = on;
     pairs.append(element('fieldset', { className: 'row' }, element('legend', {}, pair.label),
       element('div', { className: 'choices' }, element('label', {}, on, 'On'), element('label', {}, off, 'Off'))));
@@ -151,6 +146,14 @@ fileInput.addEventListener('change', () => {
   fileInput.value = '';
 });
 document.getElementById('save').addEventListener('click', save);
+document.getElementById('timer').addEventListener('click', async () => {
+  await openTimer();
+  render();
+});
+document.getElementById('mms').addEventListener('click', async () => {
+  await openMms();
+  render();
+});
 
 document.addEventListener('dragover', (e) => {
   e.preventDefault();

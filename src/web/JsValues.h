@@ -1,0 +1,31 @@
+// What the binding hands between the core and JavaScript: texts as the
+// desktop's fields hold them (UTF-16), a record's file image as bytes, and a
+// file's bytes loaded as the desktop loads a file.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+#include "config/CameraConfig.h"
+#include "config/ConfigFile.h"
+
+namespace camtune::web {
+
+using emscripten::val;
+
+// A JavaScript string as UTF-16 code units, as the desktop's fields take typed text.
+std::u16string Utf16Of(const val& text);
+// UTF-16 code units, or UTF-8 text, as a JavaScript string.
+val StringOf(const std::u16string& text);
+val StringOf(std::string_view text);
+// A file image as a Uint8Array of its own.
+val BytesOf(const ConfigImage& image);
+// A file's bytes (a Uint8Array) loaded into `config` as the desktop loads a
+// file; on any refusal the record is left as it was.
+LoadResult LoadBytes(const val& bytes, CameraConfig& config);
+// {status: "ok" | "tooShort" | "cannotOpen", fileSize, trailingBytes, error}
+val ResultOf(const LoadResult& result);
+
+}  // namespace camtune::web

@@ -1,0 +1,2 @@
+// The MMS / 4G dialog.
+export async function openMms() {}
