@@ -4,3 +4,45 @@ export function element(tag, properties = {}, ...children) {
   e.append(...children);
   return e;
 }
+
+// A modal <dialog>, shown until it closes: resolves with its returnValue
+// ('' when the user left it with Escape). The dialog is removed afterwards;
+// focus goes back where it was.
+export function showModal(dialog) {
+  const before = document.activeElement;
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', () => {
+      dialog.remove();
+      if (before instanceof HTMLElement) before.focus();
+      resolve(dialog.returnValue);
+    }, { once: true });
+    document.body.append(dialog);
+    dialog.showModal();
+  });
+}
+
+let boxes = 0;
+
+// A message box, as the desktop's: a caption, a text and buttons
+// ([{label, value}], the first one focused), as a modal alertdialog that
+// takes focus. Resolves with the value of the button pressed, '' for Escape.
+// The labels are given already in the user's language.
+export function messageBox(caption, text, buttons) {
+  const id = `box-${++boxes}`;
+  const dialog = element('dialog', { className: 'box' },
+    element('h2', { id: `${id}-caption` }, caption),
+    element('p', { id: `${id}-text`, className: 'box-text' }, text));
+  dialog.setAttribute('role', 'alertdialog');
+  dialog.setAttribute('aria-labelledby', `${id}-caption`);
+  dialog.setAttribute('aria-describedby', `${id}-text`);
+  const row = element('div', { className: 'buttons' });
+  for (const { label, value } of buttons) {
+    const button = element('button', { type: 'button' }, label);
+    button.addEventListener('click', () => dialog.close(value));
+    row.append(button);
+  }
+  dialog.append(row);
+  const shown = showModal(dialog);
+  row.firstElementChild?.focus();
+  return shown;
+}
