@@ -8,6 +8,7 @@
 #include "config/rules/ByteField.h"
 #include "config/rules/CodeRules.h"
 #include "config/rules/NumberField.h"
+#include "config/rules/RuleMessages.h"
 
 namespace camtune {
 namespace {
@@ -99,6 +100,31 @@ TEST(OrgNameRule, MoreThanEightCharactersAfterTrimmingIsRefused) {
   ASSERT_FALSE(refused.ok());
   EXPECT_EQ(refused.error().text, "Must be 8 characters!");
   EXPECT_EQ(*CheckOrgName(u"ABCDEFGH   "), u"ABCDEFGH");
+}
+
+// A message is translated by the template it was made from, the value put back
+// after; a message of its own has no template, even one that looks like a part of it.
+TEST(RuleMessageTemplate, GivesTheTemplateAndValueAMessageWasMadeFrom) {
+  const std::string before(msg::kOverLengthTemplate.substr(0, msg::kOverLengthTemplate.find("%1")));
+  const struct {
+    std::string text;
+    std::optional<std::string> value;
+  } cases[] = {
+      {msg::OverLength(8), "8"},
+      {msg::OverLength(63), "63"},
+      {std::string(msg::kNeedUnsignedNumber), std::nullopt},
+      {msg::FillTemplate(msg::kOverLengthTemplate, ""), std::nullopt},  // no value in it
+      {before, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto made = msg::TemplateOf(c.text);
+    ASSERT_EQ(made.has_value(), c.value.has_value()) << c.text;
+    if (!made) continue;
+    EXPECT_EQ(made->source, msg::kOverLengthTemplate);
+    EXPECT_EQ(made->value, *c.value);
+    EXPECT_EQ(msg::FillTemplate(made->source, made->value), c.text);
+  }
+  EXPECT_EQ(msg::FillTemplate("Access point %1", "2"), "Access point 2");
 }
 
 }  // namespace

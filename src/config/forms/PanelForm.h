@@ -102,6 +102,16 @@ inline constexpr std::array<std::string_view, kPanelSwitches.size()> kPanelSwitc
     CAMTUNE_TRANSLATE_NOOP("camtune", "Time-lapse"), CAMTUNE_TRANSLATE_NOOP("camtune", "Org. Name"),
     CAMTUNE_TRANSLATE_NOOP("camtune", "SMS Ctrl")};
 inline constexpr std::array<bool, kPanelSwitches.size()> kPanelSwitchShown{true, true, true, false, true};
+// The two choices of every pair.
+inline constexpr std::string_view kPanelOnText = CAMTUNE_TRANSLATE_NOOP("camtune", "On");
+inline constexpr std::string_view kPanelOffText = CAMTUNE_TRANSLATE_NOOP("camtune", "Off");
+
+// The window's buttons and their texts.
+enum class PanelButton : std::uint8_t { LoadConfig, DefaultConfig, Mms, SaveConfig, Timer };
+inline constexpr std::array<std::string_view, 5> kPanelButtonTexts{
+    CAMTUNE_TRANSLATE_NOOP("camtune", "Load Config File"), CAMTUNE_TRANSLATE_NOOP("camtune", "Default Config"),
+    CAMTUNE_TRANSLATE_NOOP("camtune", "MMS / 4G"), CAMTUNE_TRANSLATE_NOOP("camtune", "Save Config File"),
+    CAMTUNE_TRANSLATE_NOOP("camtune", "Timer")};
 
 // What the window says when a file does not load (msg::kNoConfigFile,
 // msg::kFileSizeError); empty when it loaded.

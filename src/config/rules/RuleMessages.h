@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,5 +41,18 @@ inline constexpr std::string_view kNeedByte = CAMTUNE_TRANSLATE_NOOP("camtune", 
 
 // The over-length text with %1 replaced by the field's limit.
 std::string OverLength(std::size_t limit);
+
+// A message made from a template and a value (as OverLength makes one): the
+// template, looked up in the user's language, and the value to put back in
+// place of its %1.
+struct TemplatedMessage {
+  std::string_view source;  // the template's source text
+  std::string value;
+};
+// The template and value a message was made from; none for a message that is
+// a text of its own.
+std::optional<TemplatedMessage> TemplateOf(std::string_view text);
+// A template (in any language) with its first %1 replaced by the value.
+std::string FillTemplate(std::string_view text, std::string_view value);
 
 }  // namespace camtune::msg
