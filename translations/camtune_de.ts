@@ -707,5 +707,17 @@
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>camtune - trail camera settings</source>
+        <translation>camtune - Einstellungen der Wildkamera</translation>
+    </message>
+    <message>
+        <source>Page language</source>
+        <translation>Sprache der Seite</translation>
+    </message>
+    <message>
+        <source>A configuration file dropped on this page is loaded.</source>
+        <translation>Eine auf diese Seite gezogene Konfigurationsdatei wird geladen.</translation>
+    </message>
 </context>
 </TS>

@@ -707,5 +707,17 @@
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>camtune - trail camera settings</source>
+        <translation>camtune - trail camera settings</translation>
+    </message>
+    <message>
+        <source>Page language</source>
+        <translation>Page language</translation>
+    </message>
+    <message>
+        <source>A configuration file dropped on this page is loaded.</source>
+        <translation>A configuration file dropped on this page is loaded.</translation>
+    </message>
 </context>
 </TS>

@@ -707,5 +707,17 @@
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>camtune - trail camera settings</source>
+        <translation>camtune - ajustes de la cámara de caza</translation>
+    </message>
+    <message>
+        <source>Page language</source>
+        <translation>Idioma de la página</translation>
+    </message>
+    <message>
+        <source>A configuration file dropped on this page is loaded.</source>
+        <translation>Se carga el archivo de configuración que se suelte en esta página.</translation>
+    </message>
 </context>
 </TS>

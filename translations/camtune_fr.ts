@@ -707,5 +707,17 @@
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>camtune - trail camera settings</source>
+        <translation>camtune - réglages de la caméra de chasse</translation>
+    </message>
+    <message>
+        <source>Page language</source>
+        <translation>Langue de la page</translation>
+    </message>
+    <message>
+        <source>A configuration file dropped on this page is loaded.</source>
+        <translation>Un fichier de configuration déposé sur cette page est chargé.</translation>
+    </message>
 </context>
 </TS>

@@ -707,5 +707,17 @@
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>camtune - trail camera settings</source>
+        <translation>camtune - 野外相机设置</translation>
+    </message>
+    <message>
+        <source>Page language</source>
+        <translation>页面语言</translation>
+    </message>
+    <message>
+        <source>A configuration file dropped on this page is loaded.</source>
+        <translation>拖放到本页的配置文件将被载入。</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -89,9 +90,17 @@ class Record {
   CameraConfig config_;
 };
 
-// The main window's fixed texts: {saveOk, restoreDefaults, captionDefault}.
+// The main window's fixed texts: {saveOk, restoreDefaults, captionDefault,
+// on, off, buttons: {load, default, mms, save, timer}}.
 val PanelTexts() {
   val out = val::object();
+  val buttons = val::object();
+  // In PanelButton order.
+  const std::array<const char*, kPanelButtonTexts.size()> names{"load", "default", "mms", "save", "timer"};
+  for (std::size_t i = 0; i < kPanelButtonTexts.size(); ++i) buttons.set(names[i], StringOf(kPanelButtonTexts[i]));
+  out.set("buttons", buttons);
+  out.set("on", StringOf(kPanelOnText));
+  out.set("off", StringOf(kPanelOffText));
   out.set("saveOk", StringOf(msg::kSaveOk));
   out.set("restoreDefaults", StringOf(msg::kRestoreDefaults));
   out.set("captionDefault", StringOf(msg::kCaptionDefault));

@@ -90,7 +90,15 @@ function panelRows(camtune, defaults) {
   // shown again, the rest collected; a save then leaves no unsaved edits.
   assert.deepEqual(camtune.panelTexts(), {
     saveOk: 'Save Config File OK!', restoreDefaults: 'Restore default config,are you sure?', captionDefault: 'Default',
+    on: 'On', off: 'Off',
+    buttons: { load: 'Load Config File', default: 'Default Config', mms: 'MMS / 4G', save: 'Save Config File', timer: 'Timer' },
   });
+  // A message made from a template: the template to translate and the value,
+  // which the core puts back into the translated template.
+  const overLength = '\u8f93\u5165\u7684\u5b57\u7b26\u8bf7\u4e0d\u8981\u591a\u4e8e %1 \u4e2a\u3002';
+  assert.deepEqual(camtune.messageTemplate(overLength.replace('%1', '63')), { source: overLength, value: '63' });
+  assert.equal(camtune.messageTemplate('Null password!'), null);
+  assert.equal(camtune.fillTemplate('Enter no more than %1 characters.', '63'), 'Enter no more than 63 characters.');
   const panel = new camtune.Panel();
   assert.equal(panel.hasUnsavedEdits(), false);
   panel.choose(listAt('Image Size'), 0);

@@ -1,31 +1,41 @@
 #!/usr/bin/env python3
 """The page in Debian's headless chromium, driven through chromium-driver: rows
 of a user's actions on the page served from 127.0.0.1, each ending in Save,
-whose 1792 bytes are camtune-cli's for the same settings; the question before
-an unsaved page is reloaded; then the page at a
+whose 1792 bytes are camtune-cli's for the same settings (the page's language
+among them, from the browser's and from its menu); the question before an
+unsaved page is reloaded; the page offline after one visit; then the page at a
 phone's width (every control a finger's size, nothing wider than the screen)
-and at a desktop's, photographed into WORK_DIR.
+and at a desktop's, photographed into WORK_DIR. axe-core (AXE, its
+axe.min.js) finds no fault at each state (axe_check), and the page asks for
+nothing but its own files.
 
-    page-test.py PAGE_DIR HOST_CLI WORK_DIR
+    page-test.py PAGE_DIR HOST_CLI WORK_DIR AXE
 
 Exits 77 (skipped) where chromium, its driver, selenium or camtune-cli is missing.
 """
 import functools
 import http.server
+import json
 import pathlib
 import shutil
 import subprocess
 import sys
 import threading
+import urllib.parse
 
 SKIP = 77
 SAVED = "Save Config File OK!"
 # Bounds on waits, never a measure: a slow machine passes, a hung page fails.
 WAIT = 60
+# The browser's languages for every row unless it says otherwise.
+BROWSER_LANGUAGES = "en-US,en"
+# axe-core's script, run in the page at each state (axe_check).
+AXE_SOURCE = None
 
 
 def main():
-    page_dir, host_cli, work = (pathlib.Path(a) for a in sys.argv[1:4])
+    global AXE_SOURCE
+    page_dir, host_cli, work, axe = (pathlib.Path(a) for a in sys.argv[1:5])
     try:
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
@@ -39,6 +49,7 @@ def main():
     if not chromium or not driver or not host_cli.is_file():
         print("skipped: chromium, chromedriver or camtune-cli is missing")
         return SKIP
+    AXE_SOURCE = axe.read_text(encoding="utf-8")
     files = work / "page-test"
     files.mkdir(parents=True, exist_ok=True)
 
@@ -48,17 +59,31 @@ def main():
         subprocess.run([str(host_cli), "set", "--new", str(path), *settings], check=True)
         return path
 
-    handler = functools.partial(QuietHandler, directory=str(page_dir))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    url = f"http://127.0.0.1:{server.server_address[1]}/"
+    server, url = serve(page_dir)
 
     options = webdriver.ChromeOptions()
     options.binary_location = chromium
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,900"):
         options.add_argument(argument)
+    # Every request the page makes, as the browser's network events.
+    options.set_capability("goog:loggingPrefs", {"browser": "SEVERE", "performance": "ALL"})
     browser = webdriver.Chrome(service=Service(executable_path=driver), options=options)
     browser.set_script_timeout(WAIT)
+    user_agent = browser.execute_script("return navigator.userAgent")
+
+    def browser_languages(languages):
+        browser.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": user_agent, "acceptLanguage": languages})
+
+    def open_page(how):
+        """The page loaded (or reloaded) and ready, its loads counted and its saves captured."""
+        how()
+        WebDriverWait(browser, WAIT).until(
+            lambda b: b.execute_script("return document.documentElement.dataset.ready") == "true")
+        browser.execute_script("""
+            document.addEventListener('camtune-loaded', () => {
+              const d = document.documentElement.dataset; d.loads = String(Number(d.loads || 0) + 1); });
+            globalThis.camtuneCaptureSave = (bytes) => { globalThis.camtuneSaved = Array.from(bytes); };""")
+
     try:
         def control(label):
             """A list or field by the text of its <label>."""
@@ -88,6 +113,23 @@ def main():
                     raise AssertionError(f"Default Config asks {asked!r}")
             elif action == "off":
                 browser.find_element(By.XPATH, f"//fieldset[legend='{args[0]}']//label[normalize-space()='Off']").click()
+            elif action == "browser languages":
+                browser_languages(args[0])
+                open_page(browser.refresh)
+            elif action == "language":
+                Select(browser.find_element(By.ID, "language")).select_by_value(args[0])
+            elif action == "reload":
+                open_page(browser.refresh)
+            elif action == "shows":
+                # The page's language, and a control's text in it.
+                lang, id, text = args
+                shown = browser.execute_script("return [document.documentElement.lang, arguments[0].textContent]",
+                                               browser.find_element(By.ID, id))
+                if shown != [lang, text]:
+                    raise AssertionError(f"the page in {shown[0]!r} shows {shown[1]!r}")
+            elif action == "axe":
+                if axe_check(browser, args[0]):
+                    raise AssertionError(f"axe-core found faults {args[0]}")
 
         secured = cli_file("secured.cfg", "PasswordOff=0", "CameraPassword=1234", "SerialNoOff=0", "SerialNumber=1234")
         rows = [
@@ -96,7 +138,14 @@ def main():
              ["ImageSize=0", "CaptureInterval=5 min"], SAVED),
             ("a loaded file, Password switched Off, a refused length",
              [("load", secured), ("off", "Password"), ("choose", "Mode", "Video"), ("type", "Video Length", "abc")],
-             ["CaptureMode=1", "SerialNoOff=0", "SerialNumber=1234"], "\u8bf7\u8f93\u5165\u4e00\u4e2a\u6b63\u6574\u6570\u3002\n" + SAVED),
+             ["CaptureMode=1", "SerialNoOff=0", "SerialNumber=1234"], "Enter a positive whole number.\n" + SAVED,
+             "after a refused value's message"),
+            ("Chinese from the browser's languages, German from the menu and kept, a refused length",
+             [("browser languages", "zh-TW,de;q=0.9"), ("shows", "zh-CN", "save", "\u4fdd\u5b58\u914d\u7f6e\u6587\u4ef6"),
+              ("axe", "in Chinese"), ("language", "de"), ("shows", "de", "save", "Konfiguration speichern"),
+              ("reload",), ("shows", "de", "default", "Standardwerte"), ("type", "Videol\u00e4nge", "abc")],
+             [], "Bitte geben Sie eine positive ganze Zahl ein.\nKonfigurationsdatei gespeichert!",
+             "in German, after a refused value's message"),
             ("Default Config answered No", [("choose", "Image Size", "12M 4032x3024"), ("default", False)],
              ["ImageSize=0"], SAVED),
             ("Default Config answered Yes, then a list",
@@ -104,17 +153,20 @@ def main():
              ["DateStamp=0"], SAVED),
         ]
         failures = 0
-        for what, actions, settings, message in rows:
+        for what, actions, settings, message, *state in rows:
+            # Each row from the browser's languages, with no language chosen before.
+            browser_languages(BROWSER_LANGUAGES)
             browser.get(url)
-            WebDriverWait(browser, WAIT).until(
-                lambda b: b.execute_script("return document.documentElement.dataset.ready") == "true")
-            browser.execute_script("""
-                document.addEventListener('camtune-loaded', () => {
-                  const d = document.documentElement.dataset; d.loads = String(Number(d.loads || 0) + 1); });
-                globalThis.camtuneCaptureSave = (bytes) => { globalThis.camtuneSaved = Array.from(bytes); };""")
-            for action in actions:
-                act(*action)
-            browser.find_element(By.XPATH, "//button[normalize-space()='Save Config File']").click()
+            browser.execute_script("localStorage.clear()")
+            open_page(browser.refresh)
+            try:
+                for action in actions:
+                    act(*action)
+            except AssertionError as e:
+                print(f"FAIL {what}: {e}")
+                failures += 1
+                continue
+            browser.find_element(By.ID, "save").click()
             saved = WebDriverWait(browser, WAIT).until(lambda b: b.execute_script("return globalThis.camtuneSaved"))
             wanted = cli_file("expected.cfg", *settings).read_bytes()
             shown = browser.find_element(By.ID, "message").text
@@ -124,6 +176,8 @@ def main():
                 failures += 1
             elif shown != message:
                 print(f"FAIL {what}: the page says {shown!r}")
+                failures += 1
+            elif state and axe_check(browser, state[0]):
                 failures += 1
             else:
                 print(f"ok   {what}")
@@ -142,6 +196,15 @@ def main():
             print("ok   an unsaved edit asks before the page is left, a saved page does not")
 
         failures += look(browser, work, url, WAIT, WebDriverWait)
+        failures += offline(browser, page_dir, open_page, cli_file)
+        # No request but for the page's own files, from the page's own origin
+        # (the local servers), in any state above.
+        elsewhere = sorted({u for u in requested(browser) if not own(u)})
+        if elsewhere:
+            print(f"FAIL the page asked for more than its own files: {elsewhere}")
+            failures += 1
+        else:
+            print("ok   the page asked for nothing but its own files")
         # Nothing the browser refused or failed to fetch (a script or the
         # WebAssembly against the Content-Security-Policy, a missing file).
         errors = [e["message"] for e in browser.get_log("browser") if e["level"] == "SEVERE"]
@@ -154,6 +217,87 @@ def main():
     finally:
         browser.quit()
         server.shutdown()
+
+
+def serve(page_dir):
+    """The page's folder served on a port of its own: the server and the page's address."""
+    handler = functools.partial(QuietHandler, directory=str(page_dir))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/"
+
+
+def axe_check(browser, state):
+    """axe-core over the page as it is now: 1 (each fault printed) when it
+    finds any, else 0. The page's Content-Security-Policy refuses a script
+    from elsewhere; the driver's scripts are not bound by it."""
+    if not browser.execute_script("return typeof globalThis.axe === 'object'"):
+        browser.execute_script(AXE_SOURCE)
+    found = browser.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        axe.run(document, { resultTypes: ['violations'] })
+          .then((r) => done(r.violations.map((v) => ({ id: v.id, help: v.help,
+                                                       nodes: v.nodes.map((n) => n.target.join(' ')) }))))
+          .catch((e) => done([{ id: 'axe-core failed', help: String(e), nodes: [] }]));""")
+    if not found:
+        print(f"ok   axe-core finds no fault {state}")
+        return 0
+    print(f"FAIL axe-core {state}:")
+    for v in found:
+        print(f"       {v['id']} ({v['help']}): {', '.join(v['nodes'])}")
+    return 1
+
+
+def offline(browser, page_dir, open_page, cli_file):
+    """One visit to the page from a server of its own, until its service worker
+    has it; then the server stopped: the page loads all the same, its provider
+    database with it, and Save writes the same bytes as camtune-cli."""
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.support.ui import Select, WebDriverWait
+    server, url = serve(page_dir)
+    try:
+        open_page(lambda: browser.get(url))
+        browser.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.ready.then(() => {
+              if (navigator.serviceWorker.controller) done();
+              else navigator.serviceWorker.addEventListener('controllerchange', () => done(), { once: true });
+            });""")
+    finally:
+        server.shutdown()
+        server.server_close()
+    try:
+        open_page(browser.refresh)
+        Select(browser.find_element(By.ID, "list-2")).select_by_visible_text("12M 4032x3024")
+        browser.find_element(By.ID, "save").click()
+        saved = WebDriverWait(browser, WAIT).until(lambda b: b.execute_script("return globalThis.camtuneSaved"))
+        database = browser.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            fetch('serviceproviders.xml').then((r) => r.arrayBuffer()).then((b) => done(b.byteLength), () => done(-1));""")
+        caches = browser.execute_async_script(
+            "const done = arguments[arguments.length - 1]; caches.keys().then(done);")
+    except Exception as e:  # the page did not come up without its server
+        print(f"FAIL offline: {type(e).__name__}: {e}")
+        return 1
+    wanted = cli_file("expected.cfg", "ImageSize=0").read_bytes()
+    if bytes(saved) != wanted or database != (page_dir / "serviceproviders.xml").stat().st_size or len(caches) != 1:
+        print(f"FAIL offline: same bytes {bytes(saved) == wanted}, database {database} bytes, caches {caches}")
+        return 1
+    print("ok   offline after one visit: the page, its database and Save's bytes")
+    return 0
+
+
+def requested(browser):
+    """Every address the browser asked for, from its network events so far."""
+    for entry in browser.get_log("performance"):
+        message = json.loads(entry["message"])["message"]
+        if message["method"] == "Network.requestWillBeSent":
+            yield message["params"]["request"]["url"]
+
+
+def own(address):
+    parts = urllib.parse.urlsplit(address)
+    return parts.scheme in ("data", "blob") or (parts.scheme == "http" and parts.hostname == "127.0.0.1")
 
 
 def look(browser, work, url, wait, WebDriverWait):
@@ -184,6 +328,7 @@ def look(browser, work, url, wait, WebDriverWait):
                 print(f"ok   at {width} px every control is a finger's size")
         browser.save_screenshot(str(work / name))
         print(f"     {work / name}")
+        failures += axe_check(browser, f"at {width} px{', dark' if dark else ''}")
     browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     return failures
 

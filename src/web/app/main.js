@@ -5,6 +5,8 @@
 import { camtune, panel } from './core.js';
 import { openPairDialog, openTimer } from './dialogs.js';
 import { openMms } from './mms.js';
+import './page.js';
+import { tr, translated } from './texts.js';
 import { element } from './ui.js';
 
 const texts = camtune.panelTexts();
@@ -26,7 +28,7 @@ const radios = [];
 
 function selectFor(index) {
   const select = element('select', { id: `list-${index}` });
-  for (const entry of lists[index].entries) select.append(element('option', {}, entry));
+  for (const entry of lists[index].entries) select.append(translated(element('option'), entry));
   select.addEventListener('change', () => {
     panel.choose(index, select.selectedIndex);
     render();
@@ -36,7 +38,7 @@ function selectFor(index) {
 }
 
 function row(label, control, ...rest) {
-  return element('div', { className: 'row' }, element('label', { htmlFor: control.id }, label),
+  return element('div', { className: 'row' }, translated(element('label', { htmlFor: control.id }), label),
     element('div', { className: 'field' }, control, ...rest));
 }
 
@@ -49,8 +51,8 @@ function build() {
     for (const event of ['input', 'change']) input.addEventListener(event, () => panel.type(i, input.value));
     inputs[i] = input;
     const unit = number.unitList >= 0 ? [selectFor(number.unitList)] : [];
-    for (const select of unit) select.setAttribute('aria-label', number.label);
-    settings.append(row(number.label, input, ...unit, element('span', { className: 'hint' }, number.hint.trim())));
+    for (const select of unit) translated(select, number.label, 'aria-label');
+    settings.append(row(number.label, input, ...unit, translated(element('span', { className: 'hint' }), number.hint)));
   });
   switches.forEach((pair, i) => {
     if (!pair.shown) return;
@@ -66,8 +68,9 @@ function build() {
     const on = choice(true);
     const off = choice(false);
     radios[i] = on;
-    pairs.append(element('fieldset', { className: 'row' }, element('legend', {}, pair.label),
-      element('div', { className: 'choices' }, element('label', {}, on, 'On'), element('label', {}, off, 'Off'))));
+    pairs.append(element('fieldset', { className: 'row' }, translated(element('legend'), pair.label),
+      element('div', { className: 'choices' }, element('label', {}, on, translated(element('span'), texts.on)),
+        element('label', {}, off, translated(element('span'), texts.off)))));
     off.checked = true;
   });
   settings.removeAttribute('aria-busy');
@@ -86,10 +89,17 @@ function render() {
   });
 }
 
-function say(text) {
-  message.textContent = text;
-  if (text) message.focus();
+// The window's message: the core's texts, one a line, in the user's language
+// (again when it changes).
+let said = [];
+function say(...sources) {
+  said = sources.filter(Boolean);
+  message.textContent = said.map(tr).join('\n');
+  if (said.length) message.focus();
 }
+document.addEventListener('camtune-language', () => {
+  message.textContent = said.map(tr).join('\n');
+});
 
 async function load(file) {
   // The core needs no more than one byte past the file's length to judge it.
@@ -119,12 +129,12 @@ async function save() {
   for (const [i, input] of inputs.entries()) panel.type(i, input.value);
   const { bytes, refusal } = panel.collect();
   render();
-  say(refusal ? refusal.message : '');
+  say(refusal?.message);
   if (refusal && refusal.field >= 0) inputs[refusal.field].select();
   try {
     await write(bytes);
     panel.takeBaseline();
-    say([refusal?.message, texts.saveOk].filter(Boolean).join('\n'));
+    say(refusal?.message, texts.saveOk);
   } catch (e) {
     if (e.name !== 'AbortError') say(String(e.message || e));
   }
@@ -132,12 +142,16 @@ async function save() {
 
 build();
 render();
+// The buttons by the core's texts (their ids are the names of those texts).
+for (const id of Object.keys(texts.buttons)) translated(document.getElementById(id), texts.buttons[id]);
+// The file picker, which the Load button opens, is named by it.
+translated(fileInput, texts.buttons.load, 'aria-label');
 
 document.getElementById('default').addEventListener('click', () => {
   // The desktop asks in a message box, Yes or No.
-  if (!globalThis.confirm(`${texts.captionDefault}\n\n${texts.restoreDefaults}`)) return;
+  if (!globalThis.confirm(`${tr(texts.captionDefault)}\n\n${tr(texts.restoreDefaults)}`)) return;
   panel.restoreDefaults();
-  say('');
+  say();
   render();
 });
 document.getElementById('load').addEventListener('click', () => fileInput.click());

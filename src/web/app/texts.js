@@ -1,5 +1,87 @@
 // The page's texts in the user's language: the core gives the desktop's
-// source texts, and these are their translations.
-export function tr(source) {
-  return source;
+// source texts, and translations.js (made by the build from the desktop's
+// translations/*.ts) their translations. The language is the user's choice
+// when one was made (kept in localStorage), else the first of the browser's
+// languages that the program has, else English.
+import { camtune } from './core.js';
+import { languages, texts } from './translations.js';
+
+const KEY = 'camtune-language';
+
+// zh_CN -> zh-CN, for <html lang> and the browser's names of languages.
+export const tagOf = (language) => language.replace('_', '-');
+
+function stored() {
+  try {
+    return globalThis.localStorage.getItem(KEY);
+  } catch {
+    return null;  // storage refused (a private window): the choice lasts for the visit
+  }
 }
+
+// A browser language by its first part (zh-TW and zh-Hans alike are zh_CN).
+function fromBrowser() {
+  for (const tag of navigator.languages ?? [navigator.language]) {
+    const found = languages.find((l) => l.split('_')[0] === String(tag).split('-')[0].toLowerCase());
+    if (found) return found;
+  }
+  return languages[0];
+}
+
+let language = languages.includes(stored()) ? stored() : fromBrowser();
+
+export function currentLanguage() {
+  return language;
+}
+
+const translation = (source) => (Object.hasOwn(texts[language], source) ? texts[language][source] : source);
+
+// A source text in the user's language. A message the core made from a
+// template (a field's limit in it) is translated by its template, and the
+// core puts the value back in.
+export function tr(source) {
+  if (Object.hasOwn(texts[language], source)) return texts[language][source];
+  const made = camtune.messageTemplate(source);
+  return made ? camtune.fillTemplate(translation(made.source), made.value) : source;
+}
+
+// An element whose text (or, given, attribute) is a source text, kept in the
+// user's language when it changes.
+export function translated(element, source, attribute) {
+  if (attribute) {
+    element.dataset.trAttribute = attribute;
+    element.dataset.trAttributeSource = source;
+    element.setAttribute(attribute, tr(source));
+  } else {
+    element.dataset.tr = source;
+    element.textContent = tr(source);
+  }
+  return element;
+}
+
+const page = camtune.pageTexts();
+
+function apply() {
+  document.documentElement.lang = tagOf(language);
+  document.title = tr(page.title);
+  for (const e of document.querySelectorAll('[data-tr]')) e.textContent = tr(e.dataset.tr);
+  for (const e of document.querySelectorAll('[data-tr-attribute]'))
+    e.setAttribute(e.dataset.trAttribute, tr(e.dataset.trAttributeSource));
+}
+
+// Another language, at once and remembered: every translated element follows,
+// and the page's modules hear 'camtune-language' for the texts they show otherwise.
+export function setLanguage(chosen) {
+  if (!languages.includes(chosen)) return;
+  language = chosen;
+  try {
+    globalThis.localStorage.setItem(KEY, chosen);
+  } catch {
+    // kept for this visit only
+  }
+  apply();
+  document.dispatchEvent(new Event('camtune-language'));
+}
+
+apply();
+export { languages, page as pageTexts };

@@ -1,0 +1,20 @@
+// The page around the main window: the language menu, the hint on dropping a
+// file, and the service worker that keeps the page for use offline.
+import { languages, pageTexts, setLanguage, currentLanguage, tagOf, translated } from './texts.js';
+import { element } from './ui.js';
+
+const menu = document.getElementById('language');
+translated(document.querySelector('label[for="language"]'), pageTexts.language);
+for (const language of languages) {
+  // Each language by its own name for itself, as the browser knows it.
+  const tag = tagOf(language);
+  const name = new Intl.DisplayNames([tag], { type: 'language' }).of(tag);
+  menu.append(element('option', { value: language, lang: tag }, name));
+}
+menu.value = currentLanguage();
+menu.addEventListener('change', () => setLanguage(menu.value));
+translated(document.getElementById('drop-hint'), pageTexts.dropHint);
+
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js').catch((e) => console.warn('camtune works online only:', e));
+}
