@@ -301,16 +301,21 @@ def own(address):
 
 
 def look(browser, work, url, wait, WebDriverWait):
-    """The page at 360 px and at a desktop's width (and dark), photographed;
-    at 360 px every control is at least 44 px high and nothing is wider than the screen."""
+    """The page at 360 px (in English and in German, whose words are the
+    longest) and at a desktop's width (and dark), photographed; at 360 px every
+    control is at least 44 px high, no label's text runs out of its place and
+    nothing is wider than the screen."""
     failures = 0
-    for name, width, dark in (("page-360.png", 360, False), ("page-desktop.png", 1280, False),
-                              ("page-desktop-dark.png", 1280, True)):
+    for name, width, dark, language in (("page-360.png", 360, False, "en"), ("page-360-de.png", 360, False, "de"),
+                                        ("page-desktop.png", 1280, False, "en"),
+                                        ("page-desktop-dark.png", 1280, True, "en")):
         browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {
             "features": [{"name": "prefers-color-scheme", "value": "dark" if dark else "light"}]})
         metrics = {"width": width, "height": 900, "deviceScaleFactor": 1, "mobile": width < 600}
         browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
         browser.get(url)
+        browser.execute_script("localStorage.setItem('camtune-language', arguments[0])", language)
+        browser.refresh()
         WebDriverWait(browser, wait).until(
             lambda b: b.execute_script("return document.documentElement.dataset.ready") == "true")
         height = browser.execute_script("return document.documentElement.scrollHeight")
@@ -320,15 +325,19 @@ def look(browser, work, url, wait, WebDriverWait):
                 return [...document.querySelectorAll('select, input[type=text], button, fieldset label')]
                   .filter((e) => { const r = e.getBoundingClientRect(); return r.height < 44 || r.width < 44; })
                   .map((e) => e.id || e.textContent.trim());""")
+            overrun = browser.execute_script("""
+                return [...document.querySelectorAll('.row > label, fieldset.row legend')]
+                  .filter((e) => e.scrollWidth > e.clientWidth).map((e) => e.textContent);""")
             wide = browser.execute_script("return document.documentElement.scrollWidth")
-            if small or wide > width:
-                print(f"FAIL at {width} px: under 44 px: {small}; page width {wide}")
+            if small or overrun or wide > width:
+                print(f"FAIL at {width} px in {language}: under 44 px: {small}; labels run over: {overrun}; "
+                      f"page width {wide}")
                 failures += 1
             else:
-                print(f"ok   at {width} px every control is a finger's size")
+                print(f"ok   at {width} px in {language} every control is a finger's size, every label in its place")
         browser.save_screenshot(str(work / name))
         print(f"     {work / name}")
-        failures += axe_check(browser, f"at {width} px{', dark' if dark else ''}")
+        failures += axe_check(browser, f"at {width} px in {language}{', dark' if dark else ''}")
     browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     return failures
 
