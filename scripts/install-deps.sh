@@ -59,6 +59,10 @@ rest=(
   # through its driver by python's selenium
   chromium chromium-driver python3-selenium
 )
+# npm, which installs the browser test's axe-core (tests/web/package-lock.json,
+# with `npm ci`): Debian's nodejs comes without it, a node that carries its own
+# needs no package.
+command -v npm >/dev/null || rest+=(npm)
 
 packages=("${program[@]}")
 case "${1:-}" in
