@@ -127,6 +127,13 @@ def main():
                                                browser.find_element(By.ID, id))
                 if shown != [lang, text]:
                     raise AssertionError(f"the page in {shown[0]!r} shows {shown[1]!r}")
+            elif action == "translates":
+                # A text through the page's tr(), as a window of it would show it.
+                said = browser.execute_async_script("""
+                    const done = arguments[arguments.length - 1];
+                    import('./texts.js').then((m) => done(m.tr(arguments[0])));""", args[0])
+                if said != args[1]:
+                    raise AssertionError(f"tr({args[0]!r}) gives {said!r}")
             elif action == "axe":
                 if axe_check(browser, args[0]):
                     raise AssertionError(f"axe-core found faults {args[0]}")
@@ -143,7 +150,11 @@ def main():
             ("Chinese from the browser's languages, German from the menu and kept, a refused length",
              [("browser languages", "zh-TW,de;q=0.9"), ("shows", "zh-CN", "save", "\u4fdd\u5b58\u914d\u7f6e\u6587\u4ef6"),
               ("axe", "in Chinese"), ("language", "de"), ("shows", "de", "save", "Konfiguration speichern"),
-              ("reload",), ("shows", "de", "default", "Standardwerte"), ("type", "Videol\u00e4nge", "abc")],
+              ("reload",), ("shows", "de", "default", "Standardwerte"),
+              # A message the core made from a template: the template translated, the limit put back.
+              ("translates", "\u8f93\u5165\u7684\u5b57\u7b26\u8bf7\u4e0d\u8981\u591a\u4e8e 63 \u4e2a\u3002",
+               "Bitte geben Sie h\u00f6chstens 63 Zeichen ein."),
+              ("type", "Videol\u00e4nge", "abc")],
              [], "Bitte geben Sie eine positive ganze Zahl ein.\nKonfigurationsdatei gespeichert!",
              "in German, after a refused value's message"),
             ("Default Config answered No", [("choose", "Image Size", "12M 4032x3024"), ("default", False)],

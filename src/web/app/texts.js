@@ -34,15 +34,16 @@ export function currentLanguage() {
   return language;
 }
 
-const translation = (source) => (Object.hasOwn(texts[language], source) ? texts[language][source] : source);
+const lookUp = (source) => (Object.hasOwn(texts[language], source) ? texts[language][source] : undefined);
 
 // A source text in the user's language. A message the core made from a
 // template (a field's limit in it) is translated by its template, and the
 // core puts the value back in.
 export function tr(source) {
-  if (Object.hasOwn(texts[language], source)) return texts[language][source];
+  const found = lookUp(source);
+  if (found !== undefined) return found;
   const made = camtune.messageTemplate(source);
-  return made ? camtune.fillTemplate(translation(made.source), made.value) : source;
+  return made ? camtune.fillTemplate(lookUp(made.source) ?? made.source, made.value) : source;
 }
 
 // An element whose text (or, given, attribute) is a source text, kept in the
