@@ -179,6 +179,7 @@ def main():
     try:
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
+        from selenium.common.exceptions import NoAlertPresentException
         from selenium.webdriver.common.by import By
         from selenium.webdriver.support.ui import WebDriverWait
     except ImportError:
@@ -196,8 +197,9 @@ def main():
 
     options = webdriver.ChromeOptions()
     options.binary_location = chromium
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,900"):
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,900", "--lang=en-US"):
         options.add_argument(argument)
+    options.add_experimental_option("prefs", {"intl.accept_languages": "en-US,en"})
     browser = webdriver.Chrome(service=Service(executable_path=driver), options=options)
     browser.set_script_timeout(WAIT)
     cdp = browser.execute_cdp_cmd
@@ -263,10 +265,17 @@ def main():
             globalThis.camtuneCaptureSave = (bytes) => {
               globalThis.benchSaves.push({ ms: performance.now() - globalThis.benchClickAt, size: bytes.length });
             };""")
-        save = browser.find_element(By.XPATH, "//button[normalize-space()='Save Config File']")
+        # The button by its role and text (the page's English: the browser asks for en-US).
+        save = browser.find_element(By.XPATH, "//*[self::button or @role='button'][normalize-space()='Save Config File']")
         for i in range(args.saves):
             save.click()
             WebDriverWait(browser, WAIT).until(lambda b, n=i + 1: b.execute_script("return globalThis.benchSaves.length") >= n)
+            # Whatever the page says after a save, answered, so that the next click reaches the button.
+            try:
+                browser.switch_to.alert.accept()
+            except NoAlertPresentException:
+                pass
+            browser.execute_script("document.querySelectorAll('dialog[open]').forEach((d) => d.close());")
         saves = browser.execute_script("return globalThis.benchSaves")
     finally:
         browser.quit()
@@ -299,7 +308,8 @@ def main():
         path = urllib.parse.unquote(urllib.parse.urlsplit(entry["url"]).path)
         name = "index.html" if path.endswith("/") else path.lstrip("/")
         if entry["start"] >= ready_at:
-            later.append(name)
+            if name not in later:
+                later.append(name)
             continue
         file = page_dir / name
         if not file.is_file():
