@@ -220,6 +220,15 @@ def main():
             browser.get("about:blank")
             browser.get(url)
             ready = WebDriverWait(browser, WAIT).until(lambda b: b.execute_script("return globalThis.benchReadyAt"))
+            # A service worker the page installs fills its cache once the page is ready:
+            # the next load (of either page) starts once it is done, or after 5 s.
+            browser.execute_async_script("""
+                const done = arguments[arguments.length - 1];
+                if (!navigator.serviceWorker) return done();
+                navigator.serviceWorker.getRegistration().then((r) => {
+                  if (!r || (r.active && !r.installing && !r.waiting)) return done();
+                  Promise.race([navigator.serviceWorker.ready, new Promise((ok) => setTimeout(ok, 5000))]).then(done);
+                }, done);""")
             return {"ready": ready, **browser.execute_script("""
                 const ready = globalThis.benchReadyAt;
                 const navigation = performance.getEntriesByType('navigation')[0];
