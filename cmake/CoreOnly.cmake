@@ -17,6 +17,12 @@ add_subdirectory(src/catalogue)
 add_subdirectory(src/providers)
 if(EMSCRIPTEN)
   add_subdirectory(src/web)
+  # The core's store loop of bench/ under node, beside the same source built
+  # for this machine (bench/web-store.sh); built only when asked for.
+  add_executable(camtune_store_loop EXCLUDE_FROM_ALL bench/StoreLoop.cpp)
+  target_link_libraries(camtune_store_loop PRIVATE camtune_config camtune_rules camtune_forms camtune_catalogue)
+  # The page's memory settings; the program ends with its exit status.
+  target_link_options(camtune_store_loop PRIVATE -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
 else()
   add_subdirectory(src/cli)
 endif()
