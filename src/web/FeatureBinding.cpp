@@ -221,7 +221,8 @@ class TimerDialog {
 };
 
 // {question: {caption, text, yes, no}: Default Config's question, about:
-// {caption, lines, ok, version}: the About box, with the version built}.
+// {menuItem, caption, lines, ok, version}: the About box and what opens it,
+// with the version built}.
 val DialogTexts() {
   val question = val::object();
   question.set("caption", StringOf(msg::kCaptionDefault));
@@ -232,7 +233,9 @@ val DialogTexts() {
   box.set("caption", StringOf(about::kCaption));
   box.set("lines", Strings({about::kLine1, about::kLine2}));
   box.set("ok", StringOf(dialog_text::kOk));
-  box.set("version", StringOf(CAMTUNE_VERSION));
+  box.set("menuItem", StringOf(about::kMenuItem));
+  // As camtune --version names the program built.
+  box.set("version", StringOf(std::string(msg::kApplicationName) + " " + CAMTUNE_VERSION));
   val out = val::object();
   out.set("question", question);
   out.set("about", box);

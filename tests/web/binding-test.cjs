@@ -224,7 +224,7 @@ function dialogRows(camtune, defaults) {
   assert.deepEqual(camtune.dialogTexts(), {
     question: { caption: 'Default', text: 'Restore default config,are you sure?', yes: 'Yes', no: 'No' },
     about: {
-      caption: 'About Camtune', ok: 'OK', version: '3.10',
+      menuItem: 'About Camtune...', caption: 'About Camtune', ok: 'OK', version: 'camtune 3.10',
       lines: ['Camtune 3.10 - settings editor for 4G/MMS trail cameras',
         'Saves the settings file the camera reads from its SD card.'],
     },

@@ -30,6 +30,7 @@ def main():
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
         from selenium.webdriver.common.by import By
+        from selenium.webdriver.common.keys import Keys
         from selenium.webdriver.support import expected_conditions
         from selenium.webdriver.support.ui import Select, WebDriverWait
     except ImportError:
@@ -64,6 +65,35 @@ def main():
             """A list or field by the text of its <label>."""
             return browser.find_element(By.XPATH, f"//label[normalize-space()='{label}']/following::*[self::select or self::input][1]")
 
+        def window(title=None):
+            """The open dialog of a window (titled `title`, when given)."""
+            dialog = WebDriverWait(browser, WAIT).until(
+                lambda b: b.find_element(By.CSS_SELECTOR, "dialog.window[open]"))
+            shown = dialog.find_element(By.ID, dialog.get_attribute("aria-labelledby")).text
+            if title is not None and shown != title:
+                raise AssertionError(f"the dialog is titled {shown!r}, not {title!r}")
+            return dialog
+
+        def answer_box(caption, text):
+            """The open message box, which must say `text` under `caption`."""
+            box = WebDriverWait(browser, WAIT).until(
+                lambda b: b.find_element(By.CSS_SELECTOR, "dialog[role=alertdialog][open]"))
+            said = [box.find_element(By.ID, box.get_attribute(a)).get_attribute("textContent")
+                    for a in ("aria-labelledby", "aria-describedby")]
+            if said != [caption, text]:
+                raise AssertionError(f"the box says {said!r}, not {[caption, text]!r}")
+            return box
+
+        def press(dialog, label):
+            dialog.find_element(By.XPATH, f".//button[normalize-space()='{label}']").click()
+
+        def gone(dialog):
+            WebDriverWait(browser, WAIT).until(expected_conditions.staleness_of(dialog))
+
+        def off(pair):
+            return browser.find_element(
+                By.XPATH, f"//fieldset[legend='{pair}']//input[@value='off']").is_selected()
+
         def act(action, *args):
             if action == "choose":
                 Select(control(args[0])).select_by_visible_text(args[1])
@@ -81,11 +111,68 @@ def main():
                     lambda b: b.execute_script("return document.documentElement.dataset.loads") == "1")
             elif action == "default":
                 browser.find_element(By.XPATH, "//button[normalize-space()='Default Config']").click()
-                question = WebDriverWait(browser, WAIT).until(expected_conditions.alert_is_present())
-                asked = question.text
-                question.accept() if args[0] else question.dismiss()
-                if asked != "Default\n\nRestore default config,are you sure?":
-                    raise AssertionError(f"Default Config asks {asked!r}")
+                box = answer_box("Default", "Restore default config,are you sure?")
+                box.find_element(By.XPATH, f".//button[normalize-space()='{'Yes' if args[0] else 'No'}']").click()
+                gone(box)
+            elif action == "timer":
+                browser.find_element(By.XPATH, "//button[normalize-space()='Timer']").click()
+                dialog = window("Timer Setting")
+                for title, on in args[0].items():
+                    switch = dialog.find_element(
+                        By.XPATH, f".//fieldset[legend='{title}']//input[@type='checkbox']")
+                    if switch.is_selected() != on:
+                        switch.click()
+                for name, text in args[1].items():
+                    field = dialog.find_element(By.CSS_SELECTOR, f"input[aria-label='{name}']")
+                    field.clear()
+                    field.send_keys(text)
+                press(dialog, "OK")
+                gone(dialog)
+            elif action in ("pair", "pair-cancel", "refused"):
+                pair, texts = args[0], args[1]
+                browser.find_element(By.XPATH, f"//fieldset[legend='{pair}']//label[normalize-space()='On']").click()
+                dialog = window(args[2] if action == "pair" and len(args) > 2 else None)
+                fields = dialog.find_elements(By.CSS_SELECTOR, "input[type=text], input[type=password]")
+                for field, text in zip(fields, texts):
+                    field.clear()
+                    field.send_keys(text)
+                if action == "pair-cancel":
+                    if args[2] == "Escape":
+                        fields[0].send_keys(Keys.ESCAPE)
+                    else:
+                        press(dialog, "Cancel")
+                    gone(dialog)
+                    if not off(pair):
+                        raise AssertionError(f"{pair} is On after its dialog was left")
+                    return
+                press(dialog, "OK")
+                if action == "pair":
+                    gone(dialog)
+                    return
+                # A refusal: its box, then the refused field has the focus and the dialog stays open.
+                caption, message, focused = args[2], args[3], args[4]
+                box = answer_box(caption, message)
+                press(box, "OK")
+                gone(box)
+                active = browser.switch_to.active_element
+                if focused is not None and active != fields[focused]:
+                    raise AssertionError(f"after {message!r} the focus is on {active.get_attribute('aria-label')!r}")
+                if not dialog.is_displayed():
+                    raise AssertionError(f"the dialog closed after {message!r}")
+                press(dialog, "Cancel")
+                gone(dialog)
+                if not off(pair):
+                    raise AssertionError(f"{pair} is On after a refusal and Cancel")
+            elif action == "about":
+                browser.find_element(By.XPATH, "//button[normalize-space()='About Camtune...']").click()
+                dialog = window("About Camtune")
+                shown = dialog.text
+                for line in ("Camtune 3.10 - settings editor for 4G/MMS trail cameras",
+                             "Saves the settings file the camera reads from its SD card.", "camtune 3.10"):
+                    if line not in shown:
+                        raise AssertionError(f"About shows {shown!r}")
+                press(dialog, "OK")
+                gone(dialog)
             elif action == "off":
                 browser.find_element(By.XPATH, f"//fieldset[legend='{args[0]}']//label[normalize-space()='Off']").click()
 
@@ -102,6 +189,26 @@ def main():
             ("Default Config answered Yes, then a list",
              [("choose", "Image Size", "12M 4032x3024"), ("default", True), ("choose", "Date Stamp", "Off")],
              ["DateStamp=0"], SAVED),
+            ("the Timer set: timer 1 on, timer 2 typed but off",
+             [("timer", {"Timer-1": True, "Timer-2": False},
+               {"Timer-1 Start Time hours": "6", "Timer-1 Start Time minutes": "30", "Timer-1 Stop Time hours": "18",
+                "Timer-2 Start Time hours": "7"})],
+             ["Timer1Off=0", "Timer1Start=6:30", "Timer1Stop=18:00"], SAVED),
+            ("each pair's dialog OK'd, About seen",
+             [("pair", "Password", ["1234"], "Password Setting"), ("pair", "Serial No.", ["5678"], "Serial Number Setting"),
+              ("pair", "Time-lapse", ["1", "2", "3"], "Time-lapse Setting"),
+              ("pair", "SMS Ctrl", ["0", "30"], "SMS Control Setting"), ("about",)],
+             ["PasswordOff=0", "CameraPassword=1234", "SerialNoOff=0", "SerialNumber=5678", "TimeLapseOff=0",
+              "TimeLapseTime=1:02:03", "SmsCtrlOff=0", "SmsCtrlInterval=0:30"], SAVED),
+            ("refused values: a field's and a rule's, then mended",
+             [("refused", "Time-lapse", ["1", "x", "0"], "camtune",
+               "\u8bf7\u8f93\u5165\u4e00\u4e2a 0 \u81f3 255 \u4e4b\u95f4\u7684\u6574\u6570\u3002", 1),
+              ("refused", "SMS Ctrl", ["0", "5"], " ", "Interval must be 10 mins at least!", None),
+              ("pair", "SMS Ctrl", ["0", "45"])],
+             ["SmsCtrlOff=0", "SmsCtrlInterval=0:45"], SAVED),
+            ("a pair's Cancel and Escape leave it Off",
+             [("pair-cancel", "Password", ["1234"], "Cancel"), ("pair-cancel", "Time-lapse", ["0", "5", "0"], "Escape")],
+             [], SAVED),
         ]
         failures = 0
         for what, actions, settings, message in rows:

@@ -3,7 +3,7 @@
 // stored byte is the core's; this file only builds controls and moves files.
 
 import { camtune, panel } from './core.js';
-import { openPairDialog, openTimer } from './dialogs.js';
+import { aboutItem, askRestoreDefaults, openAbout, openPairDialog, openTimer } from './dialogs.js';
 import { openMms } from './mms.js';
 import { element } from './ui.js';
 
@@ -133,9 +133,9 @@ async function save() {
 build();
 render();
 
-document.getElementById('default').addEventListener('click', () => {
+document.getElementById('default').addEventListener('click', async () => {
   // The desktop asks in a message box, Yes or No.
-  if (!globalThis.confirm(`${texts.captionDefault}\n\n${texts.restoreDefaults}`)) return;
+  if (!(await askRestoreDefaults())) return;
   panel.restoreDefaults();
   say('');
   render();
@@ -150,6 +150,10 @@ document.getElementById('timer').addEventListener('click', async () => {
   await openTimer();
   render();
 });
+const about = document.getElementById('about');
+about.textContent = aboutItem();
+about.hidden = false;
+about.addEventListener('click', openAbout);
 document.getElementById('mms').addEventListener('click', async () => {
   await openMms();
   render();
