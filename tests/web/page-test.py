@@ -291,7 +291,49 @@ def look(browser, work, url, wait, WebDriverWait):
                 print(f"ok   at {width} px every control is a finger's size")
         browser.save_screenshot(str(work / name))
         print(f"     {work / name}")
+    failures += look_at_dialogs(browser, work, url, wait, WebDriverWait)
     browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    return failures
+
+
+def look_at_dialogs(browser, work, url, wait, WebDriverWait):
+    """The Timer dialog and the Time-lapse dialog at 360 px and at a desktop's
+    width, photographed; at 360 px every control in them is a finger's size
+    and nothing in them is wider than the dialog."""
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    failures = 0
+    openers = (("timer", "//button[normalize-space()='Timer']"),
+               ("time-lapse", "//fieldset[legend='Time-lapse']//label[normalize-space()='On']"))
+    browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-color-scheme", "value": "light"}]})
+    for width, suffix in ((360, "360"), (1280, "desktop")):
+        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                {"width": width, "height": 800, "deviceScaleFactor": 1, "mobile": width < 600})
+        browser.get(url)
+        WebDriverWait(browser, wait).until(
+            lambda b: b.execute_script("return document.documentElement.dataset.ready") == "true")
+        for name, opener in openers:
+            browser.find_element(By.XPATH, opener).click()
+            dialog = WebDriverWait(browser, wait).until(lambda b: b.find_element(By.CSS_SELECTOR, "dialog.window[open]"))
+            if width == 360:
+                small, wide = browser.execute_script("""
+                    const d = arguments[0];
+                    const small = [...d.querySelectorAll('input:not([type=checkbox]), button, .check label')]
+                      .filter((e) => { const r = e.getBoundingClientRect(); return r.height < 44 || r.width < 44; })
+                      .map((e) => e.getAttribute('aria-label') || e.id || e.textContent.trim());
+                    return [small, Math.max(d.scrollWidth - d.clientWidth, document.documentElement.scrollWidth - innerWidth)];""",
+                    dialog)
+                if small or wide > 0:
+                    print(f"FAIL the {name} dialog at {width} px: under 44 px: {small}; {wide} px too wide")
+                    failures += 1
+                else:
+                    print(f"ok   the {name} dialog at {width} px: every control a finger's size, nothing too wide")
+            path = work / f"{name}-{suffix}.png"
+            browser.save_screenshot(str(path))
+            print(f"     {path}")
+            browser.switch_to.active_element.send_keys(Keys.ESCAPE)
+            WebDriverWait(browser, wait).until(
+                lambda b: not b.find_elements(By.CSS_SELECTOR, "dialog.window[open]"))
     return failures
 
 
