@@ -206,8 +206,9 @@ def main():
               ("refused", "SMS Ctrl", ["0", "5"], " ", "Interval must be 10 mins at least!", None),
               ("pair", "SMS Ctrl", ["0", "45"])],
              ["SmsCtrlOff=0", "SmsCtrlInterval=0:45"], SAVED),
-            ("a pair's Cancel and Escape leave it Off",
-             [("pair-cancel", "Password", ["1234"], "Cancel"), ("pair-cancel", "Time-lapse", ["0", "5", "0"], "Escape")],
+            ("a pair's Cancel and Escape leave it Off, an On pair's too",
+             [("pair-cancel", "Password", ["1234"], "Cancel"), ("pair-cancel", "Time-lapse", ["0", "5", "0"], "Escape"),
+              ("pair", "Serial No.", ["5678"]), ("pair-cancel", "Serial No.", [], "Cancel")],
              [], SAVED),
         ]
         failures = 0

@@ -56,8 +56,9 @@ function build() {
     if (!pair.shown) return;
     const choice = (on) => {
       const radio = element('input', { type: 'radio', name: `pair-${i}`, value: on ? 'on' : 'off' });
-      radio.addEventListener('change', async () => {
-        // On opens the pair's dialog, and the pair is On only when it ended with OK.
+      // On opens the pair's dialog whenever it is clicked, On already or not,
+      // and the pair is On only when the dialog ended with OK.
+      radio.addEventListener(on ? 'click' : 'change', async () => {
         panel.switch(i, on && (await openPairDialog(i)));
         render();
       });
