@@ -12,15 +12,9 @@ namespace {
 // A rule's message in the user's language. The over-length text carries its
 // field's limit, so it is looked up by its template, the limit put back after.
 QString TranslatedRuleText(std::string_view text) {
-  const std::string_view tmpl = msg::kOverLengthTemplate;
-  const std::size_t at = tmpl.find("%1");
-  const std::string_view before = tmpl.substr(0, at), after = tmpl.substr(at + 2);
-  if (text.size() > before.size() + after.size() && text.starts_with(before) && text.ends_with(after)) {
-    const std::string_view limit = text.substr(before.size(), text.size() - before.size() - after.size());
-    return Translated(QString::fromUtf8(tmpl.data(), qsizetype(tmpl.size())))
-        .arg(QString::fromUtf8(limit.data(), qsizetype(limit.size())));
-  }
-  return Translated(QString::fromUtf8(text.data(), qsizetype(text.size())));
+  const msg::MessageSource message = msg::SourceOf(text);
+  const QString translated = Translated(QString::fromStdString(message.source));
+  return message.argument ? translated.arg(QString::fromStdString(*message.argument)) : translated;
 }
 
 }  // namespace

@@ -36,13 +36,17 @@ val Strings(std::initializer_list<std::string_view> texts) {
 
 // An OK's answer: null when the form stored its values, else the refusal as
 // the dialog shows it: {field: the form's number of the field to focus, -1
-// for none; caption; message}.
+// for none; caption; message; source, argument}.
 val OutcomeOf(const FormOutcome& outcome) {
   if (!outcome) return val::null();
   val refusal = val::object();
   refusal.set("field", outcome->field ? int(*outcome->field) : -1);
   refusal.set("caption", StringOf(CaptionOf(outcome->message)));
   refusal.set("message", StringOf(outcome->message.text));
+  // The message as the translations know it: source, and the value for its %1 (null: none).
+  const msg::MessageSource source = msg::SourceOf(outcome->message.text);
+  refusal.set("source", StringOf(source.source));
+  refusal.set("argument", source.argument ? StringOf(*source.argument) : val::null());
   return refusal;
 }
 

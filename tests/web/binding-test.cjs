@@ -192,22 +192,27 @@ function dialogRows(camtune, defaults) {
   }
 
   // Refused typing: the dialog's message with the caption of its box and the
-  // field to focus (-1: a rule refused the values); nothing is stored.
+  // field to focus (-1: a rule refused the values), and the message as the
+  // translations know it (its own source, or a template and the value for
+  // its %1); nothing is stored.
   const framework = 'camtune';
   const refusals = [
     [password, [''], { field: -1, caption: ' ', message: 'Null password!' }],
-    [password, ['12345'], { field: 0, caption: framework, message: '\u8f93\u5165\u7684\u5b57\u7b26\u8bf7\u4e0d\u8981\u591a\u4e8e 4 \u4e2a\u3002' }],
+    [password, ['12345'], { field: 0, caption: framework, message: '\u8f93\u5165\u7684\u5b57\u7b26\u8bf7\u4e0d\u8981\u591a\u4e8e 4 \u4e2a\u3002' },
+      ['\u8f93\u5165\u7684\u5b57\u7b26\u8bf7\u4e0d\u8981\u591a\u4e8e %1 \u4e2a\u3002', '4']],
     [serial, ['0'], { field: -1, caption: ' ', message: 'Null serial number!' }],
     [timeLapse, ['1', 'x', '0'], { field: 1, caption: framework, message: '\u8bf7\u8f93\u5165\u4e00\u4e2a 0 \u81f3 255 \u4e4b\u95f4\u7684\u6574\u6570\u3002' }],
     [timeLapse, ['0', '0', '0'], { field: -1, caption: ' ', message: 'Invalid time-lapse!' }],
     [orgName, ['   '], { field: -1, caption: ' ', message: 'Empty name!' }],
     [sms, ['0', '5'], { field: -1, caption: ' ', message: 'Interval must be 10 mins at least!' }],
   ];
-  for (const [pair, texts, refusal] of refusals) {
+  for (const [pair, texts, refusal, sourced] of refusals) {
     const panel = new camtune.Panel();
     const dialog = new camtune.PairDialog(panel, pair);
     texts.forEach((text, i) => dialog.type(i, text));
-    assert.deepEqual(dialog.ok(), refusal, JSON.stringify(texts));
+    const { source, argument, ...shown } = dialog.ok();
+    assert.deepEqual(shown, refusal, JSON.stringify(texts));
+    assert.deepEqual([source, argument], sourced ?? [refusal.message, null], JSON.stringify(texts));
     same(panel.collect().bytes, defaults, `after ${refusal.message}`);
     dialog.delete();
     panel.delete();
@@ -216,7 +221,8 @@ function dialogRows(camtune, defaults) {
   const refusedTimer = new camtune.TimerDialog(panel);
   refusedTimer.switch(1, true);
   refusedTimer.type(4, '25');
-  assert.deepEqual(refusedTimer.ok(), { field: -1, caption: ' ', message: 'Illegal time!' });
+  assert.deepEqual(refusedTimer.ok(),
+    { field: -1, caption: ' ', message: 'Illegal time!', source: 'Illegal time!', argument: null });
   same(panel.collect().bytes, defaults, 'after a refused timer');
   refusedTimer.delete();
   panel.delete();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,5 +50,14 @@ inline constexpr std::string_view kNeedByte = CAMTUNE_TRANSLATE_NOOP("camtune", 
 
 // The over-length text with %1 replaced by the field's limit.
 std::string OverLength(std::size_t limit);
+
+// A message as the translations know it: the over-length text is its
+// template, with the limit to put back into %1 once translated; any other
+// message is its own source, with nothing to put back.
+struct MessageSource {
+  std::string source;
+  std::optional<std::string> argument;
+};
+MessageSource SourceOf(std::string_view text);
 
 }  // namespace camtune::msg

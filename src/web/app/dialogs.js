@@ -51,7 +51,9 @@ function confirmWith(dialog, form, model, inputs, okText, before = () => {}) {
       dialog.close('ok');
       return;
     }
-    await messageBox(tr(refusal.caption), tr(refusal.message), [{ label: tr(okText), value: 'ok' }]);
+    // Translated by its source, the field's limit put back after, as the desktop does.
+    const said = refusal.argument === null ? tr(refusal.source) : tr(refusal.source).replace('%1', refusal.argument);
+    await messageBox(tr(refusal.caption), said, [{ label: tr(okText), value: 'ok' }]);
     busy = false;
     const field = inputs[refusal.field];
     if (field) {
