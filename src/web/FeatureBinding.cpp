@@ -181,7 +181,9 @@ class TimerDialog {
   // {title, on, start, stop, ok, cancel, timers: [{title, shown, on, fields:
   // [{name, text}]}]}: on, start and stop are the texts of each timer's
   // switch and of the labels before its start and stop hours; each timer's
-  // fields in TimerForm::Part order (field number: timer * 4 + part).
+  // fields in TimerForm::Part order (field number: timer * 4 + part), each
+  // named by two texts, each translated, a space between: its timer's title
+  // and its part ("Timer-1" "Start Time hours").
   val Describe() const {
     const TimerDialogTexts& texts = kTimerDialogTexts;
     val timers = val::array();
@@ -189,7 +191,7 @@ class TimerDialog {
       val fields = val::array();
       for (std::size_t part = 0; part < texts.parts.size(); ++part) {
         val field = val::object();
-        field.set("name", StringOf(std::string(texts.timers[i]) + " " + std::string(texts.parts[part])));
+        field.set("name", Strings({texts.timers[i], texts.parts[part]}));
         field.set("text", StringOf(form_.Text(i, TimerForm::Part(part))));
         fields.call<void>("push", field);
       }

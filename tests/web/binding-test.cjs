@@ -147,7 +147,7 @@ function dialogRows(camtune, defaults) {
   assert.deepEqual([timer.title, timer.on, timer.start, timer.stop], ['Timer Setting', 'ON', 'Start Time', 'Stop Time']);
   assert.deepEqual(timer.timers.map((t) => [t.title, t.shown, t.on, t.fields.length]),
     [['Timer-1', true, false, 4], ['Timer-2', true, false, 4], ['Timer-3', false, false, 4]]);
-  assert.deepEqual(timer.timers[1].fields[3], { name: 'Timer-2 Stop Time minutes', text: '0' });
+  assert.deepEqual(timer.timers[1].fields[3], { name: ['Timer-2', 'Stop Time minutes'], text: '0' });
   assert.throws(() => new camtune.PairDialog(probe, 5), RangeError);
   probe.delete();
 

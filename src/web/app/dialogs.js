@@ -28,10 +28,11 @@ function buttons(description) {
   return element('div', { className: 'buttons' }, ok, cancel);
 }
 
+// `name`: the field's own name, or its parts, each translated, a space between.
 function textField(id, name, label, text) {
   const input = element('input', { type: 'text', id, value: text, spellcheck: false });
   // Each field has a name of its own where the label before it names more than it.
-  if (name !== label) input.setAttribute('aria-label', tr(name));
+  if (name !== label) input.setAttribute('aria-label', [name].flat().map(tr).join(' '));
   return input;
 }
 
