@@ -22,6 +22,13 @@ SKIP = 77
 SAVED = "Save Config File OK!"
 # Bounds on waits, never a measure: a slow machine passes, a hung page fails.
 WAIT = 60
+# The fields of the feature dialogs, by title: each one's accessible name and type.
+FIELDS = {
+    "Password Setting": [("Password", "password")],
+    "Serial Number Setting": [("Serial No.", "text")],
+    "Time-lapse Setting": [("Time-lapse hours", "text"), ("Time-lapse minutes", "text"), ("Time-lapse seconds", "text")],
+    "SMS Control Setting": [("Interval hours", "text"), ("Interval minutes", "text")],
+}
 
 
 def main():
@@ -131,8 +138,12 @@ def main():
             elif action in ("pair", "pair-cancel", "refused"):
                 pair, texts = args[0], args[1]
                 browser.find_element(By.XPATH, f"//fieldset[legend='{pair}']//label[normalize-space()='On']").click()
-                dialog = window(args[2] if action == "pair" and len(args) > 2 else None)
+                title = args[2] if action == "pair" and len(args) > 2 else None
+                dialog = window(title)
                 fields = dialog.find_elements(By.CSS_SELECTOR, "input[type=text], input[type=password]")
+                # What a screen reader announces: each field's own name, the code masked.
+                if title and [(f.accessible_name, f.get_attribute("type")) for f in fields] != FIELDS[title]:
+                    raise AssertionError(f"{title}: the fields are {[(f.accessible_name, f.get_attribute('type')) for f in fields]}")
                 for field, text in zip(fields, texts):
                     field.clear()
                     field.send_keys(text)

@@ -87,7 +87,7 @@ export async function openPairDialog(pair) {
   const { id, dialog, form } = frame('feature', tr(description.title));
   const fields = description.fields;
   const inputs = fields.map((field, i) => {
-    const input = textField(`${id}-field-${i}`, field.name, field.label || field.name, field.text);
+    const input = textField(`${id}-field-${i}`, field.name, field.label, field.text);
     if (field.maxLength > 0) input.maxLength = field.maxLength;
     if (field.digits) input.inputMode = 'numeric';
     return input;
