@@ -1,5 +1,6 @@
 #include "app/CAboutDlg.h"
 
+#include "config/forms/FeatureDialogTexts.h"
 #include "resources/AppTexts.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
@@ -16,7 +17,7 @@ DialogTemplate AboutTemplate() {
       {IDC_STATIC, K::Icon, "", {0, 0, 2, 1, 0, Qt::AlignTop}},
       {IDC_STATIC, K::Label, kAboutLine1, {0, 1}},
       {IDC_STATIC, K::Label, kAboutLine2, {1, 1}},
-      {IDOK, K::DefaultPushButton, QT_TRANSLATE_NOOP("camtune", "OK"), {0, 2}},
+      {IDOK, K::DefaultPushButton, QString::fromUtf8(dialog_text::kOk), {0, 2}},
   };
   return t;
 }

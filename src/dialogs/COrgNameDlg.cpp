@@ -7,18 +7,19 @@
 namespace camtune {
 namespace {
 
+constexpr const FeatureDialogTexts& kTexts = TextsOf(FeatureDialog::OrgName);
 constexpr int kNameFieldWidth = 14;
 constexpr int kFieldId = IDC_ORG_NAME;
 
 const DialogTemplate& OrgNameTemplate() {
-  static const DialogTemplate t = FeatureTemplate(
-      IDD_ORG_NAME, QT_TRANSLATE_NOOP("camtune", "Organization Name Setting"),
-      {
-          {IDC_ORG_NAME_LABEL, ControlKind::Label, QT_TRANSLATE_NOOP("camtune", "Organization Name"), {0, 0}},
-          {IDC_ORG_NAME, ControlKind::Edit, "", {0, 1}, ControlStyle::None, kNameFieldWidth},
-          {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("camtune", "OK"), {1, 0}},
-          {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("camtune", "Cancel"), {1, 1}},
-      });
+  static const DialogTemplate t =
+      FeatureTemplate(IDD_ORG_NAME, DialogText(kTexts.title),
+                      {
+                          {IDC_ORG_NAME_LABEL, ControlKind::Label, DialogText(kTexts.label), {0, 0}},
+                          {IDC_ORG_NAME, ControlKind::Edit, "", {0, 1}, ControlStyle::None, kNameFieldWidth},
+                          {IDOK, ControlKind::DefaultPushButton, DialogText(dialog_text::kOk), {1, 0}},
+                          {IDCANCEL, ControlKind::PushButton, DialogText(dialog_text::kCancel), {1, 1}},
+                      });
   return t;
 }
 

@@ -6,18 +6,19 @@
 namespace camtune {
 namespace {
 
+constexpr const FeatureDialogTexts& kTexts = TextsOf(FeatureDialog::Password);
 constexpr int kCodeFieldWidth = 8;
 
 const DialogTemplate& PasswordTemplate() {
-  static const DialogTemplate t = FeatureTemplate(
-      IDD_PASSWORD, QT_TRANSLATE_NOOP("camtune", "Password Setting"),
-      {
-          {IDC_PASSWORD_LABEL, ControlKind::Label, QT_TRANSLATE_NOOP("camtune", "Password"), {0, 0}},
-          {IDC_PASSWORD, ControlKind::Edit, "", {0, 1}, ControlStyle::Password, kCodeFieldWidth},
-          {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("camtune", "OK"), {2, 0}},
-          {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("camtune", "Cancel"), {2, 1}},
-          {IDC_SHOW_PASSWORD, ControlKind::CheckBox, QT_TRANSLATE_NOOP("camtune", "Show password"), {1, 1}},
-      });
+  static const DialogTemplate t =
+      FeatureTemplate(IDD_PASSWORD, DialogText(kTexts.title),
+                      {
+                          {IDC_PASSWORD_LABEL, ControlKind::Label, DialogText(kTexts.label), {0, 0}},
+                          {IDC_PASSWORD, ControlKind::Edit, "", {0, 1}, ControlStyle::Password, kCodeFieldWidth},
+                          {IDOK, ControlKind::DefaultPushButton, DialogText(dialog_text::kOk), {2, 0}},
+                          {IDCANCEL, ControlKind::PushButton, DialogText(dialog_text::kCancel), {2, 1}},
+                          {IDC_SHOW_PASSWORD, ControlKind::CheckBox, DialogText(kTexts.checkBox), {1, 1}},
+                      });
   return t;
 }
 

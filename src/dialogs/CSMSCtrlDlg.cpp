@@ -11,6 +11,7 @@
 namespace camtune {
 namespace {
 
+constexpr const FeatureDialogTexts& kTexts = TextsOf(FeatureDialog::SmsCtrl);
 constexpr int kTimeFieldWidth = 4;
 // The form's fields (SmsCtrlForm::Field order).
 constexpr std::array<int, 2> kFieldIds{IDC_SMS_HOURS, IDC_SMS_MINUTES};
@@ -19,26 +20,26 @@ constexpr std::array<int, 2> kFieldIds{IDC_SMS_HOURS, IDC_SMS_MINUTES};
 constexpr unsigned kNoBuddy = ControlStyle::NoBuddy;
 
 const DialogTemplate& SmsCtrlTemplate() {
-  static const DialogTemplate t = FeatureTemplate(
-      IDD_SMS_CTRL, QT_TRANSLATE_NOOP("camtune", "SMS Control Setting"),
-      {
-          {IDC_SMS_INTERVAL_LABEL, ControlKind::Label, QT_TRANSLATE_NOOP("camtune", "Interval"), {1, 0}},
-          {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("camtune", "OK"), {2, 0, 1, 2}},
-          {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("camtune", "Cancel"), {2, 2, 1, 2}},
-          {IDC_STATIC,
-           ControlKind::Label,
-           QT_TRANSLATE_NOOP("camtune", "HH"),
-           {0, 1, 1, 1, 0, Qt::AlignHCenter},
-           kNoBuddy},
-          {IDC_STATIC,
-           ControlKind::Label,
-           QT_TRANSLATE_NOOP("camtune", "MM  "),
-           {0, 3, 1, 1, 0, Qt::AlignHCenter},
-           kNoBuddy},
-          {IDC_SMS_HOURS, ControlKind::Edit, "", {1, 1}, ControlStyle::None, kTimeFieldWidth},
-          {IDC_SMS_MINUTES, ControlKind::Edit, "", {1, 3}, ControlStyle::None, kTimeFieldWidth},
-          {IDC_STATIC, ControlKind::Label, ":", {1, 2}, kNoBuddy},
-      });
+  static const DialogTemplate t =
+      FeatureTemplate(IDD_SMS_CTRL, DialogText(kTexts.title),
+                      {
+                          {IDC_SMS_INTERVAL_LABEL, ControlKind::Label, DialogText(kTexts.label), {1, 0}},
+                          {IDOK, ControlKind::DefaultPushButton, DialogText(dialog_text::kOk), {2, 0, 1, 2}},
+                          {IDCANCEL, ControlKind::PushButton, DialogText(dialog_text::kCancel), {2, 2, 1, 2}},
+                          {IDC_STATIC,
+                           ControlKind::Label,
+                           DialogText(dialog_text::kHours),
+                           {0, 1, 1, 1, 0, Qt::AlignHCenter},
+                           kNoBuddy},
+                          {IDC_STATIC,
+                           ControlKind::Label,
+                           DialogText(dialog_text::kMinutes),
+                           {0, 3, 1, 1, 0, Qt::AlignHCenter},
+                           kNoBuddy},
+                          {IDC_SMS_HOURS, ControlKind::Edit, "", {1, 1}, ControlStyle::None, kTimeFieldWidth},
+                          {IDC_SMS_MINUTES, ControlKind::Edit, "", {1, 3}, ControlStyle::None, kTimeFieldWidth},
+                          {IDC_STATIC, ControlKind::Label, ":", {1, 2}, kNoBuddy},
+                      });
   return t;
 }
 
@@ -48,8 +49,8 @@ CSMSCtrlDlg::CSMSCtrlDlg(CameraConfig& config, QWidget* parent)
     : CDialogEx(SmsCtrlTemplate(), parent), config_(config) {
   HandleClicked(IDOK, [this] { ConfirmFields(*this, form_, kFieldIds, config_); });
   Label(IDC_SMS_INTERVAL_LABEL)->setBuddy(Item(IDC_SMS_HOURS));
-  Item(IDC_SMS_HOURS)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Interval hours")));
-  Item(IDC_SMS_MINUTES)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "Interval minutes")));
+  Item(IDC_SMS_HOURS)->setAccessibleName(Translated(DialogText(kTexts.names[SmsCtrlForm::Hours])));
+  Item(IDC_SMS_MINUTES)->setAccessibleName(Translated(DialogText(kTexts.names[SmsCtrlForm::Minutes])));
 }
 
 bool CSMSCtrlDlg::OnInitDialog() {

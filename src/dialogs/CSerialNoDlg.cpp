@@ -6,16 +6,17 @@
 namespace camtune {
 namespace {
 
+constexpr const FeatureDialogTexts& kTexts = TextsOf(FeatureDialog::SerialNo);
 constexpr int kCodeFieldWidth = 8;
 
 const DialogTemplate& SerialNoTemplate() {
   static const DialogTemplate t =
-      FeatureTemplate(IDD_SERIAL_NO, QT_TRANSLATE_NOOP("camtune", "Serial Number Setting"),
+      FeatureTemplate(IDD_SERIAL_NO, DialogText(kTexts.title),
                       {
-                          {IDC_SERIAL_NO_LABEL, ControlKind::Label, QT_TRANSLATE_NOOP("camtune", "Serial No."), {0, 0}},
+                          {IDC_SERIAL_NO_LABEL, ControlKind::Label, DialogText(kTexts.label), {0, 0}},
                           {IDC_SERIAL_NO, ControlKind::Edit, "", {0, 1}, ControlStyle::None, kCodeFieldWidth},
-                          {IDOK, ControlKind::DefaultPushButton, QT_TRANSLATE_NOOP("camtune", "OK"), {1, 0}},
-                          {IDCANCEL, ControlKind::PushButton, QT_TRANSLATE_NOOP("camtune", "Cancel"), {1, 1}},
+                          {IDOK, ControlKind::DefaultPushButton, DialogText(dialog_text::kOk), {1, 0}},
+                          {IDCANCEL, ControlKind::PushButton, DialogText(dialog_text::kCancel), {1, 1}},
                       });
   return t;
 }

@@ -5,12 +5,13 @@
 
 #include <QString>
 
+#include "config/forms/AboutTexts.h"
 #include "config/rules/RuleMessages.h"
 
 namespace camtune {
 
 inline const QString kTitleText = QStringLiteral("Ridgewatch-Camtune V3.10");
-inline const QString kApplicationName = QStringLiteral("camtune");
+inline const QString kApplicationName = QString::fromUtf8(msg::kApplicationName);
 
 // The file commands.
 inline const QString kConfigFileFilter =
@@ -20,7 +21,7 @@ inline const QString kConfigFileName = QStringLiteral("menu");
 
 // Messages of the main window: English, one space as caption (except the
 // restore question), no owner window, language kEnglishUs (platform/MessageBoxEx.h).
-inline const QString kPlainCaption = QStringLiteral(" ");
+inline const QString kPlainCaption = QString::fromUtf8(msg::kPlainCaption);
 // Their texts are the core's (config/rules/RuleMessages.h).
 inline const QString kMsgNoConfigFile = QString::fromUtf8(msg::kNoConfigFile);
 inline const QString kMsgFileSizeError = QString::fromUtf8(msg::kFileSizeError);
@@ -49,10 +50,9 @@ inline const QString kMsgSaveUnconfirmed =
     QStringLiteral(QT_TRANSLATE_NOOP("camtune", "文件已写入，但系统未确认它已写到磁盘上。\n%1"));
 
 // The About box.
-inline const QString kAboutCaption = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "About Camtune"));
-inline const QString kAboutLine1 =
-    QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Camtune 3.10 - settings editor for 4G/MMS trail cameras"));
-inline const QString kAboutLine2 =
-    QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Saves the settings file the camera reads from its SD card."));
+// The About box's texts are the core's (config/forms/AboutTexts.h).
+inline const QString kAboutCaption = QString::fromUtf8(about::kCaption);
+inline const QString kAboutLine1 = QString::fromUtf8(about::kLine1);
+inline const QString kAboutLine2 = QString::fromUtf8(about::kLine2);
 
 }  // namespace camtune

@@ -4,13 +4,14 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include "config/forms/AboutTexts.h"
 #include "resources/ResourceIds.h"
 
 namespace camtune {
 
 QString LoadResourceString(int id) {
   switch (id) {
-    case IDS_ABOUTBOX: return QCoreApplication::translate("camtune", "About Camtune...");
+    case IDS_ABOUTBOX: return QCoreApplication::translate("camtune", about::kMenuItem.data());
   }
   return {};
 }

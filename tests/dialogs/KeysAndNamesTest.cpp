@@ -5,6 +5,7 @@
 
 #include "DialogTestSupport.h"
 #include "UserKeys.h"
+#include "config/forms/FeatureDialogTexts.h"
 #include "dialogs/COrgNameDlg.h"
 #include "dialogs/CPasswordDlg.h"
 #include "dialogs/CSMSCtrlDlg.h"
@@ -95,6 +96,55 @@ TEST_F(KeysAndNamesTest, FieldsAreNamedByTheirMeaningNotByTheLabelBeforeThem) {
     const auto dlg = f.make(config);
     EXPECT_EQ(camtune::test::AccessibleName(dlg->Item(f.id)), f.name);
     EXPECT_EQ(camtune::test::LabelledBy(dlg->Item(f.id)), f.labelledBy);
+  }
+}
+
+// The page builds each dialog in the order of the dialogs' table
+// (config/forms/FeatureDialogTexts.h): here too the focus starts on the
+// table's first control and Tab visits the others in its order, round to
+// the first again.
+TEST_F(KeysAndNamesTest, TabVisitsTheControlsInTheOrderOfTheDialogsTable) {
+  const struct {
+    FeatureDialog which;
+    DialogFactory make;
+    std::vector<int> fieldIds;
+  } dialogs[] = {
+      {FeatureDialog::Password, Make<CPasswordDlg>(), {IDC_PASSWORD}},
+      {FeatureDialog::SerialNo, Make<CSerialNoDlg>(), {IDC_SERIAL_NO}},
+      {FeatureDialog::TimeLapse,
+       Make<CTimeLapseDlg>(),
+       {IDC_TIMELAPSE_HOURS, IDC_TIMELAPSE_MINUTES, IDC_TIMELAPSE_SECONDS}},
+      {FeatureDialog::OrgName, Make<COrgNameDlg>(), {IDC_ORG_NAME}},
+      {FeatureDialog::SmsCtrl, Make<CSMSCtrlDlg>(), {IDC_SMS_HOURS, IDC_SMS_MINUTES}},
+  };
+  const auto next = [](QWidget* w) {
+    do w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus) || w->isHidden());
+    return w;
+  };
+  for (const auto& d : dialogs) {
+    const FeatureDialogTexts& texts = TextsOf(d.which);
+    SCOPED_TRACE(std::string(texts.title));
+    const auto dlg = d.make(config);
+    dlg->PrepareModalRun();
+    if (!ShowActive(*dlg)) GTEST_SKIP() << kNoActiveWindow;
+    std::vector<QWidget*> expected;
+    for (std::size_t i = 0; i < texts.stopCount; ++i) {
+      switch (texts.order[i]) {
+        case DialogStop::Fields:
+          for (const int id : d.fieldIds) expected.push_back(dlg->Item(id));
+          break;
+        case DialogStop::CheckBox: expected.push_back(dlg->Item(IDC_SHOW_PASSWORD)); break;
+        case DialogStop::Ok: expected.push_back(dlg->Item(IDOK)); break;
+        case DialogStop::Cancel: expected.push_back(dlg->Item(IDCANCEL)); break;
+      }
+    }
+    ASSERT_EQ(d.fieldIds.size(), texts.fieldCount);
+    EXPECT_EQ(dlg->focusWidget(), expected.front());
+    std::vector<QWidget*> visited{expected.front()};
+    while (visited.size() <= expected.size()) visited.push_back(next(visited.back()));
+    expected.push_back(expected.front());
+    EXPECT_EQ(visited, expected);
   }
 }
 

@@ -113,6 +113,133 @@ function panelRows(camtune, defaults) {
   panel.delete();
 }
 
+// The window's dialogs, each opened on the window's record as its pair's On
+// or the Timer button opens it: rows of typing ending in OK (the pair then
+// On) or in Cancel (the dialog dropped, the pair left Off), then the window's
+// collect against camtune-cli's file for the same settings.
+function dialogRows(camtune, defaults) {
+  const probe = new camtune.Panel();
+  const pairAt = (label) => probe.switches().findIndex((p) => p.label === label);
+  const [password, serial, timeLapse, orgName, sms] =
+    ['Password', 'Serial No.', 'Time-lapse', 'Org. Name', 'SMS Ctrl'].map(pairAt);
+
+  // What the page is given to build a dialog and the Timer dialog from.
+  const lapse = new camtune.PairDialog(probe, timeLapse);
+  assert.deepEqual(lapse.describe(), {
+    title: 'Time-lapse Setting', checkBox: '', order: ['fields', 'ok', 'cancel'], ok: 'OK', cancel: 'Cancel',
+    fields: [
+      { label: 'Time-lapse', heading: 'HH', name: 'Time-lapse hours', text: '0', maxLength: 0, digits: true },
+      { label: '', heading: 'MM  ', name: 'Time-lapse minutes', text: '0', maxLength: 0, digits: true },
+      { label: '', heading: 'SS', name: 'Time-lapse seconds', text: '0', maxLength: 0, digits: true },
+    ],
+  });
+  lapse.delete();
+  const code = new camtune.PairDialog(probe, password);
+  const described = code.describe();
+  assert.deepEqual([described.title, described.checkBox, described.order, described.fields[0].maxLength],
+    ['Password Setting', 'Show password', ['fields', 'ok', 'cancel', 'checkBox'], 4]);
+  // Masked as it opens and once "Show password" is cleared again; the serial number never.
+  const masks = [code.masked()];
+  for (const shown of [true, false]) {
+    code.setShown(shown);
+    masks.push([code.shown(), code.masked()]);
+  }
+  assert.deepEqual(masks, [true, [true, false], [false, true]]);
+  code.delete();
+  const serialDialog = new camtune.PairDialog(probe, serial);
+  assert.equal(serialDialog.masked(), false);
+  assert.deepEqual(new camtune.PairDialog(probe, sms).describe().order, ['ok', 'cancel', 'fields']);
+  assert.deepEqual(new camtune.PairDialog(probe, sms).describe().fields.map((f) => f.text), ['0', '10']);
+  serialDialog.delete();
+  const timer = new camtune.TimerDialog(probe).describe();
+  assert.deepEqual([timer.title, timer.on, timer.start, timer.stop], ['Timer Setting', 'ON', 'Start Time', 'Stop Time']);
+  assert.deepEqual(timer.timers.map((t) => [t.title, t.shown, t.on, t.fields.length]),
+    [['Timer-1', true, false, 4], ['Timer-2', true, false, 4], ['Timer-3', false, false, 4]]);
+  assert.deepEqual(timer.timers[1].fields[3], { name: ['Timer-2', 'Stop Time minutes'], text: '0' });
+  assert.throws(() => new camtune.PairDialog(probe, 5), RangeError);
+  probe.delete();
+
+  // (panel) => the pair dialog's flow: typed texts, then OK or Cancel.
+  const pairDialog = (pair, texts, ok = true) => (panel) => {
+    const dialog = new camtune.PairDialog(panel, pair);
+    texts.forEach((text, i) => dialog.type(i, text));
+    const refusal = ok ? dialog.ok() : null;
+    assert.equal(refusal, null, JSON.stringify(refusal));
+    panel.switch(pair, ok);
+    dialog.delete();
+  };
+  const timerDialog = (on, texts) => (panel) => {
+    const dialog = new camtune.TimerDialog(panel);
+    on.forEach((o, i) => dialog.switch(i, o));
+    for (const [field, text] of Object.entries(texts)) dialog.type(Number(field), text);
+    assert.equal(dialog.ok(), null);
+    dialog.delete();
+  };
+  const cli = (name, ...settings) => expected(name, 'set', '--new', 'FILE', ...settings);
+  const rows = [
+    ['the timer: timer 1 on, timer 2 typed but off (not stored)',
+      [timerDialog([true, false], { 0: '6', 1: '30', 2: '18', 3: '0', 4: '7', 6: '8' })],
+      cli('timer.cfg', 'Timer1Off=0', 'Timer1Start=6:30', 'Timer1Stop=18:00')],
+    ['password', [pairDialog(password, ['1234'])], cli('password.cfg', 'PasswordOff=0', 'CameraPassword=1234')],
+    ['serial number', [pairDialog(serial, ['5678'])], cli('serial-no.cfg', 'SerialNoOff=0', 'SerialNumber=5678')],
+    ['time-lapse', [pairDialog(timeLapse, ['1', '2', '3'])],
+      cli('time-lapse.cfg', 'TimeLapseOff=0', 'TimeLapseTime=1:02:03')],
+    ['organization name', [pairDialog(orgName, ['Hilltop'])], cli('org-name.cfg', 'OrgNameOff=0', 'OrgName=Hilltop')],
+    ['SMS control', [pairDialog(sms, ['0', '30'])], cli('sms.cfg', 'SmsCtrlOff=0', 'SmsCtrlInterval=0:30')],
+    ['a password typed, then Cancel', [pairDialog(password, ['1234'], false)], defaults],
+    ['a password stored, then its pair Off', [pairDialog(password, ['1234']), (p) => p.switch(password, false)],
+      defaults],
+  ];
+  for (const [what, events, wanted] of rows) {
+    const panel = new camtune.Panel();
+    for (const event of events) event(panel);
+    const { bytes, refusal } = panel.collect();
+    assert.equal(refusal, null, what);
+    same(bytes, wanted, what);
+    panel.delete();
+  }
+
+  // Refused typing: the dialog's message with the caption of its box and the
+  // field to focus (-1: a rule refused the values); nothing is stored.
+  const framework = 'camtune';
+  const refusals = [
+    [password, [''], { field: -1, caption: ' ', message: 'Null password!' }],
+    [password, ['12345'], { field: 0, caption: framework, message: '\u8f93\u5165\u7684\u5b57\u7b26\u8bf7\u4e0d\u8981\u591a\u4e8e 4 \u4e2a\u3002' }],
+    [serial, ['0'], { field: -1, caption: ' ', message: 'Null serial number!' }],
+    [timeLapse, ['1', 'x', '0'], { field: 1, caption: framework, message: '\u8bf7\u8f93\u5165\u4e00\u4e2a 0 \u81f3 255 \u4e4b\u95f4\u7684\u6574\u6570\u3002' }],
+    [timeLapse, ['0', '0', '0'], { field: -1, caption: ' ', message: 'Invalid time-lapse!' }],
+    [orgName, ['   '], { field: -1, caption: ' ', message: 'Empty name!' }],
+    [sms, ['0', '5'], { field: -1, caption: ' ', message: 'Interval must be 10 mins at least!' }],
+  ];
+  for (const [pair, texts, refusal] of refusals) {
+    const panel = new camtune.Panel();
+    const dialog = new camtune.PairDialog(panel, pair);
+    texts.forEach((text, i) => dialog.type(i, text));
+    assert.deepEqual(dialog.ok(), refusal, JSON.stringify(texts));
+    same(panel.collect().bytes, defaults, `after ${refusal.message}`);
+    dialog.delete();
+    panel.delete();
+  }
+  const panel = new camtune.Panel();
+  const refusedTimer = new camtune.TimerDialog(panel);
+  refusedTimer.switch(1, true);
+  refusedTimer.type(4, '25');
+  assert.deepEqual(refusedTimer.ok(),
+    { field: -1, caption: ' ', message: 'Illegal time!' });
+  same(panel.collect().bytes, defaults, 'after a refused timer');
+  refusedTimer.delete();
+  panel.delete();
+
+  assert.deepEqual(camtune.dialogTexts(), {
+    question: { caption: 'Default', text: 'Restore default config,are you sure?', yes: 'Yes', no: 'No' },
+    about: {
+      menuItem: 'About Camtune...', caption: 'About Camtune', ok: 'OK', version: 'camtune 3.10',
+      lines: ['Camtune 3.10 - settings editor for 4G/MMS trail cameras',
+        'Saves the settings file the camera reads from its SD card.'],
+    },
+  });
+}
+
 async function main() {
   const camtune = await require(path.resolve(loader))();
   assert.equal(camtune.configSize, 1792);
@@ -182,6 +309,7 @@ async function main() {
   record.delete();
   loading.delete();
   panelRows(camtune, defaults);
+  dialogRows(camtune, defaults);
   console.log('web binding: all cases passed');
 }
 

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
+#include "config/rules/RuleMessages.h"
 #include "config/rules/RuleResult.h"
 
 namespace camtune {
@@ -18,5 +20,11 @@ struct FieldRefusal {
 
 // Nothing refused: the values were taken.
 using FormOutcome = std::optional<FieldRefusal>;
+
+// The caption of the box that shows a message: the framework's carry the
+// application's name, the program's own one space.
+constexpr std::string_view CaptionOf(const RuleMessage& message) {
+  return message.owner == MessageOwner::Framework ? msg::kApplicationName : msg::kPlainCaption;
+}
 
 }  // namespace camtune

@@ -30,6 +30,15 @@ inline constexpr std::string_view kSaveOk = CAMTUNE_TRANSLATE_NOOP("camtune", "S
 inline constexpr std::string_view kRestoreDefaults =
     CAMTUNE_TRANSLATE_NOOP("camtune", "Restore default config,are you sure?");
 inline constexpr std::string_view kCaptionDefault = CAMTUNE_TRANSLATE_NOOP("camtune", "Default");
+// The question's buttons are the platform's standard Yes and No, whose texts
+// the platform translates itself; they are not the program's to translate.
+inline constexpr std::string_view kYes = "Yes";
+inline constexpr std::string_view kNo = "No";
+
+// The captions of the message boxes: one space for the program's own
+// messages, the application's name for the framework's.
+inline constexpr std::string_view kPlainCaption = " ";
+inline constexpr std::string_view kApplicationName = "camtune";
 
 // Framework text (this program's framework strings are Simplified Chinese).
 inline constexpr std::string_view kOverLengthTemplate =

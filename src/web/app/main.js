@@ -3,7 +3,7 @@
 // stored byte is the core's; this file only builds controls and moves files.
 
 import { camtune, panel } from './core.js';
-import { openPairDialog, openTimer } from './dialogs.js';
+import { askRestoreDefaults, openAbout, openPairDialog, openTimer } from './dialogs.js';
 import { openMms } from './mms.js';
 import './page.js';
 import { tr, translated } from './texts.js';
@@ -58,8 +58,9 @@ function build() {
     if (!pair.shown) return;
     const choice = (on) => {
       const radio = element('input', { type: 'radio', name: `pair-${i}`, value: on ? 'on' : 'off' });
-      radio.addEventListener('change', async () => {
-        // On opens the pair's dialog, and the pair is On only when it ended with OK.
+      // On opens the pair's dialog whenever it is clicked, On already or not,
+      // and the pair is On only when the dialog ended with OK.
+      radio.addEventListener(on ? 'click' : 'change', async () => {
         panel.switch(i, on && (await openPairDialog(i)));
         render();
       });
@@ -147,9 +148,9 @@ for (const id of Object.keys(texts.buttons)) translated(document.getElementById(
 // The file picker, which the Load button opens, is named by it.
 translated(fileInput, texts.buttons.load, 'aria-label');
 
-document.getElementById('default').addEventListener('click', () => {
+document.getElementById('default').addEventListener('click', async () => {
   // The desktop asks in a message box, Yes or No.
-  if (!globalThis.confirm(`${tr(texts.captionDefault)}\n\n${tr(texts.restoreDefaults)}`)) return;
+  if (!(await askRestoreDefaults())) return;
   panel.restoreDefaults();
   say();
   render();
@@ -164,6 +165,10 @@ document.getElementById('timer').addEventListener('click', async () => {
   await openTimer();
   render();
 });
+const about = document.getElementById('about');
+translated(about, camtune.dialogTexts().about.menuItem);
+about.hidden = false;
+about.addEventListener('click', openAbout);
 document.getElementById('mms').addEventListener('click', async () => {
   await openMms();
   render();
