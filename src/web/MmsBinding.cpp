@@ -43,8 +43,8 @@ std::string_view KindName(MmsControl kind) {
 }
 
 // {caption, boxes: [{title, row, column, rowSpan, columnSpan, items}], buttons}
-// in tab order. An item: {kind, text, row, column, columnSpan, field, list,
-// password, maxLength, name, description}: `field` (MmsText) and `list`
+// in tab order. An item: {kind, text, row, column, rowSpan, columnSpan,
+// widthChars, field, list, password, maxLength, name, description}: `field` (MmsText) and `list`
 // (MmsList) are -1 where the item is not one; `maxLength` is the most
 // characters a field takes, its record field's width.
 val MmsLayoutOf() {
@@ -59,6 +59,7 @@ val MmsLayoutOf() {
     out.set("column", item.column);
     out.set("rowSpan", item.rowSpan);
     out.set("columnSpan", item.columnSpan);
+    out.set("widthChars", item.widthChars);
     if (item.kind == MmsControl::Box) {
       out.set("title", StringOf(item.text));
       out.set("items", val::array());
