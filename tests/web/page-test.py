@@ -30,6 +30,7 @@ def main():
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
         from selenium.webdriver.common.by import By
+        from selenium.webdriver.common.keys import Keys
         from selenium.webdriver.support import expected_conditions
         from selenium.webdriver.support.ui import Select, WebDriverWait
     except ImportError:
@@ -89,13 +90,16 @@ def main():
             elif action == "off":
                 browser.find_element(By.XPATH, f"//fieldset[legend='{args[0]}']//label[normalize-space()='Off']").click()
             elif action == "mms":
-                # The MMS / 4G dialog: its actions, then OK or Cancel.
+                # The MMS / 4G dialog: its actions, then OK, Cancel or Enter.
                 browser.find_element(By.XPATH, "//button[normalize-space()='MMS / 4G']").click()
                 dialog = WebDriverWait(browser, WAIT).until(
                     lambda b: b.find_element(By.CSS_SELECTOR, "dialog.mms[open]"))
                 for step in args[0]:
                     mms_act(dialog, *step)
-                dialog.find_element(By.XPATH, f".//div[@class='buttons']/button[normalize-space()='{args[1]}']").click()
+                if args[1] == "Enter":  # in the field last typed in: OK, the default button
+                    browser.switch_to.active_element.send_keys(Keys.ENTER)
+                else:
+                    dialog.find_element(By.XPATH, f".//div[@class='buttons']/button[normalize-space()='{args[1]}']").click()
                 WebDriverWait(browser, WAIT).until(lambda b: not b.find_elements(By.CSS_SELECTOR, "dialog.mms"))
 
         def mms_control(dialog, box, label):
@@ -140,11 +144,11 @@ def main():
                "OK")],
              ["ApnMode=Manual", "MmsApn=mms.example", "DataApn=data.example", "DataAccount=user",
               "MmscUrl=mms.example.org/x", "MmsPort=8080"], SAVED),
-            ("MMS / 4G: a mail preset, OK",
+            ("MMS / 4G: a mail preset, Enter",
              [("mms", [("choose", "Setup", "Data Option", "SMTP"), ("choose", "SMTP Server", "Type", "Gmail"),
                        ("shows", "SMTP Server", "Server", ("smtp.gmail.com", False)),
                        ("type", "SMTP Server", "Email", "me@example.org"),
-                       ("type", "SMTP Server", "Password", "s3cret")], "OK")],
+                       ("type", "SMTP Server", "Password", "s3cret")], "Enter")],
              ["DataOption=SMTP", "SmtpType=Gmail", "SmtpEmail=me@example.org", "SmtpPassword=s3cret"], SAVED),
             ("MMS / 4G: Cancel leaves the record as it was",
              [("choose", "Image Size", "12M 4032x3024"),

@@ -39,9 +39,10 @@ class MmsWindow {
     const boxes = element('div', { className: 'mms-boxes' });
     layout.boxes.forEach((box, b) => boxes.append(this.box(box, b)));
     this.dialog.append(boxes, this.buttons());
-    // Enter in a field or list presses OK, the dialog's default button.
+    // Enter presses OK, the dialog's default button, wherever the focus is
+    // but on another button.
     this.dialog.addEventListener('keydown', (e) => {
-      if (e.key === 'Enter' && e.target.matches('input:not([type=checkbox]), select')) {
+      if (e.key === 'Enter' && !e.target.matches('button')) {
         e.preventDefault();
         this.ok();
       }
@@ -159,7 +160,6 @@ class MmsWindow {
       const input = this.inputs[i];
       if (input.value !== field.text) input.value = field.text;
       input.disabled = !field.enabled;
-      input.classList.toggle('masked', field.masked);
     });
     const view = this.form.viewBox();
     this.viewBox.checked = view.checked;
