@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+#include "config/forms/MmsLayout.h"
 #include "mms/CParamPwd.h"
 #include "mms/CProviderDlg.h"
 #include "mms/MmsEditFields.h"
@@ -25,18 +26,6 @@ namespace camtune {
 namespace {
 
 const QColor kMmsDialogColour{195, 210, 235};
-
-// The dialog's lists and the form's.
-constexpr std::pair<int, MmsList> kLists[] = {
-    {IDC_APN_MODE, MmsList::Mode},
-    {IDC_COUNTRY, MmsList::Country},
-    {IDC_OPERATOR, MmsList::Operator},
-    {IDC_MMS_OPTION, MmsList::MmsOption},
-    {IDC_DATA_OPTION, MmsList::DataOption},
-    {IDC_SMTP_TYPE, MmsList::SmtpType},
-    {IDC_SMTP_ENCRYPT, MmsList::SmtpEncrypt},
-    {IDC_FTP_DIRECTORY_CHOICE, MmsList::FtpDirectory},
-};
 
 // The provider database, read on a thread of its own the first time: a large
 // or crafted file, or a slow disk, must not hold the window. Meanwhile the
@@ -99,9 +88,12 @@ CMmsSetupDlg::CMmsSetupDlg(CameraConfig& config, MailPresetTable& presets, Provi
     HandleEditChange(f.id, [this, f] { form_.Type(f.text, ItemText(f.id).toStdU16String()); });
 
   // Fields whose label is not the one right before them.
-  Item(IDC_MMSC_URL)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "URL (MMSC)")));
-  Item(IDC_FTP_DIRECTORY)->setAccessibleName(Translated(QT_TRANSLATE_NOOP("camtune", "FTP Directory name")));
-  Item(IDC_FTP_DIRECTORY)->setAccessibleDescription(Translated(QT_TRANSLATE_NOOP("camtune", "Must Existed")));
+  for (const MmsLayoutItem& item : MmsLayout()) {
+    if (item.kind != MmsControl::Field) continue;
+    const auto text = [](std::string_view t) { return Translated(QString::fromUtf8(t.data(), qsizetype(t.size()))); };
+    if (!item.name.empty()) Item(FieldIdOf(item.field))->setAccessibleName(text(item.name));
+    if (!item.description.empty()) Item(FieldIdOf(item.field))->setAccessibleDescription(text(item.description));
+  }
 }
 
 CMmsSetupDlg::~CMmsSetupDlg() = default;
@@ -146,7 +138,7 @@ void CMmsSetupDlg::Render() {
     if (ItemText(f.id) != text) SetItemText(f.id, text);
     if (IsItemEnabled(f.id) != field.enabled) EnableItem(f.id, field.enabled);
   }
-  for (const auto& [id, list] : kLists) RenderList(id, form_.List(list));
+  for (const auto& [id, list] : kMmsListControls) RenderList(id, form_.List(list));
   EnableItem(IDC_SHOW_PARAMETERS, form_.ViewBox().enabled);
   if (IsChecked(IDC_SHOW_PARAMETERS) != form_.ViewBox().checked)
     SetChecked(IDC_SHOW_PARAMETERS, form_.ViewBox().checked);

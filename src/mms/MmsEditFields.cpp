@@ -51,6 +51,23 @@ int FieldIdOf(MmsText text) {
       ->id;
 }
 
+const std::array<MmsListControl, kMmsListCount> kMmsListControls{{
+    {IDC_APN_MODE, MmsList::Mode},
+    {IDC_COUNTRY, MmsList::Country},
+    {IDC_OPERATOR, MmsList::Operator},
+    {IDC_MMS_OPTION, MmsList::MmsOption},
+    {IDC_DATA_OPTION, MmsList::DataOption},
+    {IDC_SMTP_TYPE, MmsList::SmtpType},
+    {IDC_SMTP_ENCRYPT, MmsList::SmtpEncrypt},
+    {IDC_FTP_DIRECTORY_CHOICE, MmsList::FtpDirectory},
+}};
+
+int ListIdOf(MmsList list) {
+  return std::find_if(kMmsListControls.begin(), kMmsListControls.end(),
+                      [list](const MmsListControl& l) { return l.list == list; })
+      ->id;
+}
+
 void ExchangeEditFields(CDataExchange& dx, const MmsForm& form) {
   for (const MmsEditField& f : kMmsEditFields) {
     if (!IsExchanged(f.text)) continue;

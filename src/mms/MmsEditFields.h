@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "config/forms/MmsForm.h"
 #include "config/rules/MmsRules.h"
 
 namespace camtune {
@@ -23,6 +24,14 @@ extern const std::array<MmsEditField, kMmsTextCount> kMmsEditFields;
 
 // The control id of a text's field.
 int FieldIdOf(MmsText text);
+
+// The dialog's lists: control id and the form's list.
+struct MmsListControl {
+  int id;
+  MmsList list;
+};
+extern const std::array<MmsListControl, kMmsListCount> kMmsListControls;
+int ListIdOf(MmsList list);
 
 // The data exchange of the 22 exchanged fields, with their input limits: in,
 // each field shows the form's text; out, the fields' lengths are checked

@@ -240,6 +240,90 @@ function dialogRows(camtune, defaults) {
   });
 }
 
+// The MMS / 4G dialog opened on the main window's record: rows of the user's
+// events, each ending in OK or Cancel, whose record is camtune-cli's for the
+// same settings. Lists and fields are found by their box and label in the
+// dialog's layout.
+function mmsRows(camtune, defaults, carrier, country, vodafone) {
+  const layout = camtune.mmsLayout();
+  assert.equal(layout.caption, 'MMS / 4G Setup');
+  assert.deepEqual(layout.buttons.map((b) => b.text), ['OK', 'Cancel']);
+  assert.deepEqual(layout.boxes.map((b) => b.title),
+    ['Setup', 'MMS APN', 'MMS Server', 'Data APN', 'Phone Number', 'SMTP Server', 'FTP Server', 'Recipient Email']);
+  // The control a label names: the next field or list of its box.
+  const named = (box, label) => {
+    const items = layout.boxes.find((b) => b.title === box).items;
+    const at = items.findIndex((i) => i.kind === 'label' && i.text === label);
+    assert.ok(at >= 0, `${box}/${label}`);
+    return items.slice(at + 1).find((i) => i.kind === 'field' || i.kind === 'list');
+  };
+  const list = (box, label) => named(box, label).list;
+  const field = (box, label) => named(box, label).field;
+  assert.deepEqual(['Password', 'FTP Directory'].map((l) => named('FTP Server', l).kind), ['field', 'list']);
+  assert.deepEqual([named('SMTP Server', 'Password').password, named('MMS APN', ' Password').password], [true, false]);
+  assert.equal(named('MMS Server', '(MMSC)').name, 'URL (MMSC)');
+  assert.equal(named('MMS Server', 'Port').maxLength, 5);
+
+  const choose = (box, label, position) => (d) => d.choose(list(box, label), position);
+  const type = (box, label, text) => (d) => d.type(field(box, label), text);
+  const shows = (box, label, wanted) => (d) => {
+    const { text, enabled } = d.fields()[field(box, label)];
+    assert.deepEqual({ text, enabled }, wanted, `${box}/${label}`);
+  };
+  const parameters = ['mms.example', 'mu', 'mp', 'data.example', 'du', 'dp', 'mms.example.org/x', '10.0.0.1', null];
+  const rows = [
+    ['OK with nothing changed stores the page as opened', [], 'ok',
+      expected('mms-untouched.cfg', 'set', '--new', 'FILE', 'ApnMode=Auto')],
+    ['Auto with a carrier', [
+      choose('Setup', 'Country', country), choose('Setup', 'Operator', vodafone),
+      (d) => assert.deepEqual([d.catalogueCountryCode(), d.parameterViewLocked()], ['GB', true]),
+      shows('MMS APN', 'APN', { text: '*****', enabled: false }),
+      // The lock's answer: shown, then masked again.
+      (d) => d.showParameters(true), shows('MMS APN', 'APN', { text: 'wap.vodafone.co.uk', enabled: false }),
+      (d) => d.showParameters(false), shows('MMS APN', 'APN', { text: '*****', enabled: false }),
+    ], 'ok', carrier],
+    ['Manual with typed APN fields', [
+      choose('Setup', 'Mode', 1), type('MMS APN', 'APN', 'mms.example'), type('Data APN', 'APN', 'data.example'),
+      type('Data APN', 'Account', 'user'), type('MMS Server', 'URL', 'mms.example.org/x'),
+      type('MMS Server', 'Port', '8080'),
+    ], 'ok', expected('mms-manual.cfg', 'set', '--new', 'FILE', 'ApnMode=Manual', 'MmsApn=mms.example',
+      'DataApn=data.example', 'DataAccount=user', 'MmscUrl=mms.example.org/x', 'MmsPort=8080')],
+    ['Manual from the provider database, masked while locked', [
+      choose('Setup', 'Mode', 1), (d) => assert.equal(d.providerDatabaseEnabled(), true),
+      (d) => d.fillFromProviderDatabase(parameters), shows('MMS Server', 'Proxy (IP)', { text: '*****', enabled: true }),
+      shows('MMS Server', 'Port', { text: '', enabled: true }),
+    ], 'ok', expected('mms-provider.cfg', 'set', '--new', 'FILE', 'ApnMode=Manual', 'MmsApn=mms.example',
+      'MmsAccount=mu', 'MmsPassword=mp', 'DataApn=data.example', 'DataAccount=du', 'DataPassword=dp',
+      'MmscUrl=mms.example.org/x', 'MmsProxy=10.0.0.1')],
+    ['a mail preset', [
+      choose('Setup', 'Data Option', 0), choose('SMTP Server', 'Type', 1),
+      shows('SMTP Server', 'Server', { text: 'smtp.gmail.com', enabled: false }),
+      type('SMTP Server', 'Email', 'me@example.org'), type('SMTP Server', 'Password', 's3cret'),
+    ], 'ok', expected('mms-gmail.cfg', 'set', '--new', 'FILE', 'DataOption=SMTP', 'SmtpType=Gmail',
+      'SmtpEmail=me@example.org', 'SmtpPassword=s3cret')],
+    ['the option rules blank what delivery no longer uses', [
+      choose('Setup', 'MMS Option', 0), type('Phone Number', 'Phone 2', '555'), choose('Setup', 'Data Option', 0),
+      type('Recipient Email', 'MailBox 1', 'a@example.org'),
+      choose('Setup', 'MMS Option', 2), shows('Phone Number', 'Phone 2', { text: '', enabled: false }),
+      choose('Setup', 'Data Option', 1), shows('Recipient Email', 'MailBox 1', { text: '', enabled: false }),
+      type('FTP Server', 'Server', 'ftp.example.org'), type('Phone Number', 'Phone 1', '123'),
+    ], 'ok', expected('mms-ftp.cfg', 'set', '--new', 'FILE', 'DataOption=FTP', 'FtpServer=ftp.example.org',
+      'Phone1=123')],
+    ['Cancel leaves the record as it was', [
+      choose('Setup', 'Mode', 1), type('MMS APN', 'APN', 'mms.example'), choose('Setup', 'Data Option', 0),
+    ], 'cancel', defaults],
+  ];
+  for (const [what, events, end, wanted] of rows) {
+    const panel = new camtune.Panel();
+    const dialog = new camtune.MmsDialog(panel);
+    for (const event of events) event(dialog);
+    dialog[end]();
+    dialog.delete();
+    same(panel.collect().bytes, wanted, what);
+    panel.delete();
+  }
+}
+
 async function main() {
   const camtune = await require(path.resolve(loader))();
   assert.equal(camtune.configSize, 1792);
@@ -310,6 +394,7 @@ async function main() {
   loading.delete();
   panelRows(camtune, defaults);
   dialogRows(camtune, defaults);
+  mmsRows(camtune, defaults, carrier, country, vodafone);
   console.log('web binding: all cases passed');
 }
 

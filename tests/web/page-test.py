@@ -7,7 +7,7 @@ unsaved page is reloaded; the page offline after one visit; then the page at a
 phone's width (every control a finger's size, nothing wider than the screen)
 and at a desktop's, photographed into WORK_DIR. axe-core (AXE, its
 axe.min.js) finds no fault at each state (axe_check), and the page asks for
-nothing but its own files.
+nothing but its own files. The MMS / 4G dialog is photographed too.
 
     page-test.py PAGE_DIR HOST_CLI WORK_DIR AXE
 
@@ -235,6 +235,36 @@ def main():
             elif action == "axe":
                 if axe_check(browser, args[0]):
                     raise AssertionError(f"axe-core found faults {args[0]}")
+            elif action == "mms":
+                # The MMS / 4G dialog: its actions, then OK, Cancel or Enter.
+                browser.find_element(By.XPATH, "//button[normalize-space()='MMS / 4G']").click()
+                dialog = WebDriverWait(browser, WAIT).until(
+                    lambda b: b.find_element(By.CSS_SELECTOR, "dialog.mms[open]"))
+                for step in args[0]:
+                    mms_act(dialog, *step)
+                if args[1] == "Enter":  # in the field last typed in: OK, the default button
+                    browser.switch_to.active_element.send_keys(Keys.ENTER)
+                else:
+                    dialog.find_element(By.XPATH, f".//div[@class='buttons']/button[normalize-space()='{args[1]}']").click()
+                WebDriverWait(browser, WAIT).until(lambda b: not b.find_elements(By.CSS_SELECTOR, "dialog.mms"))
+
+        def mms_control(dialog, box, label):
+            """A list or field of the MMS / 4G dialog by its box's legend and its <label>."""
+            named = dialog.find_element(
+                By.XPATH, f".//fieldset[legend='{box}']//label[normalize-space()='{label.strip()}']")
+            return dialog.find_element(By.ID, named.get_attribute("for"))
+
+        def mms_act(dialog, action, box, label, *args):
+            control = mms_control(dialog, box, label)
+            if action == "choose":
+                Select(control).select_by_visible_text(args[0])
+            elif action == "type":
+                control.clear()
+                control.send_keys(args[0])
+            elif action == "shows":
+                shown = (control.get_attribute("value"), control.is_enabled())
+                if shown != args[0]:
+                    raise AssertionError(f"{box}/{label} shows {shown}, not {args[0]}")
 
         secured = cli_file("secured.cfg", "PasswordOff=0", "CameraPassword=1234", "SerialNoOff=0", "SerialNumber=1234")
         rows = [
@@ -281,6 +311,28 @@ def main():
              [("pair-cancel", "Password", ["1234"], "Cancel"), ("pair-cancel", "Time-lapse", ["0", "5", "0"], "Escape"),
               ("pair", "Serial No.", ["5678"]), ("pair-cancel", "Serial No.", [], "Cancel")],
              [], SAVED),
+            ("MMS / 4G: Auto with a country and its carrier, OK",
+             [("mms", [("choose", "Setup", "Country", "United Kingdom"), ("choose", "Setup", "Operator", "Vodafone")],
+               "OK")],
+             ["Carrier=United Kingdom/Vodafone"], SAVED),
+            ("MMS / 4G: Manual with typed APN fields, OK",
+             [("mms", [("choose", "Setup", "Mode", "Manual"), ("type", "MMS APN", "APN", "mms.example"),
+                       ("type", "Data APN", "APN", "data.example"), ("type", "Data APN", "Account", "user"),
+                       ("type", "MMS Server", "URL", "mms.example.org/x"), ("type", "MMS Server", "Port", "8080")],
+               "OK")],
+             ["ApnMode=Manual", "MmsApn=mms.example", "DataApn=data.example", "DataAccount=user",
+              "MmscUrl=mms.example.org/x", "MmsPort=8080"], SAVED),
+            ("MMS / 4G: a mail preset, Enter",
+             [("mms", [("choose", "Setup", "Data Option", "SMTP"), ("choose", "SMTP Server", "Type", "Gmail"),
+                       ("shows", "SMTP Server", "Server", ("smtp.gmail.com", False)),
+                       ("type", "SMTP Server", "Email", "me@example.org"),
+                       ("type", "SMTP Server", "Password", "s3cret")], "Enter")],
+             ["DataOption=SMTP", "SmtpType=Gmail", "SmtpEmail=me@example.org", "SmtpPassword=s3cret"], SAVED),
+            ("MMS / 4G: Cancel leaves the record as it was",
+             [("choose", "Image Size", "12M 4032x3024"),
+              ("mms", [("choose", "Setup", "Mode", "Manual"), ("type", "MMS APN", "APN", "mms.example"),
+                       ("choose", "Setup", "Data Option", "SMTP")], "Cancel")],
+             ["ImageSize=0"], SAVED),
         ]
         failures = 0
         for what, actions, settings, message, *state in rows:
@@ -335,6 +387,7 @@ def main():
             failures += 1
         else:
             print("ok   the page asked for nothing but its own files")
+        failures += look_at_mms(browser, work, url, WAIT, WebDriverWait, By)
         # Nothing the browser refused or failed to fetch (a script or the
         # WebAssembly against the Content-Security-Policy, a missing file).
         errors = [e["message"] for e in browser.get_log("browser") if e["level"] == "SEVERE"]
@@ -511,6 +564,40 @@ def look_at_dialogs(browser, work, url, wait, WebDriverWait):
             browser.switch_to.active_element.send_keys(Keys.ESCAPE)
             WebDriverWait(browser, wait).until(
                 lambda b: not b.find_elements(By.CSS_SELECTOR, "dialog.window[open]"))
+    return failures
+
+
+def look_at_mms(browser, work, url, wait, WebDriverWait, By):
+    """The MMS / 4G dialog at 360 px and at a desktop's width, photographed
+    (mms-360.png, mms-desktop.png); at 360 px every control is at least 44 px
+    high and the dialog is no wider than the screen."""
+    failures = 0
+    browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+    for name, width in (("mms-360.png", 360), ("mms-desktop.png", 1280)):
+        metrics = {"width": width, "height": 900, "deviceScaleFactor": 1, "mobile": width < 600}
+        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
+        browser.get(url)
+        WebDriverWait(browser, wait).until(
+            lambda b: b.execute_script("return document.documentElement.dataset.ready") == "true")
+        browser.find_element(By.XPATH, "//button[normalize-space()='MMS / 4G']").click()
+        height = browser.execute_script("return document.querySelector('dialog.mms[open]').scrollHeight")
+        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {**metrics, "height": max(900, height + 40)})
+        if width == 360:
+            small = browser.execute_script("""
+                const d = document.querySelector('dialog.mms');
+                return [...d.querySelectorAll('select, input:not([type=checkbox]), button, label.mms-check')]
+                  .filter((e) => e.getBoundingClientRect().height < 44).map((e) => e.id || e.textContent.trim());""")
+            wide = browser.execute_script(
+                "const d = document.querySelector('dialog.mms'); return [d.scrollWidth > d.clientWidth, "
+                "d.getBoundingClientRect().right, document.documentElement.scrollWidth]")
+            if small or wide[0] or wide[1] > width or wide[2] > width:
+                print(f"FAIL the MMS / 4G dialog at {width} px: under 44 px: {small}; overflow, right, page: {wide}")
+                failures += 1
+            else:
+                print(f"ok   the MMS / 4G dialog at {width} px: every control a finger's size, none wider than the screen")
+        browser.save_screenshot(str(work / name))
+        print(f"     {work / name}")
+    browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     return failures
 
 
