@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "mms/ParamAccess.h"
+#include "config/access/ParamAccess.h"
 #include "mms/ParamPwdIds.h"
 #include "platform/FrameworkMessages.h"
 #include "platform/MessageBoxEx.h"
