@@ -12,25 +12,24 @@ namespace {
 
 constexpr int kListWidth = 28;
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString Text(std::string_view source) { return FromUtf8(source); }
 
 const DialogTemplate& ProviderTemplate() {
   static const DialogTemplate t = [] {
     using K = ControlKind;
-    DialogTemplate d{.id = IDD_PROVIDER_CHOOSER,
-                     .caption = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Provider Database"))};
+    DialogTemplate d{.id = IDD_PROVIDER_CHOOSER, .caption = Text(provider_chooser::kCaption)};
     auto& c = d.controls;
-    const auto row = [&](int r, const char* label, int id, K kind) {
-      c.push_back({IDC_STATIC, K::Label, label, {r, 0}});
+    const auto row = [&](int r, std::string_view label, int id, K kind) {
+      c.push_back({IDC_STATIC, K::Label, Text(label), {r, 0}});
       c.push_back({id, kind, "", {r, 1, 1, 2, 0, Qt::AlignLeft}, 0, kListWidth});
     };
-    row(0, QT_TRANSLATE_NOOP("camtune", "Country"), IDC_PROVIDER_COUNTRY, K::DropDownList);
-    row(1, QT_TRANSLATE_NOOP("camtune", "Search"), IDC_PROVIDER_SEARCH, K::Edit);
-    row(2, QT_TRANSLATE_NOOP("camtune", "Provider"), IDC_PROVIDER_LIST, K::DropDownList);
-    row(3, QT_TRANSLATE_NOOP("camtune", "Data APN"), IDC_PROVIDER_DATA_APN, K::DropDownList);
-    row(4, QT_TRANSLATE_NOOP("camtune", "MMS APN"), IDC_PROVIDER_MMS_APN, K::DropDownList);
-    c.push_back(
-        {IDC_PROVIDER_PREVIEW_BOX, K::GroupBox, QT_TRANSLATE_NOOP("camtune", "Values for Manual mode"), {5, 0, 1, 3}});
+    row(0, provider_chooser::kCountry, IDC_PROVIDER_COUNTRY, K::DropDownList);
+    row(1, provider_chooser::kSearch, IDC_PROVIDER_SEARCH, K::Edit);
+    row(2, provider_chooser::kProvider, IDC_PROVIDER_LIST, K::DropDownList);
+    row(3, provider_chooser::kDataApn, IDC_PROVIDER_DATA_APN, K::DropDownList);
+    row(4, provider_chooser::kMmsApn, IDC_PROVIDER_MMS_APN, K::DropDownList);
+    c.push_back({IDC_PROVIDER_PREVIEW_BOX, K::GroupBox, Text(provider_chooser::kValues), {5, 0, 1, 3}});
     for (std::size_t i = 0; i < kManualParameterSlots.size(); ++i) {
       const int r = int(i);
       c.push_back({IDC_STATIC,
@@ -40,8 +39,8 @@ const DialogTemplate& ProviderTemplate() {
       c.push_back({IDC_PROVIDER_VALUE_FIRST + r, K::Label, "", {r, 1, 1, 1, IDC_PROVIDER_PREVIEW_BOX}, 0, 36});
     }
     c.push_back({IDC_PROVIDER_NOTE, K::Label, "", {6, 0, 1, 3}, ControlStyle::NoBuddy, 48});
-    c.push_back({IDOK, K::DefaultPushButton, QT_TRANSLATE_NOOP("camtune", "OK"), {7, 1, 1, 1, 0, Qt::AlignRight}});
-    c.push_back({IDCANCEL, K::PushButton, QT_TRANSLATE_NOOP("camtune", "Cancel"), {7, 2, 1, 1, 0, Qt::AlignLeft}});
+    c.push_back({IDOK, K::DefaultPushButton, Text(provider_chooser::kOk), {7, 1, 1, 1, 0, Qt::AlignRight}});
+    c.push_back({IDCANCEL, K::PushButton, Text(provider_chooser::kCancel), {7, 2, 1, 1, 0, Qt::AlignLeft}});
     return d;
   }();
   return t;
@@ -50,7 +49,7 @@ const DialogTemplate& ProviderTemplate() {
 // A text of the form: the program's translated ("%1" filled in), the database's as it is.
 QString TextOf(const ChooserText& text) {
   if (text.source.empty()) return FromUtf8(text.text);
-  const QString shown = Translated(QString::fromUtf8(text.source.data(), qsizetype(text.source.size())));
+  const QString shown = Translated(Text(text.source));
   return text.source.find("%1") != std::string_view::npos ? shown.arg(FromUtf8(text.text)) : shown;
 }
 

@@ -1,9 +1,11 @@
 #include "config/forms/ProviderChooserForm.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 
+#include "config/CameraConfig.h"
 #include "config/Translatable.h"
 #include "config/forms/MmsForm.h"
 
@@ -16,6 +18,22 @@ ChooserText Source(std::string_view source, std::string fill = {}) { return {sou
 ChooserText Shown(std::string text) { return {{}, std::move(text)}; }
 
 }  // namespace
+
+std::string RegionOfLanguageTag(std::string_view tag) {
+  std::size_t start = 0;
+  for (int position = 0; start <= tag.size(); ++position) {
+    const std::size_t end = std::min(tag.find_first_of("-_", start), tag.size());
+    const std::string_view subtag = tag.substr(start, end - start);
+    // After the language: a script of four letters may come, then the region.
+    if (position > 0 && subtag.size() == 2 &&
+        std::all_of(subtag.begin(), subtag.end(), [](char c) { return AsciiLower(c) >= 'a' && AsciiLower(c) <= 'z'; }))
+      return {char(std::toupper(static_cast<unsigned char>(subtag[0]))),
+              char(std::toupper(static_cast<unsigned char>(subtag[1])))};
+    if (position > 0 && subtag.size() != 4) break;
+    start = end + 1;
+  }
+  return {};
+}
 
 ProviderChooserForm::ProviderChooserForm(const ProviderData& data, bool masked, std::string_view catalogueCode,
                                          std::string_view localeCode, const NameOrder& order)

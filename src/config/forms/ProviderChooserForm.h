@@ -13,10 +13,29 @@
 #include <string_view>
 #include <vector>
 
+#include "config/Translatable.h"
 #include "providers/ProviderDatabase.h"
 #include "providers/ProviderParameters.h"
 
 namespace camtune {
+
+// The chooser's caption and the labels of its rows, in their order.
+namespace provider_chooser {
+inline constexpr std::string_view kCaption = CAMTUNE_TRANSLATE_NOOP("camtune", "Provider Database");
+inline constexpr std::string_view kCountry = CAMTUNE_TRANSLATE_NOOP("camtune", "Country");
+inline constexpr std::string_view kSearch = CAMTUNE_TRANSLATE_NOOP("camtune", "Search");
+inline constexpr std::string_view kProvider = CAMTUNE_TRANSLATE_NOOP("camtune", "Provider");
+inline constexpr std::string_view kDataApn = CAMTUNE_TRANSLATE_NOOP("camtune", "Data APN");
+inline constexpr std::string_view kMmsApn = CAMTUNE_TRANSLATE_NOOP("camtune", "MMS APN");
+inline constexpr std::string_view kValues = CAMTUNE_TRANSLATE_NOOP("camtune", "Values for Manual mode");
+inline constexpr std::string_view kOk = CAMTUNE_TRANSLATE_NOOP("camtune", "OK");
+inline constexpr std::string_view kCancel = CAMTUNE_TRANSLATE_NOOP("camtune", "Cancel");
+}  // namespace provider_chooser
+
+// The country of a language tag as a browser gives it ("de-DE", "zh-Hans-CN",
+// "en_GB"): its region subtag of two letters, in upper case; empty where the
+// tag names none ("fr", "es-419").
+std::string RegionOfLanguageTag(std::string_view tag);
 
 // A text the chooser shows: a text of the program (`source`, in English, for
 // the window to translate, "%1" in it filled with `text`), or, with `source`

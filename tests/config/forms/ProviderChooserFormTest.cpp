@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/forms/ProviderChooserForm.h"
@@ -82,6 +83,13 @@ TEST_F(ProviderChooserFormTest, ALockedViewPreviewsTheMaskAndNamesTheAccessPoint
   // Every value, the empty ones too, goes by the mask.
   for (const ChooserText& shown : form.Preview()) EXPECT_EQ(shown, (ChooserText{"", "*****"}));
   EXPECT_EQ(form.Parameters()[3], "internet");  // the values themselves are handed on
+}
+
+TEST(RegionOfLanguageTagTest, TheRegionSubtagElseNone) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"de-DE", "DE"}, {"en_gb", "GB"}, {"zh-Hans-CN", "CN"}, {"fr", ""}, {"es-419", ""}, {"", ""}, {"DE", ""},
+  };
+  for (const auto& [tag, region] : cases) EXPECT_EQ(RegionOfLanguageTag(tag), region) << tag;
 }
 
 }  // namespace
