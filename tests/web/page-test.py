@@ -210,6 +210,31 @@ def main():
                 print(f"FAIL {what}: {error}")
                 failures += 1
 
+        # A database the page cannot fetch: the chooser says the desktop's
+        # message and offers nothing to take. (The browser's own report of the
+        # blocked request is set aside; every other report still counts.)
+        reported = browser.get_log("browser")
+        browser.execute_cdp_cmd("Network.enable", {})
+        browser.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*serviceproviders.xml"]})
+        browser.get(url)
+        WebDriverWait(browser, WAIT).until(lambda b: b.execute_script("return !!globalThis.camtuneOpen"))
+        browser.execute_script("""globalThis.camtuneAnswer = undefined;
+            camtuneOpen.chooseProvider({}).then((a) => { globalThis.camtuneAnswer = JSON.stringify(a); });""")
+        said = WebDriverWait(browser, WAIT).until(
+            lambda b: b.find_element(By.CSS_SELECTOR, "dialog[open] [role=alert]")).text
+        ok_enabled = browser.find_element(By.XPATH, "//dialog[@open]//button[normalize-space()='OK']").is_enabled()
+        act("press", "Cancel")
+        answer = WebDriverWait(browser, WAIT).until(lambda b: b.execute_script("return globalThis.camtuneAnswer"))
+        browser.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        reported += [e for e in browser.get_log("browser") if "serviceproviders.xml" not in e["message"]]
+        if not said.startswith("The mobile provider database serviceproviders.xml cannot be read: ") or ok_enabled \
+                or answer != "null":
+            print(f"FAIL a database that cannot be fetched: the chooser says {said!r}, OK enabled {ok_enabled}, "
+                  f"answered {answer}")
+            failures += 1
+        else:
+            print(f"ok   a database that cannot be fetched: {said!r}")
+
         # The question before the page is left: asked for (the page's
         # beforeunload cancelled) after an edit, not after a save. (Headless
         # chromium shows no such question, so the event is sent by hand.)
@@ -227,7 +252,7 @@ def main():
         failures += look_chooser(browser, work, url, WAIT, WebDriverWait)
         # Nothing the browser refused or failed to fetch (a script or the
         # WebAssembly against the Content-Security-Policy, a missing file).
-        errors = [e["message"] for e in browser.get_log("browser") if e["level"] == "SEVERE"]
+        errors = [e["message"] for e in reported + browser.get_log("browser") if e["level"] == "SEVERE"]
         if errors:
             print(f"FAIL the browser reported: {errors}")
             failures += 1
