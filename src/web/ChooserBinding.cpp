@@ -33,7 +33,8 @@ constexpr std::string_view kDatabaseFile = "serviceproviders.xml";
 constexpr std::string_view kProgramName = "camtune";
 
 // {caption, password, ok, cancel, unavailable, messageCaption, configured}:
-// the prompt's texts in English, for the page to translate; `configured`:
+// the prompt's texts in English, for the page to translate (messageCaption,
+// the program's name, stays as it is); `configured`:
 // a hash was supplied, else the prompt shows `unavailable` and takes nothing.
 val ParamPasswordTexts() {
   val out = val::object();

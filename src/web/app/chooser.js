@@ -51,7 +51,7 @@ export function askParameterPassword() {
     const result = camtune.checkParamPassword(field.value);
     field.value = '';
     matched = result.matched;
-    if (result.message) await messageBox(tr(texts.messageCaption), tr(result.message), [{ label: tr(texts.ok), value: 'ok' }]);
+    if (result.message) await messageBox(texts.messageCaption, tr(result.message), [{ label: tr(texts.ok), value: 'ok' }]);
     dialog.close();
   });
   cancel.addEventListener('click', () => dialog.close());
