@@ -35,9 +35,9 @@
 
 #include "app/CCamPanelApp.h"
 #include "app/CCamPanelDlg.h"
+#include "config/access/ParamAccess.h"
 #include "dialogs/FeatureDialogIds.h"
 #include "mms/MmsSetupIds.h"
-#include "mms/ParamAccess.h"
 #include "mms/ParamPwdIds.h"
 #include "platform/DialogIds.h"
 #include "platform/ScriptedModalHost.h"

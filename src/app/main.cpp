@@ -14,8 +14,8 @@
 #include "app/GraphicalSession.h"
 #include "app/ProgramArguments.h"
 #include "config/CameraConfig.h"
+#include "config/access/ParamAccess.h"
 #include "config/io/FileIo.h"
-#include "mms/ParamAccess.h"
 #include "platform/DialogFont.h"
 #include "resources/Translations.h"
 

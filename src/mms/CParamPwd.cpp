@@ -1,13 +1,11 @@
 #include "mms/CParamPwd.h"
 
-#include <sodium.h>
-
-#include <QByteArray>
 #include <QString>
 #include <algorithm>
 #include <string_view>
 
-#include "mms/ParamAccess.h"
+#include "config/access/ParamAccess.h"
+#include "config/forms/ParamPasswordForm.h"
 #include "mms/ParamPwdIds.h"
 #include "platform/FrameworkMessages.h"
 #include "platform/MessageBoxEx.h"
@@ -18,14 +16,14 @@ namespace {
 
 constexpr int kPasswordFieldWidth = 20;
 
-const QString kMsgWrongPassword = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Wrong Password!"));
-const QString kUnavailableNotice =
-    QStringLiteral(QT_TRANSLATE_NOOP("camtune", "The 4G parameter view is not available in this build."));
+QString Text(std::string_view source) { return QString::fromUtf8(source.data(), qsizetype(source.size())); }
 
-const QString kCaption = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Please Input Password"));
-const QString kOk = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "OK"));
-const QString kCancel = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Cancel"));
-const QString kPasswordLabel = QStringLiteral(QT_TRANSLATE_NOOP("camtune", "Password"));
+const QString kMsgWrongPassword = Text(param_password::kWrongPassword);
+const QString kUnavailableNotice = Text(param_password::kUnavailable);
+const QString kCaption = Text(param_password::kCaption);
+const QString kOk = Text(param_password::kOk);
+const QString kCancel = Text(param_password::kCancel);
+const QString kPasswordLabel = Text(param_password::kPasswordLabel);
 
 const DialogTemplate& ParamPwdTemplate() {
   static const DialogTemplate t{
@@ -57,10 +55,6 @@ void Wipe(QString& text) {
   if (text.isDetached()) std::fill(text.begin(), text.end(), QChar());
   text.clear();
 }
-void Wipe(QByteArray& bytes) {
-  if (bytes.isDetached()) sodium_memzero(bytes.data(), std::size_t(bytes.size()));
-  bytes.clear();
-}
 
 }  // namespace
 
@@ -81,29 +75,16 @@ void CParamPwd::OnCancel() {
 }
 
 void CParamPwd::OnBnClickedOk() {
-  if (!ParamAccessConfigured()) {
-    ClearEntry();
-    EndDialog(IDCANCEL);
-    return;
-  }
-  // QString::trimmed removes what the wide-character white-space test accepts:
-  // space, tab, CR, LF, VT, FF and the Unicode spaces.
   QString typed = ItemText(IDC_PARAM_PASSWORD);
   ClearEntry();
-  QString entry = typed.trimmed();
-  QByteArray utf8 = entry.toUtf8();
-  Wipe(entry);
+  const ParamEntryOutcome outcome =
+      CheckParamEntry(std::u16string_view(reinterpret_cast<const char16_t*>(typed.utf16()), std::size_t(typed.size())));
   Wipe(typed);
-  const bool typedSomething = !utf8.isEmpty();
-  const bool matches =
-      typedSomething && ParamAccessPasswordMatches(std::string_view(utf8.constData(), std::size_t(utf8.size())));
-  Wipe(utf8);
-
-  if (matches) {
+  if (outcome == ParamEntryOutcome::Matched) {
     EndDialog(IDOK);
     return;
   }
-  if (typedSomething)
+  if (outcome == ParamEntryOutcome::Wrong)
     MessageBoxEx(this, Translated(kMsgWrongPassword), FrameworkCaption(), MsgIcon::None, MsgButtons::Ok, kEnglishUs);
   EndDialog(IDCANCEL);
 }

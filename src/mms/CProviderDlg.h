@@ -1,4 +1,4 @@
-// CProviderDlg: picks a provider of the desktop's mobile provider database for
+// CProviderDlg: the window of ProviderChooserForm. It picks a provider of the desktop's mobile provider database for
 // Manual mode: a country, a provider (the list narrowed by a search text, which
 // looks through every country when the chosen one has no match), its data and
 // MMS access points, and a preview of the nine values that OK hands to the
@@ -7,8 +7,8 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "config/forms/ProviderChooserForm.h"
 #include "platform/CDialogEx.h"
 #include "providers/ProviderDatabase.h"
 #include "providers/ProviderParameters.h"
@@ -35,18 +35,13 @@ class CProviderDlg : public CDialogEx {
   void OnOK() override;
 
  private:
-  void OnCountryChange();
-  void FillProviders();  // the providers the search text finds
-  void OnProviderChange();
-  void FillApnList(int id, const std::vector<ProviderApn>& apns);
-  void UpdatePreview();
-  ProviderApnChoice Choice() const;
+  void Render();
+  void FillList(int id, const ChooserList& list);
 
   const ProviderData& data_;
   bool masked_;
   std::string catalogueCode_;
-  std::vector<const ProviderCountry*> countries_;  // the country list's entries, by name
-  std::vector<ProviderMatch> shown_;               // the provider list's entries, in order
+  std::optional<ProviderChooserForm> form_;  // made as the dialog opens, with the user's locale
   ManualParameters parameters_{};
 };
 

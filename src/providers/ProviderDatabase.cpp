@@ -390,6 +390,11 @@ std::string TooLarge(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::string UnreadableDatabaseMessage(const std::filesystem::path& path, std::string_view reason) {
+  return "The mobile provider database " + PathText(path) + " cannot be read" +
+         (reason.empty() ? std::string() : ": " + std::string(reason)) + ".";
+}
+
 ProviderLoad ParseProviderDatabase(std::string_view xml, const std::filesystem::path& origin) {
   if (xml.size() > kLargestDatabase) return {std::nullopt, TooLarge(origin), origin};
   // In one piece: expat 2.5 scans an unfinished token again with every further
@@ -405,7 +410,7 @@ ProviderLoad LoadProviderDatabase(const std::filesystem::path& path) {
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
   if (error) {
-    load.error = "The mobile provider database " + PathText(path) + " cannot be read: " + error.message() + ".";
+    load.error = UnreadableDatabaseMessage(path, error.message());
     return load;
   }
   if (size > kLargestDatabase) {
@@ -423,7 +428,7 @@ ProviderLoad LoadProviderDatabase(const std::filesystem::path& path) {
     bytes.append(piece.data(), std::size_t(in.gcount()));
   }
   if (!in && !in.eof()) {
-    load.error = "The mobile provider database " + PathText(path) + " cannot be read.";
+    load.error = UnreadableDatabaseMessage(path);
     return load;
   }
   return ParseProviderDatabase(bytes, path);

@@ -96,6 +96,11 @@ struct ProviderLoad {
 // line where the reader stopped.
 ProviderLoad ParseProviderDatabase(std::string_view xml, const std::filesystem::path& origin);
 
+// The message for a database that could not be read at all: "The mobile
+// provider database PATH cannot be read: REASON." (without a reason, ends
+// after "read").
+std::string UnreadableDatabaseMessage(const std::filesystem::path& path, std::string_view reason = {});
+
 // Reads and parses one file, refusing one larger than a database can be
 // before reading it.
 ProviderLoad LoadProviderDatabase(const std::filesystem::path& path);

@@ -13,9 +13,9 @@
 
 #include "DialogTestSupport.h"
 #include "catalogue/MailPresetTable.h"
+#include "config/access/ParamAccess.h"
 #include "mms/CMmsSetupDlg.h"
 #include "mms/MmsSetupIds.h"
-#include "mms/ParamAccess.h"
 #include "mms/ParamPwdIds.h"
 #include "mms/ProviderIds.h"
 

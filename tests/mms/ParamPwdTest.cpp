@@ -14,8 +14,8 @@
 #include <functional>
 #include <string>
 
+#include "config/access/ParamAccess.h"
 #include "mms/CParamPwd.h"
-#include "mms/ParamAccess.h"
 #include "mms/ParamPwdIds.h"
 #include "platform/ScriptedModalHost.h"
 

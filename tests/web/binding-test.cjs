@@ -324,6 +324,91 @@ function mmsRows(camtune, defaults, carrier, country, vodafone) {
   }
 }
 
+// The parameter view lock: without a hash nothing unlocks; with the test's
+// (camtune-cli hash-password's, as a deployment makes it) the password
+// matches with white space at its ends, a wrong one says the desktop's
+// message, and an empty entry says nothing.
+function lockRows(camtune) {
+  const kPassword = 'Kq7#pX2!mR9$vL4@';
+  const texts = camtune.paramPasswordTexts();
+  assert.deepEqual(texts, {
+    caption: 'Please Input Password', password: 'Password', ok: 'OK', cancel: 'Cancel',
+    unavailable: 'The 4G parameter view is not available in this build.', messageCaption: 'camtune',
+    configured: false,
+  });
+  assert.deepEqual(camtune.checkParamPassword(kPassword), { matched: false, message: null }, 'no hash');
+  const hash = hostCli && fs.existsSync(hostCli)
+    ? execFileSync(hostCli, ['hash-password'], { input: `${kPassword}\n` }).toString().trim()
+    : fs.readFileSync(path.join(fixtures, 'param-access.hash'), 'latin1').trim();
+  assert.equal(camtune.installParamAccessHash(hash), true);
+  assert.equal(camtune.installParamAccessHash('another'), false, 'a hash in place is never replaced');
+  assert.equal(camtune.paramPasswordTexts().configured, true);
+  const attempts = [
+    [` ${kPassword}\t`, { matched: true, message: null }],
+    [kPassword.toLowerCase(), { matched: false, message: 'Wrong Password!' }],
+    ['  ', { matched: false, message: null }],
+  ];
+  for (const [typed, outcome] of attempts) assert.deepEqual(camtune.checkParamPassword(typed), outcome, JSON.stringify(typed));
+}
+
+// The provider chooser over a database given as bytes: where it opens, a
+// search across countries, and OK's nine values, stored in Manual mode, give
+// camtune-cli's bytes for set Provider= from the same database.
+function chooserRows(camtune) {
+  const database = path.join(fixtures, '..', '..', 'providers', 'serviceproviders-countries.xml');
+  const bytes = fs.readFileSync(database);
+  const open = (masked, code, language) => new camtune.ProviderChooser(bytes, '', masked, code, language);
+  const countryOf = (c) => { const s = c.state(); const name = s.countries[s.country]; c.delete(); return name; };
+  assert.equal(countryOf(open(false, 'GB', 'de-DE')), 'United Kingdom (GB)');
+  assert.equal(countryOf(open(false, '', 'de-DE')), 'Germany (DE)');
+  assert.equal(countryOf(open(false, '', 'fr')), 'Austria (AT)');
+
+  const chooser = open(false, 'AT', 'en-US');
+  chooser.typeSearch('vodafone');
+  const shown = (list) => list.entries.map((e) => e.text);
+  assert.deepEqual(shown(chooser.state().providers), ['Vodafone.de (Germany)', 'Vodafone (United Kingdom)']);
+  chooser.chooseProvider(1);
+  const state = chooser.state();
+  assert.equal(state.okEnabled, true);
+  assert.deepEqual(state.preview.map((p) => p.label), ['MMS APN', 'MMS account', 'MMS password', 'Data APN',
+    'Data account', 'Data password', 'MMSC address', 'MMS proxy', 'MMS port']);
+  const values = chooser.parameters();
+  assert.equal(values.length, 9);
+  const names = ['MmsApn', 'MmsAccount', 'MmsPassword', 'DataApn', 'DataAccount', 'DataPassword', 'MmscUrl', 'MmsProxy',
+    'MmsPort'];
+  const fields = { ApnMode: 1 };
+  values.forEach((v, i) => { if (v !== null) fields[names[i]] = v; });
+  const record = new camtune.Record();
+  assert.deepEqual(record.storeMms({ fields }), []);
+  same(record.fileBytes(), expected('provider-uk-vodafone.cfg', 'set', '--new', 'FILE', '--database', database,
+    'Provider=United Kingdom/Vodafone'), "OK's values in Manual mode");
+  record.delete();
+  chooser.typeSearch('zzz');
+  assert.deepEqual(chooser.state().note, { source: 'No provider of any country matches the search.', text: '' });
+  assert.equal(chooser.parameters(), null);
+  chooser.delete();
+
+  // A locked view previews the mask; the values are handed on all the same.
+  const locked = open(true, 'GB', '');
+  locked.chooseProvider(1);
+  assert.ok(locked.state().preview.every((p) => p.value.text === '*****'));
+  assert.equal(locked.parameters()[3], 'internet');
+  locked.delete();
+
+  // A file that is no database, and one that could not be fetched: the
+  // desktop's messages.
+  const failures = [
+    [Buffer.from('<serviceproviders><country'), '', /^The mobile provider database serviceproviders.xml is damaged \(line 1: /],
+    [null, 'HTTP 404', /^The mobile provider database serviceproviders.xml cannot be read: HTTP 404\.$/],
+  ];
+  for (const [given, failure, message] of failures) {
+    const broken = new camtune.ProviderChooser(given, failure, false, '', '');
+    assert.match(broken.error(), message);
+    assert.equal(broken.state(), null);
+    broken.delete();
+  }
+}
+
 async function main() {
   const camtune = await require(path.resolve(loader))();
   assert.equal(camtune.configSize, 1792);
@@ -395,6 +480,8 @@ async function main() {
   panelRows(camtune, defaults);
   dialogRows(camtune, defaults);
   mmsRows(camtune, defaults, carrier, country, vodafone);
+  lockRows(camtune);
+  chooserRows(camtune);
   console.log('web binding: all cases passed');
 }
 

@@ -93,9 +93,14 @@ def main():
             globalThis.camtuneCaptureSave = (bytes) => { globalThis.camtuneSaved = Array.from(bytes); };""")
 
     try:
+        def within():
+            """The topmost open dialog where one is open (its controls are the ones a user reaches), else the page."""
+            return "(//dialog[@open])[last()]" if browser.find_elements(By.XPATH, "//dialog[@open]") else ""
+
         def control(label):
             """A list or field by the text of its <label>."""
-            return browser.find_element(By.XPATH, f"//label[normalize-space()='{label}']/following::*[self::select or self::input][1]")
+            return browser.find_element(
+                By.XPATH, f"{within()}//label[normalize-space()='{label}']/following::*[self::select or self::input][1]")
 
         def window(title=None):
             """The open dialog of a window (titled `title`, when given)."""
@@ -247,6 +252,19 @@ def main():
                 else:
                     dialog.find_element(By.XPATH, f".//div[@class='buttons']/button[normalize-space()='{args[1]}']").click()
                 WebDriverWait(browser, WAIT).until(lambda b: not b.find_elements(By.CSS_SELECTOR, "dialog.mms"))
+            elif action == "press":
+                browser.find_element(By.XPATH, f"{within()}//button[normalize-space()='{args[0]}']").click()
+            elif action == "selected":
+                got = Select(control(args[0])).first_selected_option.text
+                if got != args[1]:
+                    raise AssertionError(f"{args[0]} shows {got!r}, not {args[1]!r}")
+            elif action == "box":
+                box = WebDriverWait(browser, WAIT).until(
+                    lambda b: b.find_element(By.CSS_SELECTOR, "dialog.box[open]"))
+                said = box.find_element(By.CSS_SELECTOR, ".box-text").text
+                if said != args[0]:
+                    raise AssertionError(f"the message box says {said!r}, not {args[0]!r}")
+                box.find_element(By.TAG_NAME, "button").click()
 
         def mms_control(dialog, box, label):
             """A list or field of the MMS / 4G dialog by its box's legend and its <label>."""
@@ -364,6 +382,94 @@ def main():
             else:
                 print(f"ok   {what}")
 
+        # The parameter password prompt and the provider chooser, opened
+        # directly (camtuneOpen) on a page that has installed the test's hash:
+        # each row's actions end in the dialog's answer. The chooser reads the
+        # page's copy of the system's database; OK's nine values, stored in
+        # Manual mode, are camtune-cli's for the same provider.
+        password = "Kq7#pX2!mR9$vL4@"
+        hash_ = subprocess.run([str(host_cli), "hash-password"], input=password + "\n", capture_output=True,
+                               text=True, check=True).stdout.strip()
+        ask = "return camtuneOpen.askParameterPassword()"
+        choose = "return camtuneOpen.chooseProvider({ masked: false, catalogueCode: 'AT' })"
+        dialog_rows = [
+            ("the right password, white space around it", ask,
+             [("type", "Password", f" {password} "), ("press", "OK")], True),
+            ("a wrong password says so", ask,
+             [("type", "Password", password.lower()), ("press", "OK"), ("box", "Wrong Password!")], False),
+            ("an empty password, no message", ask, [("press", "OK")], False),
+            ("the chooser: a search across countries, another access point, OK", choose,
+             [("selected", "Country", "Austria (AT)"), ("type", "Search", "vodafone"),
+              ("choose", "Provider", "Vodafone (Germany)"), ("choose", "Data APN", "event.vodafone.de (WebSessions)"),
+              ("press", "OK")], ["Provider=DE/Vodafone/event.vodafone.de"]),
+            ("the chooser cancelled", choose, [("type", "Search", "vodafone"), ("press", "Cancel")], None),
+        ]
+        for what, opener, actions, wanted in dialog_rows:
+            browser.get(url)
+            WebDriverWait(browser, WAIT).until(lambda b: b.execute_script("return !!globalThis.camtuneOpen"))
+            browser.execute_async_script("""
+                const [hash, done] = arguments;
+                import('./core.js').then(({ camtune }) => done(camtune.installParamAccessHash(hash)));""", hash_)
+            browser.execute_script(f"""
+                globalThis.camtuneAnswer = undefined;
+                (() => {{ {opener}; }})().then((answer) => {{ globalThis.camtuneAnswer = JSON.stringify(answer); }});""")
+            WebDriverWait(browser, WAIT).until(lambda b: b.find_elements(By.XPATH, "//dialog[@open]"))
+            try:
+                for action in actions:
+                    act(*action)
+                answer = WebDriverWait(browser, WAIT).until(
+                    lambda b: b.execute_script("return globalThis.camtuneAnswer"))
+                got = json.loads(answer)
+                if isinstance(wanted, list):
+                    stored = browser.execute_async_script("""
+                        const [values, done] = arguments;
+                        const names = ['MmsApn', 'MmsAccount', 'MmsPassword', 'DataApn', 'DataAccount', 'DataPassword',
+                                       'MmscUrl', 'MmsProxy', 'MmsPort'];
+                        import('./core.js').then(({ camtune }) => {
+                          const fields = { ApnMode: 1 };
+                          values.forEach((v, i) => { if (v !== null) fields[names[i]] = v; });
+                          const record = new camtune.Record();
+                          const refused = record.storeMms({ fields });
+                          done(refused.length ? refused : Array.from(record.fileBytes()));
+                          record.delete();
+                        });""", got)
+                    ok = isinstance(got, list) and len(got) == 9 and bytes(stored) == cli_file("chosen.cfg", *wanted).read_bytes()
+                else:
+                    ok = got == wanted
+                if ok:
+                    print(f"ok   {what}")
+                else:
+                    print(f"FAIL {what}: the dialog answered {got!r}")
+                    failures += 1
+            except AssertionError as error:
+                print(f"FAIL {what}: {error}")
+                failures += 1
+
+        # A database the page cannot fetch: the chooser says the desktop's
+        # message and offers nothing to take. (The browser's own report of the
+        # blocked request is set aside; every other report still counts.)
+        reported = browser.get_log("browser")
+        browser.execute_cdp_cmd("Network.enable", {})
+        browser.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*serviceproviders.xml"]})
+        browser.get(url)
+        WebDriverWait(browser, WAIT).until(lambda b: b.execute_script("return !!globalThis.camtuneOpen"))
+        browser.execute_script("""globalThis.camtuneAnswer = undefined;
+            camtuneOpen.chooseProvider({}).then((a) => { globalThis.camtuneAnswer = JSON.stringify(a); });""")
+        said = WebDriverWait(browser, WAIT).until(
+            lambda b: b.find_element(By.CSS_SELECTOR, "dialog[open] [role=alert]")).text
+        ok_enabled = browser.find_element(By.XPATH, "//dialog[@open]//button[normalize-space()='OK']").is_enabled()
+        act("press", "Cancel")
+        answer = WebDriverWait(browser, WAIT).until(lambda b: b.execute_script("return globalThis.camtuneAnswer"))
+        browser.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        reported += [e for e in browser.get_log("browser") if "serviceproviders.xml" not in e["message"]]
+        if not said.startswith("The mobile provider database serviceproviders.xml cannot be read: ") or ok_enabled \
+                or answer != "null":
+            print(f"FAIL a database that cannot be fetched: the chooser says {said!r}, OK enabled {ok_enabled}, "
+                  f"answered {answer}")
+            failures += 1
+        else:
+            print(f"ok   a database that cannot be fetched: {said!r}")
+
         # The question before the page is left: asked for (the page's
         # beforeunload cancelled) after an edit, not after a save. (Headless
         # chromium shows no such question, so the event is sent by hand.)
@@ -388,9 +494,10 @@ def main():
         else:
             print("ok   the page asked for nothing but its own files")
         failures += look_at_mms(browser, work, url, WAIT, WebDriverWait, By)
+        failures += look_chooser(browser, work, url, WAIT, WebDriverWait)
         # Nothing the browser refused or failed to fetch (a script or the
         # WebAssembly against the Content-Security-Policy, a missing file).
-        errors = [e["message"] for e in browser.get_log("browser") if e["level"] == "SEVERE"]
+        errors = [e["message"] for e in reported + browser.get_log("browser") if e["level"] == "SEVERE"]
         if errors:
             print(f"FAIL the browser reported: {errors}")
             failures += 1
@@ -595,6 +702,44 @@ def look_at_mms(browser, work, url, wait, WebDriverWait, By):
                 failures += 1
             else:
                 print(f"ok   the MMS / 4G dialog at {width} px: every control a finger's size, none wider than the screen")
+        browser.save_screenshot(str(work / name))
+        print(f"     {work / name}")
+    browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    return failures
+
+
+def look_chooser(browser, work, url, wait, WebDriverWait):
+    """The provider chooser opened on Britain's Vodafone (in the clear) at 360 px and at a desktop's width
+    (dark), photographed; at 360 px its controls are a finger's size and it fits the screen."""
+    failures = 0
+    for name, width, dark in (("chooser-360.png", 360, False), ("chooser-desktop-dark.png", 1280, True)):
+        browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-color-scheme", "value": "dark" if dark else "light"}]})
+        metrics = {"width": width, "height": 1000, "deviceScaleFactor": 1, "mobile": width < 600}
+        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
+        browser.get(url)
+        WebDriverWait(browser, wait).until(lambda b: b.execute_script("return !!globalThis.camtuneOpen"))
+        browser.execute_script("camtuneOpen.chooseProvider({ masked: false, catalogueCode: 'GB' })")
+        WebDriverWait(browser, wait).until(lambda b: b.execute_script("return !!document.querySelector('dialog[open]')"))
+        browser.execute_script("""
+            const d = document.querySelector('dialog[open]');
+            const provider = [...d.querySelectorAll('select')][1];
+            provider.selectedIndex = [...provider.options].findIndex((o) => o.text === 'Vodafone');
+            provider.dispatchEvent(new Event('change'));""")
+        if width == 360:
+            small = browser.execute_script("""
+                return [...document.querySelectorAll('dialog[open] :is(select, input, button)')]
+                  .filter((e) => { const r = e.getBoundingClientRect(); return r.height < 44 || r.width < 44; })
+                  .map((e) => e.id || e.textContent.trim());""")
+            wide = browser.execute_script("""
+                const d = document.querySelector('dialog[open]');
+                return Math.max(document.documentElement.scrollWidth, d.scrollWidth > d.clientWidth ? 9999 : 0,
+                                d.getBoundingClientRect().right);""")
+            if small or wide > width:
+                print(f"FAIL the chooser at {width} px: under 44 px: {small}; width {wide}")
+                failures += 1
+            else:
+                print(f"ok   the chooser at {width} px: every control a finger's size, nothing wider than the screen")
         browser.save_screenshot(str(work / name))
         print(f"     {work / name}")
     browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})

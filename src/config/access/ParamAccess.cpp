@@ -1,4 +1,4 @@
-#include "mms/ParamAccess.h"
+#include "config/access/ParamAccess.h"
 
 #include <sodium.h>
 
