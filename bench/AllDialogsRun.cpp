@@ -53,8 +53,9 @@ QByteArray Encoded(const QString& text) { return text.toUtf8().toPercentEncoding
 // One line per window ("window DEPTH WIDTH HEIGHT TITLE FONT", DEPTH: how many
 // windows lie under it, FONT: QFont::toString) and one per visible control below it, parents first
 // ("KIND PARENT X Y WIDTH HEIGHT TEXT [ENTRIES]", PARENT: the line number of
-// the control it lies in below its window, 0 for the window itself), texts
-// percent-encoded, a list's entries joined with commas.
+// the control it lies in below its window, 0 for the window itself; a check
+// box or radio button that is on is "check-on" or "radio-on", as its mark is
+// drawn), texts percent-encoded, a list's entries joined with commas.
 void Describe(QWidget& window) {
   int depth = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -77,10 +78,10 @@ void Describe(QWidget& window) {
       for (int i = 0; i < list->count(); ++i) entries += (i ? "," : "") + Encoded(list->itemText(i));
     } else if (auto* box = qobject_cast<QGroupBox*>(w))
       kind = "box", text = Encoded(box->title());
-    else if (qobject_cast<QCheckBox*>(w))
-      kind = "check", text = Encoded(static_cast<QAbstractButton*>(w)->text());
-    else if (qobject_cast<QRadioButton*>(w))
-      kind = "radio", text = Encoded(static_cast<QAbstractButton*>(w)->text());
+    else if (auto* check = qobject_cast<QCheckBox*>(w))
+      kind = check->isChecked() ? "check-on" : "check", text = Encoded(check->text());
+    else if (auto* radio = qobject_cast<QRadioButton*>(w))
+      kind = radio->isChecked() ? "radio-on" : "radio", text = Encoded(radio->text());
     else if (qobject_cast<QPushButton*>(w))
       kind = "button", text = Encoded(static_cast<QAbstractButton*>(w)->text());
     else

@@ -45,8 +45,18 @@ QWidget* MakeControl(const QList<QByteArray>& word, QWidget* parent) {
     return list;
   }
   if (kind == "box") return new QGroupBox(text, parent);
-  if (kind == "check") return new QCheckBox(text, parent);
-  if (kind == "radio") return new QRadioButton(text, parent);
+  if (kind == "check" || kind == "check-on") {
+    auto* check = new QCheckBox(text, parent);
+    check->setChecked(kind == "check-on");
+    return check;
+  }
+  if (kind == "radio" || kind == "radio-on") {
+    // Each one as described: the groups of the window are not part of it.
+    auto* radio = new QRadioButton(text, parent);
+    radio->setAutoExclusive(false);
+    radio->setChecked(kind == "radio-on");
+    return radio;
+  }
   return new QPushButton(text, parent);
 }
 
