@@ -9,6 +9,7 @@
 //   camtune_bare_dialogs_run windows.txt
 //
 // The description's lines are explained in AllDialogsRun.cpp (Describe).
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,6 +96,11 @@ int main(int argc, char** argv) {
       open.back()->setFixedSize(word[2].toInt(), word[3].toInt());
       controls.assign(1, open.back().get());
       ++windows;
+    } else if (word.size() >= 3 && word[0] == "toggled" && !open.empty()) {
+      const int line = word[1].toInt();
+      if (line <= 0 || line >= static_cast<int>(controls.size())) continue;
+      if (auto* toggle = qobject_cast<QAbstractButton*>(controls[static_cast<std::size_t>(line)]))
+        toggle->setChecked(word[2] == "1");
     } else if (word.size() >= 7 && !open.empty()) {
       const int parent = word[1].toInt();
       if (parent < 0 || parent >= static_cast<int>(controls.size())) continue;
