@@ -26,12 +26,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "app/CCamPanelApp.h"
 #include "app/CCamPanelDlg.h"
@@ -50,15 +52,43 @@ QFile* description = nullptr;  // --describe
 
 QByteArray Encoded(const QString& text) { return text.toUtf8().toPercentEncoding(); }
 
+// The newest window described, and its check boxes and radio buttons by line
+// number, with the state written.
+struct Toggle {
+  QPointer<QAbstractButton> button;
+  int line;
+  bool on;
+};
+QPointer<QWidget> newestDescribed;
+std::vector<Toggle> newestToggles;
+
+// A window opened over the newest one described by a click there (the check
+// box that asks for the parameter password) finds that window changed: one
+// line ("toggled LINE 0|1") per check box or radio button of it that the user
+// turned on or off since, as the window shows it under the new one.
+void DescribeToggled() {
+  if (!newestDescribed || !newestDescribed->isVisible()) return;
+  for (Toggle& t : newestToggles) {
+    if (!t.button || t.button->isChecked() == t.on) continue;
+    t.on = t.button->isChecked();
+    description->write("toggled " + QByteArray::number(t.line) + (t.on ? " 1\n" : " 0\n"));
+  }
+}
+
 // One line per window ("window DEPTH WIDTH HEIGHT TITLE FONT", DEPTH: how many
 // windows lie under it, FONT: QFont::toString) and one per visible control below it, parents first
 // ("KIND PARENT X Y WIDTH HEIGHT TEXT [ENTRIES]", PARENT: the line number of
-// the control it lies in below its window, 0 for the window itself), texts
-// percent-encoded, a list's entries joined with commas.
+// the control it lies in below its window, 0 for the window itself; a check
+// box or radio button that is on is "check-on" or "radio-on", as its mark is
+// drawn), texts percent-encoded, a list's entries joined with commas; before
+// a window opened over another, the changes of that other (DescribeToggled).
 void Describe(QWidget& window) {
   int depth = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != &window && w->isVisible()) ++depth;
+  if (depth > 0) DescribeToggled();
+  newestDescribed = &window;
+  newestToggles.clear();
   description->write(QByteArray("window ") + QByteArray::number(depth) + ' ' + QByteArray::number(window.width()) +
                      ' ' + QByteArray::number(window.height()) + ' ' + Encoded(window.windowTitle()) + ' ' +
                      Encoded(window.font().toString()) + '\n');
@@ -77,16 +107,18 @@ void Describe(QWidget& window) {
       for (int i = 0; i < list->count(); ++i) entries += (i ? "," : "") + Encoded(list->itemText(i));
     } else if (auto* box = qobject_cast<QGroupBox*>(w))
       kind = "box", text = Encoded(box->title());
-    else if (qobject_cast<QCheckBox*>(w))
-      kind = "check", text = Encoded(static_cast<QAbstractButton*>(w)->text());
-    else if (qobject_cast<QRadioButton*>(w))
-      kind = "radio", text = Encoded(static_cast<QAbstractButton*>(w)->text());
+    else if (auto* check = qobject_cast<QCheckBox*>(w))
+      kind = check->isChecked() ? "check-on" : "check", text = Encoded(check->text());
+    else if (auto* radio = qobject_cast<QRadioButton*>(w))
+      kind = radio->isChecked() ? "radio-on" : "radio", text = Encoded(radio->text());
     else if (qobject_cast<QPushButton*>(w))
       kind = "button", text = Encoded(static_cast<QAbstractButton*>(w)->text());
     else
       continue;
     const QRect r = w->geometry();
     numbers[w] = static_cast<int>(numbers.size());
+    if (auto* toggle = qobject_cast<QAbstractButton*>(w); toggle && toggle->isCheckable())
+      newestToggles.push_back({toggle, numbers[w], toggle->isChecked()});
     description->write(kind + ' ' + QByteArray::number(parent->second) + ' ' + QByteArray::number(r.x()) + ' ' +
                        QByteArray::number(r.y()) + ' ' + QByteArray::number(r.width()) + ' ' +
                        QByteArray::number(r.height()) + ' ' + (text.isEmpty() ? "-" : text) +

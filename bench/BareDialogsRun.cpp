@@ -9,6 +9,7 @@
 //   camtune_bare_dialogs_run windows.txt
 //
 // The description's lines are explained in AllDialogsRun.cpp (Describe).
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,8 +46,18 @@ QWidget* MakeControl(const QList<QByteArray>& word, QWidget* parent) {
     return list;
   }
   if (kind == "box") return new QGroupBox(text, parent);
-  if (kind == "check") return new QCheckBox(text, parent);
-  if (kind == "radio") return new QRadioButton(text, parent);
+  if (kind == "check" || kind == "check-on") {
+    auto* check = new QCheckBox(text, parent);
+    check->setChecked(kind == "check-on");
+    return check;
+  }
+  if (kind == "radio" || kind == "radio-on") {
+    // Each one as described: the groups of the window are not part of it.
+    auto* radio = new QRadioButton(text, parent);
+    radio->setAutoExclusive(false);
+    radio->setChecked(kind == "radio-on");
+    return radio;
+  }
   return new QPushButton(text, parent);
 }
 
@@ -85,6 +96,11 @@ int main(int argc, char** argv) {
       open.back()->setFixedSize(word[2].toInt(), word[3].toInt());
       controls.assign(1, open.back().get());
       ++windows;
+    } else if (word.size() >= 3 && word[0] == "toggled" && !open.empty()) {
+      const int line = word[1].toInt();
+      if (line <= 0 || line >= static_cast<int>(controls.size())) continue;
+      if (auto* toggle = qobject_cast<QAbstractButton*>(controls[static_cast<std::size_t>(line)]))
+        toggle->setChecked(word[2] == "1");
     } else if (word.size() >= 7 && !open.empty()) {
       const int parent = word[1].toInt();
       if (parent < 0 || parent >= static_cast<int>(controls.size())) continue;

@@ -120,6 +120,33 @@ class FillBehind final : public QObject {
   }
 };
 
+// Push buttons and lists are drawn by the style from pictures it keeps, one
+// per look, and the look's name includes the palette's cache key. A control
+// that inherits the colours of a dialog or box with colours of its own gets a
+// palette object of its own, with a key of its own however alike its colours
+// are, so every such button and list would draw and keep pictures of its own,
+// anew at every opening of the dialog. Controls of alike colours share one
+// palette instead, with every colour set, so that Qt keeps it as it is; there
+// are as many as there are looks (a few).
+QPalette SharedPalette(const QPalette& colours) {
+  static std::vector<QPalette> shared;
+  for (const QPalette& palette : shared)
+    if (palette == colours) return palette;
+  QPalette palette = colours;
+  for (int group = 0; group < QPalette::NColorGroups; ++group)
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = static_cast<QPalette::ColorGroup>(group);
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      palette.setBrush(g, r, palette.brush(g, r));
+    }
+  shared.push_back(palette);
+  return palette;
+}
+
+bool IsDrawnFromPictures(ControlKind kind) {
+  return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton || kind == ControlKind::DropDownList;
+}
+
 void SetWidthInChars(QWidget* widget, ControlKind kind, int chars) {
   const int text = widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars;
   // Room for the frame, and for a list's arrow.
@@ -508,6 +535,21 @@ void CDialogEx::ApplyStaticColours() {
     own.setColor(c.widget->backgroundRole(), staticBrush_);
     c.widget->setPalette(own);
   });
+  // Buttons and lists take what they inherit (an empty palette undoes an
+  // earlier share), as a palette shared with the controls of the same look.
+  all([&](const Control& c) {
+    if (!IsDrawnFromPictures(c.kind)) return;
+    c.widget->setPalette(QPalette());
+    c.widget->setPalette(SharedPalette(c.widget->palette()));
+  });
+}
+
+bool CDialogEx::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  // The desktop's colours changed: Qt has given the dialog and its controls
+  // the new ones by now, except where a shared palette holds every colour.
+  if (event->type() == QEvent::ApplicationPaletteChange) ApplyStaticColours();
+  return handled;
 }
 
 void CDialogEx::paintEvent(QPaintEvent* event) {

@@ -134,6 +134,7 @@ class CDialogEx : public QDialog {
   // set from code raises nothing.
   void HandleEditChange(int id, std::function<void()> handler);
 
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -206,6 +207,32 @@ TEST(DialogPainting, FillsTheClientAreaAndLeavesStaticControlsTransparent) {
     EXPECT_EQ(brushed.pixelColor(q), QColor(195, 210, 235));
   }
   EXPECT_EQ(edit->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
+}
+
+// The style keeps its drawings of buttons and lists by the palette's cache
+// key: under a dialog's own colours, controls that look alike share one
+// palette, in one dialog and from one dialog to the next, and still show the
+// colours they inherit, also after the desktop's colours change.
+TEST(DialogPainting, ButtonsAndListsOfOneLookShareAPalette) {
+  const QColor brush(195, 210, 235);
+  TestDialog first;
+  TestDialog second;
+  for (TestDialog* dlg : {&first, &second}) dlg->SetStaticBrush(brush, Qt::black);
+  const qint64 key = first.Button(IDC_ACTION)->palette().cacheKey();
+  EXPECT_EQ(first.Button(IDCANCEL)->palette().cacheKey(), key);
+  EXPECT_EQ(second.Button(IDC_ACTION)->palette().cacheKey(), key);
+  EXPECT_EQ(second.List(IDC_LIST)->palette().cacheKey(), first.List(IDC_LIST)->palette().cacheKey());
+  EXPECT_EQ(first.Button(IDC_ACTION)->palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(first.List(IDC_LIST)->palette().color(QPalette::Base), first.palette().color(QPalette::Base));
+
+  const QPalette desktop = QApplication::palette();
+  QPalette changed = desktop;
+  changed.setColor(QPalette::Button, QColor(10, 120, 30));
+  QApplication::setPalette(changed);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(first.Button(IDC_ACTION)->palette().color(QPalette::Button), QColor(10, 120, 30));
+  EXPECT_EQ(first.Button(IDC_ACTION)->palette().color(QPalette::WindowText), QColor(Qt::black));
+  QApplication::setPalette(desktop);
 }
 
 TEST(DialogSystemMenu, ItemsCallOnSysCommand) {
