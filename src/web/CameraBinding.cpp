@@ -91,7 +91,8 @@ class Record {
 };
 
 // The main window's fixed texts: {saveOk, restoreDefaults, captionDefault,
-// on, off, buttons: {load, default, mms, save, timer}}.
+// on, off, buttons: {load, default, mms, save, timer}}, and its tab order:
+// order: [{kind: "list" | "number" | "pair", index} or {kind: "button", id}].
 val PanelTexts() {
   val out = val::object();
   val buttons = val::object();
@@ -99,6 +100,18 @@ val PanelTexts() {
   const std::array<const char*, kPanelButtonTexts.size()> names{"load", "default", "mms", "save", "timer"};
   for (std::size_t i = 0; i < kPanelButtonTexts.size(); ++i) buttons.set(names[i], StringOf(kPanelButtonTexts[i]));
   out.set("buttons", buttons);
+  val order = val::array();
+  for (const PanelStop& stop : kPanelTabOrder) {
+    val s = val::object();
+    const std::array<const char*, 4> kinds{"list", "number", "pair", "button"};
+    s.set("kind", kinds[std::size_t(stop.kind)]);
+    if (stop.kind == PanelStop::Kind::Button)
+      s.set("id", names[stop.index]);
+    else
+      s.set("index", stop.index);
+    order.call<void>("push", s);
+  }
+  out.set("order", order);
   out.set("on", StringOf(kPanelOnText));
   out.set("off", StringOf(kPanelOffText));
   out.set("saveOk", StringOf(msg::kSaveOk));

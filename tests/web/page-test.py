@@ -505,6 +505,7 @@ def main():
         failures += look_at_mms(browser, work, url, WAIT, WebDriverWait, By)
         failures += axe_in_every_state(browser, url)
         failures += every_text_translated(browser, url, work)
+        failures += tab_order(browser, url)
         # Nothing the browser refused or failed to fetch (a script or the
         # WebAssembly against the Content-Security-Policy, a missing file).
         errors = [e["message"] for e in browser.get_log("browser") if e["level"] == "SEVERE"]
@@ -807,6 +808,57 @@ def every_text_translated(browser, url, work):
     close_all(browser)
     browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     return failures
+
+
+def tab_order(browser, url):
+    """Tab from the language menu (the header's last control) through the
+    main window: its controls come in the core's order, each named as a
+    screen reader names it (a pair by its row), then the focus leaves the
+    window; Shift+Tab from beyond it comes back through them the other way, out
+    to the language menu again."""
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    show_page(browser, url, 1280)
+    wanted = browser.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        import('./core.js').then(({ camtune, panel }) => {
+          const texts = camtune.panelTexts();
+          const [lists, numbers, pairs] = [panel.lists(), panel.numbers(), panel.switches()];
+          // A unit list is named by its number field's label.
+          const unitOf = (i) => numbers.find((n) => n.unitList === i);
+          done(texts.order.flatMap((s) => {
+            if (s.kind === 'list') return [(unitOf(s.index) ?? lists[s.index]).label];
+            if (s.kind === 'number') return [numbers[s.index].label];
+            if (s.kind === 'pair') return pairs[s.index].shown ? [pairs[s.index].label] : [];
+            return [texts.buttons[s.id]];
+          }));
+        });""")
+
+    def focused():
+        e = browser.switch_to.active_element
+        if e.get_attribute("type") == "radio":
+            return e.find_element(By.XPATH, "ancestor::fieldset/legend").text
+        inside = browser.execute_script("return document.getElementById('panel').contains(document.activeElement)")
+        return e.accessible_name if inside else ("outside", e.get_attribute("id"))
+
+    def tab(times, back=False):
+        seen = []
+        for _ in range(times):
+            keys = ActionChains(browser)
+            (keys.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT) if back else keys.send_keys(Keys.TAB)).perform()
+            seen.append(focused())
+        return seen
+
+    browser.find_element(By.ID, "language").send_keys("")  # the focus on the language menu
+    forward = tab(len(wanted) + 1)
+    backward = tab(len(wanted) + 1, back=True)
+    browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    if forward[:-1] != wanted or forward[-1][0] != "outside" or backward != [*reversed(wanted), ("outside", "language")]:
+        print(f"FAIL Tab visits {forward}, Shift+Tab {backward}; the core's order is {wanted}")
+        return 1
+    print(f"ok   Tab and Shift+Tab visit the main window's {len(wanted)} controls in the core's order")
+    return 0
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
