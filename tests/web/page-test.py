@@ -827,7 +827,7 @@ def tab_order(browser, url):
           const [lists, numbers, pairs] = [panel.lists(), panel.numbers(), panel.switches()];
           // A unit list is named by its number field's label.
           const unitOf = (i) => numbers.find((n) => n.unitList === i);
-          done(texts.order.flatMap((s) => {
+          done(camtune.panelTabOrder().flatMap((s) => {
             if (s.kind === 'list') return [(unitOf(s.index) ?? lists[s.index]).label];
             if (s.kind === 'number') return [numbers[s.index].label];
             if (s.kind === 'pair') return pairs[s.index].shown ? [pairs[s.index].label] : [];

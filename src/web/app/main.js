@@ -189,7 +189,7 @@ document.addEventListener('drop', (e) => {
 // checked choice. Past the last stop (or before the first) the focus leaves
 // the window the way the browser takes it out of the form.
 const form = document.getElementById('panel');
-const stops = texts.order.map((stop) => {
+const stops = camtune.panelTabOrder().map((stop) => {
   if (stop.kind === 'list') return () => selects[stop.index];
   if (stop.kind === 'number') return () => inputs[stop.index];
   if (stop.kind === 'button') return () => document.getElementById(stop.id);
