@@ -719,5 +719,13 @@
         <source>A configuration file dropped on this page is loaded.</source>
         <translation>Eine auf diese Seite gezogene Konfigurationsdatei wird geladen.</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 </TS>

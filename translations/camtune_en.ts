@@ -719,5 +719,13 @@
         <source>A configuration file dropped on this page is loaded.</source>
         <translation>A configuration file dropped on this page is loaded.</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 </TS>

@@ -719,5 +719,13 @@
         <source>A configuration file dropped on this page is loaded.</source>
         <translation>Se carga el archivo de configuración que se suelte en esta página.</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 </TS>

@@ -719,5 +719,13 @@
         <source>A configuration file dropped on this page is loaded.</source>
         <translation>Un fichier de configuration déposé sur cette page est chargé.</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
 </context>
 </TS>

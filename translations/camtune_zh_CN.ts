@@ -719,5 +719,13 @@
         <source>A configuration file dropped on this page is loaded.</source>
         <translation>拖放到本页的配置文件将被载入。</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
 </context>
 </TS>

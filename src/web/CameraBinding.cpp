@@ -90,14 +90,16 @@ class Record {
   CameraConfig config_;
 };
 
+// The button names of PanelTexts, in PanelButton order.
+constexpr std::array<const char*, kPanelButtonTexts.size()> kButtonNames{"load", "default", "mms", "save", "timer"};
+
 // The main window's fixed texts: {saveOk, restoreDefaults, captionDefault,
 // on, off, buttons: {load, default, mms, save, timer}}.
 val PanelTexts() {
   val out = val::object();
   val buttons = val::object();
-  // In PanelButton order.
-  const std::array<const char*, kPanelButtonTexts.size()> names{"load", "default", "mms", "save", "timer"};
-  for (std::size_t i = 0; i < kPanelButtonTexts.size(); ++i) buttons.set(names[i], StringOf(kPanelButtonTexts[i]));
+  for (std::size_t i = 0; i < kPanelButtonTexts.size(); ++i)
+    buttons.set(kButtonNames[i], StringOf(kPanelButtonTexts[i]));
   out.set("buttons", buttons);
   out.set("on", StringOf(kPanelOnText));
   out.set("off", StringOf(kPanelOffText));
@@ -105,6 +107,23 @@ val PanelTexts() {
   out.set("restoreDefaults", StringOf(msg::kRestoreDefaults));
   out.set("captionDefault", StringOf(msg::kCaptionDefault));
   return out;
+}
+
+// The main window's tab order (kPanelTabOrder): [{kind: "list" | "number" |
+// "pair", index} or {kind: "button", id}], a button by its name in PanelTexts.
+val PanelTabOrder() {
+  const std::array<const char*, 4> kinds{"list", "number", "pair", "button"};
+  val order = val::array();
+  for (const PanelStop& stop : kPanelTabOrder) {
+    val s = val::object();
+    s.set("kind", kinds[std::size_t(stop.kind)]);
+    if (stop.kind == PanelStop::Kind::Button)
+      s.set("id", kButtonNames[stop.index]);
+    else
+      s.set("index", stop.index);
+    order.call<void>("push", s);
+  }
+  return order;
 }
 
 // The carrier catalogue's countries, in the order the record counts them.
@@ -152,6 +171,7 @@ EMSCRIPTEN_BINDINGS(camtune) {
       .function("hasUnsavedEdits", &Panel::HasUnsavedEdits)
       .function("takeBaseline", &Panel::TakeBaseline);
   emscripten::function("panelTexts", &camtune::PanelTexts);
+  emscripten::function("panelTabOrder", &camtune::PanelTabOrder);
   emscripten::function("countries", &camtune::Countries);
   emscripten::function("carriers", &camtune::Carriers);
 }

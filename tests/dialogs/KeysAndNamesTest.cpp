@@ -5,7 +5,9 @@
 
 #include "DialogTestSupport.h"
 #include "UserKeys.h"
+#include "app/CCamPanelDlg.h"
 #include "config/forms/FeatureDialogTexts.h"
+#include "config/forms/PanelForm.h"
 #include "dialogs/COrgNameDlg.h"
 #include "dialogs/CPasswordDlg.h"
 #include "dialogs/CSMSCtrlDlg.h"
@@ -13,6 +15,7 @@
 #include "dialogs/CTimeLapseDlg.h"
 #include "dialogs/CTimerSettingDlg.h"
 #include "dialogs/FeatureDialogIds.h"
+#include "resources/ResourceIds.h"
 
 namespace camtune::testing {
 namespace {
@@ -146,6 +149,46 @@ TEST_F(KeysAndNamesTest, TabVisitsTheControlsInTheOrderOfTheDialogsTable) {
     expected.push_back(expected.front());
     EXPECT_EQ(visited, expected);
   }
+}
+
+// The main window's Tab visits its controls in the order of the form's table
+// (kPanelTabOrder), which the page follows too: each pair's On and Off
+// together, the hidden pair passed over, round to the first again.
+TEST_F(KeysAndNamesTest, TabVisitsTheMainWindowInTheOrderOfThePanelsTable) {
+  const int lists[] = {IDC_LIST_MODE,         IDC_LIST_LANGUAGE, IDC_LIST_IMAGE_SIZE, IDC_LIST_VIDEO_SIZE,
+                       IDC_LIST_SHOT_NUMBER,  IDC_LIST_PIR,      IDC_LIST_DATE_STAMP, IDC_LIST_INTERVAL_UNIT,
+                       IDC_LIST_RECORD_AUDIO, IDC_LIST_SD_CYCLE, IDC_LIST_GPS};
+  const int numbers[] = {IDC_EDIT_VIDEO_LENGTH, IDC_EDIT_INTERVAL};
+  const int pairs[][2] = {{IDC_RADIO_PASSWORD_ON, IDC_RADIO_PASSWORD_OFF},
+                          {IDC_RADIO_SERIAL_NO_ON, IDC_RADIO_SERIAL_NO_OFF},
+                          {IDC_RADIO_TIME_LAPSE_ON, IDC_RADIO_TIME_LAPSE_OFF},
+                          {IDC_RADIO_ORG_NAME_ON, IDC_RADIO_ORG_NAME_OFF},
+                          {IDC_RADIO_SMS_CTRL_ON, IDC_RADIO_SMS_CTRL_OFF}};
+  const int buttons[] = {IDC_BUTTON_LOAD, IDC_BUTTON_DEFAULT, IDC_BUTTON_MMS, IDC_BUTTON_SAVE, IDC_BUTTON_TIMER};
+  CCamPanelDlg main(config);
+  main.PrepareModalRun();
+  if (!ShowActive(main)) GTEST_SKIP() << kNoActiveWindow;
+  std::vector<QWidget*> expected;
+  for (const PanelStop& stop : kPanelTabOrder) {
+    switch (stop.kind) {
+      case PanelStop::Kind::List: expected.push_back(main.Item(lists[stop.index])); break;
+      case PanelStop::Kind::Number: expected.push_back(main.Item(numbers[stop.index])); break;
+      case PanelStop::Kind::Pair:
+        if (kPanelSwitchShown[stop.index])
+          for (const int id : pairs[stop.index]) expected.push_back(main.Item(id));
+        break;
+      case PanelStop::Kind::Button: expected.push_back(main.Item(buttons[stop.index])); break;
+    }
+  }
+  const auto next = [](QWidget* w) {
+    do w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus) || w->isHidden() || !w->isEnabled());
+    return w;
+  };
+  std::vector<QWidget*> visited{expected.front()};
+  while (visited.size() <= expected.size()) visited.push_back(next(visited.back()));
+  expected.push_back(expected.front());
+  EXPECT_EQ(visited, expected);
 }
 
 }  // namespace

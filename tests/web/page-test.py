@@ -39,6 +39,76 @@ FIELDS = {
     "SMS Control Setting": [("Interval hours", "text"), ("Interval minutes", "text")],
 }
 
+# The page's states past its main window, each opened from it through what
+# the page has in every language (ids, the pairs' order): (name, steps). A step
+# clicks (a CSS selector), types into the open dialog's n-th field, or picks an
+# entry of an MMS / 4G list by the English texts of its label and entry, shown
+# in the page's language.
+STATES = [
+    ("the Timer dialog", [("click", "#timer")]),
+    *((f"the {pair} dialog", [("click", f"label:has(> input[name=pair-{i}][value=on])")])
+      for i, pair in ((0, "Password"), (1, "Serial No."), (2, "Time-lapse"), (4, "SMS Ctrl"))),
+    ("a refusal's message box", [("click", "label:has(> input[name=pair-4][value=on])"), ("type", 0, "0"),
+                                 ("type", 1, "5"), ("click", "dialog.window[open] button[type=submit]")]),
+    ("About", [("click", "#about")]),
+    ("Default Config's question", [("click", "#default")]),
+    ("the MMS / 4G dialog in Auto", [("click", "#mms")]),
+    ("the MMS / 4G dialog in Manual with SMTP",
+     [("click", "#mms"), ("mms", "Mode", "Manual"), ("mms", "Data Option", "SMTP")]),
+]
+# The MMS / 4G dialog's own dialogs, for axe-core: the parameter password
+# prompt and the provider chooser (whose lists are the database's, sorted in
+# the page's language, so they are left out of the texts' check).
+INNER_STATES = [
+    ("the parameter password prompt", [("click", "#mms"), ("click", "#mms-view"), ("wait", "dialog[open] + dialog[open]")]),
+    ("the provider chooser", [("click", "#mms"), ("mms", "Mode", "Manual"), ("click", "#mms-provider"),
+                              ("wait", "dialog[open] + dialog[open] select")]),
+]
+# The desktop's translations, as the page's build reads them.
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+
+
+def translations():
+    """{language: {source: translation}} of translations/*.ts, by the page's own reader."""
+    import importlib.util
+    spec = importlib.util.spec_from_file_location("page_texts", SOURCE / "src/web/tools/page-texts.py")
+    reader = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(reader)
+    return {reader.language_of(ts): {s.strip(): t.strip() for s, t in reader.finished(ts).items()}
+            for ts in sorted((SOURCE / "translations").glob("camtune_*.ts"))}
+
+
+def open_state(browser, steps, say=lambda text: text):
+    """A state of STATES opened on the page as it is; `say` gives an English
+    text as the page's language says it."""
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.support.ui import Select, WebDriverWait
+    for step in steps:
+        if step[0] == "click":
+            browser.find_element(By.CSS_SELECTOR, step[1]).click()
+        elif step[0] == "type":
+            field = WebDriverWait(browser, WAIT).until(lambda b: b.find_elements(
+                By.CSS_SELECTOR, "dialog.window[open] input[type=text], dialog.window[open] input[type=password]"))[step[1]]
+            field.clear()
+            field.send_keys(step[2])
+        elif step[0] == "mms":
+            dialog = WebDriverWait(browser, WAIT).until(lambda b: b.find_element(By.CSS_SELECTOR, "dialog.mms[open]"))
+            label = dialog.find_element(By.XPATH, f".//label[normalize-space()='{say(step[1])}']")
+            Select(dialog.find_element(By.ID, label.get_attribute("for"))).select_by_visible_text(say(step[2]))
+        elif step[0] == "wait":
+            WebDriverWait(browser, WAIT).until(lambda b: b.find_elements(By.CSS_SELECTOR, step[1]))
+    WebDriverWait(browser, WAIT).until(lambda b: b.find_elements(By.CSS_SELECTOR, "dialog[open]"))
+
+
+def close_all(browser):
+    """Every open dialog left with Escape, the topmost first."""
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.ui import WebDriverWait
+    count = "return document.querySelectorAll('dialog[open]').length"
+    while (left := browser.execute_script(count)) > 0:
+        browser.switch_to.active_element.send_keys(Keys.ESCAPE)
+        WebDriverWait(browser, WAIT).until(lambda b: b.execute_script(count) < left)
+
 
 def main():
     global AXE_SOURCE
@@ -62,10 +132,27 @@ def main():
     files.mkdir(parents=True, exist_ok=True)
 
     def cli_file(name, *settings):
+        """camtune-cli's file for `settings`: from the factory defaults, or,
+        when the first is a file, that file's settings changed by the rest
+        (`set` on a copy of it)."""
         path = files / name
         path.unlink(missing_ok=True)
-        subprocess.run([str(host_cli), "set", "--new", str(path), *settings], check=True)
+        if settings and isinstance(settings[0], pathlib.Path):
+            shutil.copyfile(settings[0], path)
+            subprocess.run([str(host_cli), "set", str(path), *settings[1:]], check=True, capture_output=True)
+        else:
+            subprocess.run([str(host_cli), "set", "--new", str(path), *settings], check=True)
         return path
+
+    def patched(name, start, values):
+        """A copy of the file `start` with values put into its record at
+        {offset: (width, value)} (the file holds each byte negated)."""
+        data = bytearray(start.read_bytes())
+        for offset, (width, value) in values.items():
+            for i in range(width):
+                data[offset + i] = -(value >> (8 * i)) & 0xFF
+        (files / name).write_bytes(data)
+        return files / name
 
     server, url = serve(page_dir)
 
@@ -115,8 +202,11 @@ def main():
             """The open message box, which must say `text` under `caption`."""
             box = WebDriverWait(browser, WAIT).until(
                 lambda b: b.find_element(By.CSS_SELECTOR, "dialog[role=alertdialog][open]"))
+            # A blank caption shows no heading: the box is named by its text then.
             said = [box.find_element(By.ID, box.get_attribute(a)).get_attribute("textContent")
-                    for a in ("aria-labelledby", "aria-describedby")]
+                    if box.get_attribute(a) else None for a in ("aria-labelledby", "aria-describedby")]
+            if not caption.strip() and said[1] is None:
+                said = [caption if box.find_elements(By.TAG_NAME, "h2") == [] else None, said[0]]
             if said != [caption, text]:
                 raise AssertionError(f"the box says {said!r}, not {[caption, text]!r}")
             return box
@@ -214,6 +304,13 @@ def main():
                         raise AssertionError(f"About shows {shown!r}")
                 press(dialog, "OK")
                 gone(dialog)
+            elif action == "says":
+                shown = browser.find_element(By.ID, "message").text
+                if shown != args[0]:
+                    raise AssertionError(f"the page says {shown!r}, not {args[0]!r}")
+            elif action == "unselected":
+                if Select(control(args[0])).all_selected_options:
+                    raise AssertionError(f"{args[0]} shows an entry")
             elif action == "off":
                 browser.find_element(By.XPATH, f"//fieldset[legend='{args[0]}']//label[normalize-space()='Off']").click()
             elif action == "browser languages":
@@ -284,8 +381,34 @@ def main():
                 if shown != args[0]:
                     raise AssertionError(f"{box}/{label} shows {shown}, not {args[0]}")
 
-        secured = cli_file("secured.cfg", "PasswordOff=0", "CameraPassword=1234", "SerialNoOff=0", "SerialNumber=1234")
+        secured_settings = ["PasswordOff=0", "CameraPassword=1234", "SerialNoOff=0", "SerialNumber=1234"]
+        secured = cli_file("secured.cfg", *secured_settings)
+        # A card written elsewhere: Image Size and the MMS / 4G settings (mode,
+        # data option, mail type, country and carrier) past their lists.
+        damaged = patched("damaged.cfg", secured, {0x004: (4, 7), 0x138: (4, 3), 0x140: (4, 3), 0x522: (1, 6),
+                                                   0x67A: (1, 37), 0x67B: (1, 3)})
+        short = patched("short.cfg", secured, {})
+        short.write_bytes(short.read_bytes()[:1791])
+        longer = files / "longer.cfg"
+        longer.write_bytes(secured.read_bytes() + bytes(range(256)))
+        # A gigabyte, sparse: the page reads only its first bytes.
+        huge = files / "huge.cfg"
+        huge.write_bytes(secured.read_bytes())
+        subprocess.run(["truncate", "-s", "1G", str(huge)], check=True)
         rows = [
+            # What the desktop's load and save does to a damaged file is what
+            # camtune-cli's set does to it for the same edit: the list past its
+            # entries shows none until one is chosen, the rest comes out as it went in.
+            ("a damaged file loaded, a list chosen, saved",
+             [("load", damaged), ("says", ""), ("unselected", "Image Size"), ("choose", "Image Size", "12M 4032x3024")],
+             [damaged, "ImageSize=0"], SAVED),
+            ("a short file refused, the page's settings kept",
+             [("choose", "Image Size", "1.3M 1280x960"), ("load", short), ("says", "File Size Error!")],
+             ["ImageSize=3"], SAVED),
+            # The desktop loads a longer file's first 1792 bytes and says nothing.
+            ("a longer file: its first 1792 bytes", [("load", longer), ("says", "")], [longer], SAVED),
+            ("a 1 GB file: its first 1792 bytes, the page not held up", [("load", huge), ("says", "")],
+             secured_settings, SAVED),
             ("a list, a number and its unit",
              [("choose", "Image Size", "12M 4032x3024"), ("type", "Interval", "5"), ("unit", "min")],
              ["ImageSize=0", "CaptureInterval=5 min"], SAVED),
@@ -469,6 +592,7 @@ def main():
             failures += 1
         else:
             print(f"ok   a database that cannot be fetched: {said!r}")
+        huge.unlink()
 
         # The question before the page is left: asked for (the page's
         # beforeunload cancelled) after an edit, not after a save. (Headless
@@ -495,6 +619,9 @@ def main():
             print("ok   the page asked for nothing but its own files")
         failures += look_at_mms(browser, work, url, WAIT, WebDriverWait, By)
         failures += look_chooser(browser, work, url, WAIT, WebDriverWait)
+        failures += axe_in_every_state(browser, url)
+        failures += every_text_translated(browser, url, work)
+        failures += tab_order(browser, url)
         # Nothing the browser refused or failed to fetch (a script or the
         # WebAssembly against the Content-Security-Policy, a missing file).
         errors = [e["message"] for e in reported + browser.get_log("browser") if e["level"] == "SEVERE"]
@@ -744,6 +871,148 @@ def look_chooser(browser, work, url, wait, WebDriverWait):
         print(f"     {work / name}")
     browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     return failures
+
+
+def show_page(browser, url, width, dark=False, language=None):
+    """The page afresh at `width` px, light or dark, in `language` (the
+    browser's when None)."""
+    from selenium.webdriver.support.ui import WebDriverWait
+    browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+        "features": [{"name": "prefers-color-scheme", "value": "dark" if dark else "light"}]})
+    browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                            {"width": width, "height": 900, "deviceScaleFactor": 1, "mobile": width < 600})
+    browser.get(url)
+    browser.execute_script("localStorage.clear(); if (arguments[0]) localStorage.setItem('camtune-language', arguments[0])",
+                           language)
+    browser.refresh()
+    WebDriverWait(browser, WAIT).until(
+        lambda b: b.execute_script("return document.documentElement.dataset.ready") == "true")
+
+
+def axe_in_every_state(browser, url):
+    """axe-core with each state of STATES and INNER_STATES open, at a phone's
+    and a desktop's width, light and dark."""
+    failures = 0
+    for width in (360, 1280):
+        for dark in (False, True):
+            show_page(browser, url, width, dark)
+            for name, steps in STATES + INNER_STATES:
+                open_state(browser, steps)
+                failures += axe_check(browser, f"with {name} open at {width} px{', dark' if dark else ''}")
+                close_all(browser)
+    browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    return failures
+
+
+# Every text shown in the open dialogs (in the main window when none is open),
+# in the document's order; the language menu names each language in itself.
+SHOWN_TEXTS = """
+    const open = [...document.querySelectorAll('dialog[open]')];
+    const out = [];
+    for (const root of open.length ? open : [document.body]) {
+      const walk = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+      while (walk.nextNode()) {
+        const text = walk.currentNode.textContent.trim();
+        if (text && !walk.currentNode.parentElement.closest('#language')) out.push(text);
+      }
+    }
+    return out;"""
+
+
+def every_text_translated(browser, url, work):
+    """The main window and each state of STATES in German and in Chinese,
+    chosen from the menu after the page showed them in English: each text the
+    .ts files translate is shown translated, every other one as in English.
+    The MMS / 4G dialog in German is photographed at 360 px (mms-360-de.png)."""
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.support.ui import Select
+    tables = translations()
+    states = [("the main window", []), *STATES]
+    failures = 0
+    for language in ("de", "zh_CN"):
+        show_page(browser, url, 1280, language="en")
+        english = {}
+        for name, steps in states:
+            if steps:
+                open_state(browser, steps)
+            english[name] = browser.execute_script(SHOWN_TEXTS)
+            close_all(browser)
+        Select(browser.find_element(By.ID, "language")).select_by_value(language)
+        say = lambda text: tables[language].get(text, text)  # noqa: E731
+        for name, steps in states:
+            if steps:
+                open_state(browser, steps, say)
+            shown = browser.execute_script(SHOWN_TEXTS)
+            close_all(browser)
+            wanted = [say(text) for text in english[name]]
+            wrong = [(w, s) for w, s in zip(wanted, shown) if w != s]
+            if wrong or len(shown) != len(wanted):
+                print(f"FAIL {name} in {language}: {len(shown)} texts for {len(wanted)}; "
+                      f"shown instead of the translation: {[s for _, s in wrong][:8]}, wanted {[w for w, _ in wrong][:8]}")
+                failures += 1
+            else:
+                print(f"ok   {name} in {language}: its {len(shown)} texts as the translations say them")
+    show_page(browser, url, 360, language="de")
+    open_state(browser, [("click", "#mms")])
+    height = browser.execute_script("return document.querySelector('dialog.mms[open]').scrollHeight")
+    browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                            {"width": 360, "height": max(900, height + 40), "deviceScaleFactor": 1, "mobile": True})
+    browser.save_screenshot(str(work / "mms-360-de.png"))
+    print(f"     {work / 'mms-360-de.png'}")
+    close_all(browser)
+    browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    return failures
+
+
+def tab_order(browser, url):
+    """Tab from the language menu (the header's last control) through the
+    main window: its controls come in the core's order, each named as a
+    screen reader names it (a pair by its row), then the focus leaves the
+    window; Shift+Tab from beyond it comes back through them the other way, out
+    to the language menu again."""
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    show_page(browser, url, 1280)
+    wanted = browser.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        import('./core.js').then(({ camtune, panel }) => {
+          const texts = camtune.panelTexts();
+          const [lists, numbers, pairs] = [panel.lists(), panel.numbers(), panel.switches()];
+          // A unit list is named by its number field's label.
+          const unitOf = (i) => numbers.find((n) => n.unitList === i);
+          done(camtune.panelTabOrder().flatMap((s) => {
+            if (s.kind === 'list') return [(unitOf(s.index) ?? lists[s.index]).label];
+            if (s.kind === 'number') return [numbers[s.index].label];
+            if (s.kind === 'pair') return pairs[s.index].shown ? [pairs[s.index].label] : [];
+            return [texts.buttons[s.id]];
+          }));
+        });""")
+
+    def focused():
+        e = browser.switch_to.active_element
+        if e.get_attribute("type") == "radio":
+            return e.find_element(By.XPATH, "ancestor::fieldset/legend").text
+        inside = browser.execute_script("return document.getElementById('panel').contains(document.activeElement)")
+        return e.accessible_name if inside else ("outside", e.get_attribute("id"))
+
+    def tab(times, back=False):
+        seen = []
+        for _ in range(times):
+            keys = ActionChains(browser)
+            (keys.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT) if back else keys.send_keys(Keys.TAB)).perform()
+            seen.append(focused())
+        return seen
+
+    browser.find_element(By.ID, "language").send_keys("")  # the focus on the language menu
+    forward = tab(len(wanted) + 1)
+    backward = tab(len(wanted) + 1, back=True)
+    browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    if forward[:-1] != wanted or forward[-1][0] != "outside" or backward != [*reversed(wanted), ("outside", "language")]:
+        print(f"FAIL Tab visits {forward}, Shift+Tab {backward}; the core's order is {wanted}")
+        return 1
+    print(f"ok   Tab and Shift+Tab visit the main window's {len(wanted)} controls in the core's order")
+    return 0
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

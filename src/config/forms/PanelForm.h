@@ -113,6 +113,32 @@ inline constexpr std::array<std::string_view, 5> kPanelButtonTexts{
     CAMTUNE_TRANSLATE_NOOP("camtune", "MMS / 4G"), CAMTUNE_TRANSLATE_NOOP("camtune", "Save Config File"),
     CAMTUNE_TRANSLATE_NOOP("camtune", "Timer")};
 
+// What Tab visits in the main window, in order: the window's template makes
+// its controls in this order, and the page's Tab follows it too. A pair is one
+// stop (Tab enters its checked choice); the hidden Org. Name pair keeps its
+// place and is passed over.
+struct PanelStop {
+  enum class Kind : std::uint8_t { List, Number, Pair, Button };
+  Kind kind;
+  std::uint8_t index;  // a PanelList, PanelNumber, PanelSwitch or PanelButton
+};
+constexpr PanelStop StopOf(PanelList list) { return {PanelStop::Kind::List, std::uint8_t(list)}; }
+constexpr PanelStop StopOf(PanelNumber number) { return {PanelStop::Kind::Number, std::uint8_t(number)}; }
+constexpr PanelStop StopOf(PanelSwitch pair) { return {PanelStop::Kind::Pair, std::uint8_t(pair)}; }
+constexpr PanelStop StopOf(PanelButton button) { return {PanelStop::Kind::Button, std::uint8_t(button)}; }
+inline constexpr std::array<PanelStop,
+                            kPanelListCount + kPanelNumberCount + kPanelSwitches.size() + kPanelButtonTexts.size()>
+    kPanelTabOrder{
+        StopOf(PanelButton::LoadConfig), StopOf(PanelButton::DefaultConfig), StopOf(PanelList::Language),
+        StopOf(PanelList::ImageSize),    StopOf(PanelList::VideoSize),       StopOf(PanelNumber::VideoLength),
+        StopOf(PanelNumber::Interval),   StopOf(PanelList::IntervalUnit),    StopOf(PanelList::PirSensitivity),
+        StopOf(PanelList::DateStamp),    StopOf(PanelList::RecordAudio),     StopOf(PanelSwitch::SerialNo),
+        StopOf(PanelSwitch::TimeLapse),  StopOf(PanelSwitch::OrgName),       StopOf(PanelButton::Mms),
+        StopOf(PanelButton::SaveConfig), StopOf(PanelList::CaptureMode),     StopOf(PanelList::ShotNumber),
+        StopOf(PanelSwitch::Password),   StopOf(PanelButton::Timer),         StopOf(PanelList::SdCycle),
+        StopOf(PanelSwitch::SmsCtrl),    StopOf(PanelList::GpsSwitch),
+    };
+
 // What the window says when a file does not load (msg::kNoConfigFile,
 // msg::kFileSizeError); empty when it loaded.
 std::string_view LoadRefusalText(LoadStatus status);

@@ -184,6 +184,54 @@ document.addEventListener('drop', (e) => {
   document.body.classList.remove('dragging');
   if (e.dataTransfer.files.length) load(e.dataTransfer.files[0]);
 });
+// Tab and Shift+Tab visit the window's controls in the desktop's order (the
+// core's), whatever their places on the screen: a pair is one stop, its
+// checked choice. Past the last stop (or before the first) the focus leaves
+// the window the way the browser takes it out of the form.
+const form = document.getElementById('panel');
+const stops = camtune.panelTabOrder().map((stop) => {
+  if (stop.kind === 'list') return () => selects[stop.index];
+  if (stop.kind === 'number') return () => inputs[stop.index];
+  if (stop.kind === 'button') return () => document.getElementById(stop.id);
+  const on = radios[stop.index];
+  return on ? () => (on.checked ? on : document.querySelector(`input[name="${on.name}"][value="off"]`)) : () => null;
+});
+const usable = (e) => e && !e.disabled && !e.hidden && e.getClientRects().length > 0;
+const stopOf = (e) => stops.findIndex((s) => {
+  const at = s();
+  return at && (at === e || (e.type === 'radio' && e.name === at.name));
+});
+function stopFrom(index, step) {
+  for (let i = index + step; i >= 0 && i < stops.length; i += step) if (usable(stops[i]())) return stops[i]();
+  return null;
+}
+const focusable = () => [...form.querySelectorAll('select, input, button')].filter(usable);
+let tabbing = null;  // the direction of the Tab being pressed: 1, -1, or null
+document.addEventListener('keydown', (e) => {
+  tabbing = e.key === 'Tab' && !e.altKey && !e.ctrlKey && !e.metaKey ? (e.shiftKey ? -1 : 1) : null;
+}, true);  // before the window's own handler below hears the key
+document.addEventListener('mousedown', () => { tabbing = null; });
+form.addEventListener('keydown', (e) => {
+  if (tabbing === null) return;
+  const at = stopOf(document.activeElement);
+  if (at < 0) return;
+  const next = stopFrom(at, tabbing);
+  if (next) {
+    e.preventDefault();
+    next.focus();
+    return;
+  }
+  // Out of the window: from its last control in the page's order, or before its first.
+  const all = focusable();
+  (tabbing > 0 ? all[all.length - 1] : all[0]).focus();
+});
+// Tabbing into the window from elsewhere starts at its first stop (or its last, backwards).
+form.addEventListener('focusin', (e) => {
+  if (tabbing === null || form.contains(e.relatedTarget)) return;
+  const first = tabbing > 0 ? stopFrom(-1, 1) : stopFrom(stops.length, -1);
+  if (first && stopOf(e.target) !== stopOf(first)) first.focus();
+});
+
 // Edits not yet saved: the browser asks before the page is closed or reloaded.
 globalThis.addEventListener('beforeunload', (e) => {
   if (panel.hasUnsavedEdits()) e.preventDefault();

@@ -108,7 +108,7 @@ class MmsWindow {
       this.viewBox.addEventListener('change', () => this.showParameters());
       return this.viewBox;
     }
-    this.provider = element('button', { type: 'button' }, tr(item.text));
+    this.provider = element('button', { type: 'button', id: 'mms-provider' }, tr(item.text));
     this.provider.addEventListener('click', () => this.fillFromProviderDatabase());
     return this.provider;
   }

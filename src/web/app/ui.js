@@ -27,14 +27,17 @@ let boxes = 0;
 // ([{label, value}], the first one focused), as a modal alertdialog that
 // takes focus. Resolves with the value of the button pressed, '' for Escape.
 // The labels are given already in the user's language.
+// A box whose caption is blank (the program's own messages have one space)
+// shows no heading and is named by its text.
 export function messageBox(caption, text, buttons) {
   const id = `box-${++boxes}`;
-  const dialog = element('dialog', { className: 'box' },
-    element('h2', { id: `${id}-caption` }, caption),
-    element('p', { id: `${id}-text`, className: 'box-text' }, text));
+  const dialog = element('dialog', { className: 'box' });
+  const captioned = caption.trim() !== '';
+  if (captioned) dialog.append(element('h2', { id: `${id}-caption` }, caption));
+  dialog.append(element('p', { id: `${id}-text`, className: 'box-text' }, text));
   dialog.setAttribute('role', 'alertdialog');
-  dialog.setAttribute('aria-labelledby', `${id}-caption`);
-  dialog.setAttribute('aria-describedby', `${id}-text`);
+  dialog.setAttribute('aria-labelledby', captioned ? `${id}-caption` : `${id}-text`);
+  if (captioned) dialog.setAttribute('aria-describedby', `${id}-text`);
   const row = element('div', { className: 'buttons' });
   for (const { label, value } of buttons) {
     const button = element('button', { type: 'button' }, label);
