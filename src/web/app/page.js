@@ -15,12 +15,6 @@ menu.value = currentLanguage();
 menu.addEventListener('change', () => setLanguage(menu.value));
 translated(document.getElementById('drop-hint'), pageTexts.dropHint);
 
-// The worker is registered once the page has loaded, so that its first
-// filling of the cache does not compete with the page's own start.
-function keepOffline() {
-  navigator.serviceWorker.register('sw.js').catch((e) => console.warn('camtune works online only:', e));
-}
 if ('serviceWorker' in navigator) {
-  if (document.readyState === 'complete') keepOffline();
-  else globalThis.addEventListener('load', keepOffline, { once: true });
+  navigator.serviceWorker.register('sw.js').catch((e) => console.warn('camtune works online only:', e));
 }
