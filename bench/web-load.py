@@ -8,8 +8,11 @@ observer installed before any of the page's scripts run), next to a bare page
 made here with the same controls as the page has when it is ready (as many
 <select>s with as many entries, text fields, radio pairs in fieldsets,
 buttons, file choosers, each with a <label>), whose only script is that mark.
-Both come from one server on 127.0.0.1 into one browser, in turn (page, bare,
-bare, page, ...), N pairs; the ratio is taken pair by pair. Twice: cold, with
+A third page sets the floor: the bare page whose ready mark waits for an
+empty WebAssembly module to be fetched and instantiated (what any page that
+runs WebAssembly at all pays before its own module's size counts).
+All come from one server on 127.0.0.1 into one browser, in turn (page, bare,
+floor, floor, bare, page, ...), N rounds; the ratios are taken round by round. Twice: cold, with
 the browser's cache and service workers out of the way for every load, and
 warm, as a second visit finds them.
 
@@ -46,6 +49,12 @@ import urllib.parse
 
 WAIT = 60  # a bound on each wait, never a measure
 BARE = "/bench-bare.html"
+FLOOR = "/bench-floor.html"
+EMPTY_WASM = "/bench-empty.wasm"
+BARE_READY = "<script>document.documentElement.dataset.ready = 'true';</script>"
+# The floor's ready mark: once an empty module (its header only) is fetched and instantiated.
+FLOOR_READY = ("<script>WebAssembly.instantiateStreaming(fetch('bench-empty.wasm'))"
+               ".then(() => { document.documentElement.dataset.ready = 'true'; });</script>")
 
 # Run before any script of each document: the time the ready mark appears.
 READY_OBSERVER = """
@@ -108,7 +117,7 @@ def bare_page(controls):
     return ("<!doctype html>\n<html lang=\"en\">\n<head><meta charset=\"utf-8\">"
             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>bare</title></head>\n"
             f"<body><main><h1>bare</h1><form>\n{body}\n</form></main>\n"
-            "<script>document.documentElement.dataset.ready = 'true';</script>\n</body>\n</html>\n").encode()
+            f"{BARE_READY}\n</body>\n</html>\n").encode()
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -117,13 +126,20 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     bare = b""
 
     def do_GET(self):
-        if urllib.parse.urlsplit(self.path).path != BARE:
+        path = urllib.parse.urlsplit(self.path).path
+        if path == BARE:
+            body, kind = self.bare, "text/html; charset=utf-8"
+        elif path == FLOOR:
+            body, kind = self.bare.replace(BARE_READY.encode(), FLOOR_READY.encode()), "text/html; charset=utf-8"
+        elif path == EMPTY_WASM:
+            body, kind = b"\0asm\1\0\0\0", "application/wasm"
+        else:
             return super().do_GET()
         self.send_response(200)
-        self.send_header("Content-Type", "text/html; charset=utf-8")
-        self.send_header("Content-Length", str(len(self.bare)))
+        self.send_header("Content-Type", kind)
+        self.send_header("Content-Length", str(len(body)))
         self.end_headers()
-        self.wfile.write(self.bare)
+        self.wfile.write(body)
         return None
 
     def log_message(self, *args):
@@ -193,7 +209,7 @@ def main():
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=str(page_dir)))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     origin = f"http://127.0.0.1:{server.server_address[1]}"
-    page_url, bare_url = origin + "/", origin + BARE
+    page_url, bare_url, floor_url = origin + "/", origin + BARE, origin + FLOOR
 
     options = webdriver.ChromeOptions()
     options.binary_location = chromium
@@ -247,21 +263,24 @@ def main():
               .map((e) => ({ url: e.name, start: e.startTime }));""")
 
         def load_pairs(cold):
-            page, bare, ratios = [], [], []
+            page, bare, floor, ratios, floor_ratios = [], [], [], [], []
             if not cold:  # a first visit to each, uncounted, fills the cache
                 fresh(False)
                 load(page_url)
                 load(bare_url)
+                load(floor_url)
             for i in range(args.pairs):
-                order = (page_url, bare_url) if i % 2 == 0 else (bare_url, page_url)
+                order = (page_url, bare_url, floor_url) if i % 2 == 0 else (floor_url, bare_url, page_url)
                 times = {}
                 for url in order:
                     fresh(cold)
                     times[url] = load(url)
                 page.append(times[page_url])
                 bare.append(times[bare_url])
+                floor.append(times[floor_url])
                 ratios.append(times[page_url]["ready"] / times[bare_url]["ready"])
-            return page, bare, ratios
+                floor_ratios.append(times[floor_url]["ready"] / times[bare_url]["ready"])
+            return page, bare, floor, ratios, floor_ratios
 
         results = {cold: load_pairs(cold) for cold in (True, False)}
 
@@ -297,16 +316,18 @@ def main():
     entries = sorted(c["options"] for c in kinds if c["tag"] == "select")
     print(f"controls on the page when ready (and on the bare page): "
           f"{', '.join(f'{n} {k}' for k, n in sorted(counts.items()))}; list entries {entries}")
-    for cold, (page, bare, ratios) in results.items():
+    for cold, (page, bare, floor, ratios, floor_ratios) in results.items():
         print()
-        print(f"load to interactive, {args.pairs} pairs, "
+        print(f"load to interactive, {args.pairs} rounds, "
               + ("cold: no HTTP cache, no service worker, for every load" if cold
                  else "warm: the browser's cache (and any service worker) after one visit"))
         print(f"  camtune page  {median_text([t['ready'] for t in page])}")
         print(f"  bare page     {median_text([t['ready'] for t in bare])}")
+        print(f"  floor page    {median_text([t['ready'] for t in floor])}  (the bare page and an empty wasm module)")
         print(f"  the page's steps (medians): its files fetched by {statistics.median(t['fetched'] for t in page):.1f} ms,"
               f" DOMContentLoaded over by {statistics.median(t['dom'] for t in page):.1f} ms")
-        print(f"  page / bare, median of the pairs' ratios  {statistics.median(ratios):.2f}x (goal <= 1.3x)")
+        print(f"  page / bare, median of the rounds' ratios  {statistics.median(ratios):.2f}x (goal <= 1.3x)")
+        print(f"  floor / bare, median of the rounds' ratios {statistics.median(floor_ratios):.2f}x")
 
     compress_brotli, brotli_name = brotli_of()
     print()

@@ -39,9 +39,12 @@ else()
 endif()
 if(EMSCRIPTEN)
   # Exceptions are caught in WebAssembly too (emscripten's default throws them
-  # and aborts where one is caught).
-  add_compile_options(-fexceptions)
-  add_link_options(-fexceptions)
+  # and aborts where one is caught), with WebAssembly's own exception handling:
+  # a smaller and faster module than emscripten's JavaScript emulation
+  # (-fexceptions), which calls out to JavaScript around every call that may
+  # throw. It needs Chrome/Edge 95, Firefox 100, Safari 15.2 or node 17 and later.
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
   set(camtune_target_folder wasm32-emscripten)
   set(camtune_deps_mode --wasm)
 else()

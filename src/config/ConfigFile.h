@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "config/CameraConfig.h"
@@ -32,6 +33,11 @@ using SaveResult = WriteResult;
 // Replaces the whole record (reserved spans included) with the file's first
 // 1792 bytes, decoded. On any failure the record is left as it was.
 LoadResult LoadConfigFile(const std::string& path, CameraConfig& config);
+// The same for a file's contents already in memory (what a browser hands over
+// for a chosen or dropped file), with the same checks and results; the file's
+// size is bytes.size(). The bytes may stop one past the first 1792: that is
+// enough to tell a longer file.
+LoadResult LoadConfigBytes(std::span<const std::uint8_t> bytes, CameraConfig& config);
 
 // Writes the encoded copy of the record as exactly 1792 bytes, and reports
 // success only once they are on the device. An ordinary save replaces the file

@@ -23,6 +23,10 @@
 #include <system_error>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <unistd.h>  // getentropy: the browser's crypto.getRandomValues
+#endif
+
 #include "providers/ProviderText.h"
 
 namespace camtune {
@@ -317,6 +321,15 @@ class Parse {
     // a crafted file cannot make it fetch anything.
     state_.parser = XML_ParserCreate("UTF-8");
     if (state_.parser == nullptr) return;
+#ifdef __EMSCRIPTEN__
+    // Expat seeds its hash tables from /dev/urandom, which WebAssembly
+    // without a file system has not: the seed comes from the browser's random
+    // source instead. (A zero seed would make expat gather one itself.)
+    unsigned long salt = 0;
+    while (salt == 0)
+      if (getentropy(&salt, sizeof salt) != 0) salt = 1;
+    XML_SetHashSalt(state_.parser, salt);
+#endif
     XML_SetUserData(state_.parser, &state_);
     XML_SetElementHandler(state_.parser, OnStart, OnEnd);
     XML_SetCharacterDataHandler(state_.parser, OnText);

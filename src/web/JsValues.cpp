@@ -3,7 +3,6 @@
 #include <emscripten/bind.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 namespace camtune::web {
@@ -43,19 +42,12 @@ const char* StatusName(LoadStatus status) {
 
 }  // namespace
 
-// A file's bytes as the desktop loads a file: through the core's load of a
-// path (here a file of the module's own memory file system), so that the
-// same checks decide. On any refusal the record is left as it was.
+// A file's bytes (all of them, or the first ones and one more) through the
+// core's load from memory, with the same checks as the desktop's load of a
+// path. On any refusal the record is left as it was.
 LoadResult LoadBytes(const val& bytes, CameraConfig& config) {
   const std::vector<std::uint8_t> data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
-  const std::string path = "/camtune-load.cfg";
-  LoadResult result;
-  if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
-    const bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-    if (std::fclose(file) == 0 && written) result = LoadConfigFile(path, config);
-    std::remove(path.c_str());
-  }
-  return result;
+  return LoadConfigBytes(data, config);
 }
 
 // {status: "ok" | "tooShort" | "cannotOpen", fileSize, trailingBytes, error}

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -53,31 +55,41 @@ TEST_F(ConfigFileTest, FactoryDefaultFileHasTheKnownBytes) {
   EXPECT_EQ(ReadAll(Path("again.cfg")), file);
 }
 
+// The same rules for a file's path and for its contents in memory (the page's load).
 TEST_F(ConfigFileTest, LoadChecksTheSizeAndUsesOnlyTheFirst1792Bytes) {
   struct Case {
     int size;
     LoadStatus status;
   };
+  const auto fromPath = [this](const std::string& bytes, CameraConfig& config) {
+    WriteBytes(Path("in.cfg"), bytes);
+    return LoadConfigFile(Path("in.cfg"), config);
+  };
+  const auto fromBytes = [](const std::string& bytes, CameraConfig& config) {
+    return LoadConfigBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), config);
+  };
   for (const Case c : {Case{0, LoadStatus::TooShort}, Case{1791, LoadStatus::TooShort}, Case{1792, LoadStatus::Ok},
-                       Case{4096, LoadStatus::Ok}}) {
+                       Case{1793, LoadStatus::Ok}, Case{4096, LoadStatus::Ok}}) {
     std::string bytes(std::size_t(c.size), '\0');
     for (int i = 0; i < c.size; ++i) bytes[std::size_t(i)] = char(i * 7 + 1);
-    WriteBytes(Path("in.cfg"), bytes);
-
-    CameraConfig config;
-    config.Image().fill(0x5A);
-    const CameraConfig before = config;
-    const LoadResult r = LoadConfigFile(Path("in.cfg"), config);
-    EXPECT_EQ(r.status, c.status) << c.size;
-    EXPECT_EQ(r.fileSize, c.size);
-    if (c.status != LoadStatus::Ok) {
-      EXPECT_EQ(config, before) << c.size;
-      continue;
+    for (const auto& [way, load] :
+         {std::pair{"path", std::function(fromPath)}, std::pair{"bytes", std::function(fromBytes)}}) {
+      CameraConfig config;
+      config.Image().fill(0x5A);
+      const CameraConfig before = config;
+      const LoadResult r = load(bytes, config);
+      EXPECT_EQ(r.status, c.status) << way << " " << c.size;
+      EXPECT_EQ(r.fileSize, c.size) << way;
+      EXPECT_EQ(r.error, "") << way;
+      if (c.status != LoadStatus::Ok) {
+        EXPECT_EQ(config, before) << way << " " << c.size;
+        continue;
+      }
+      EXPECT_EQ(r.hasTrailingBytes(), c.size > 1792) << way;
+      for (int i = 0; i < 1792; ++i)
+        ASSERT_EQ(config.Image()[std::size_t(i)], std::uint8_t(0u - std::uint8_t(i * 7 + 1)))
+            << way << " size " << c.size << " byte " << i;
     }
-    EXPECT_EQ(r.hasTrailingBytes(), c.size > 1792);
-    for (int i = 0; i < 1792; ++i)
-      ASSERT_EQ(config.Image()[std::size_t(i)], std::uint8_t(0u - std::uint8_t(i * 7 + 1)))
-          << "size " << c.size << " byte " << i;
   }
 }
 

@@ -8,7 +8,9 @@ import { camtune, panel } from './core.js';
 import { tr } from './texts.js';
 import { element, showModal } from './ui.js';
 
-const layout = camtune.mmsLayout();
+// The dialog's layout, the same at every opening: asked of the core when the
+// dialog first opens, not while the page starts.
+let layout;
 
 // A box's items as rows: the labels before a control name it; a label after
 // the last control of its box is the hint of that control's row.
@@ -30,6 +32,7 @@ function rowsOf(items) {
 // The dialog's controls over one opening of the form.
 class MmsWindow {
   constructor(form) {
+    layout ??= camtune.mmsLayout();
     this.form = form;
     this.selects = [];
     this.inputs = [];

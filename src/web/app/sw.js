@@ -25,8 +25,11 @@ self.addEventListener('activate', (event) => {
 // on as the browser would make it, and is not kept.
 self.addEventListener('fetch', (event) => {
   const { request } = event;
-  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(request, { ignoreSearch: true }))
-    .then((kept) => kept || fetch(request)));
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== self.location.origin) return;
+  // The cache holds the files by their plain names: a name with a query is
+  // looked up without it, any other by its own key at once (a look-up that
+  // ignores the query reads every entry of the cache).
+  const options = url.search ? { cacheName: CACHE, ignoreSearch: true } : { cacheName: CACHE };
+  event.respondWith(caches.match(request, options).then((kept) => kept || fetch(request)));
 });
