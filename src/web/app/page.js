@@ -1,15 +1,15 @@
 // The page around the main window: the language menu, the hint on dropping a
 // file, and the service worker that keeps the page for use offline.
-import { languages, pageTexts, setLanguage, currentLanguage, tagOf, translated } from './texts.js';
+import { languageNames, languages, pageTexts, setLanguage, currentLanguage, tagOf, translated } from './texts.js';
 import { element } from './ui.js';
 
 const menu = document.getElementById('language');
 translated(document.querySelector('label[for="language"]'), pageTexts.language);
 for (const language of languages) {
-  // Each language by its own name for itself, as the browser knows it.
-  const tag = tagOf(language);
-  const name = new Intl.DisplayNames([tag], { type: 'language' }).of(tag);
-  menu.append(element('option', { value: language, lang: tag }, name));
+  // Each language by its own name for itself (the browser's Intl.DisplayNames
+  // knows them too, but its first use costs the page's start a quarter of
+  // its time).
+  menu.append(element('option', { value: language, lang: tagOf(language) }, languageNames[language]));
 }
 menu.value = currentLanguage();
 menu.addEventListener('change', () => setLanguage(menu.value));

@@ -4,7 +4,7 @@
 // when one was made (kept in localStorage), else the first of the browser's
 // languages that the program has, else English.
 import { camtune } from './core.js';
-import { languages, texts } from './translations.js';
+import { languageNames, languages, texts } from './translations.js';
 
 const KEY = 'camtune-language';
 
@@ -85,4 +85,4 @@ export function setLanguage(chosen) {
 }
 
 apply();
-export { languages, page as pageTexts };
+export { languageNames, languages, page as pageTexts };

@@ -66,6 +66,11 @@ def used_texts(paths):
     return texts
 
 
+# Each language's name for itself, as the page's language menu shows it.
+NAMES = {"en": "English", "zh_CN": "\u7b80\u4f53\u4e2d\u6587", "de": "Deutsch", "fr": "Fran\u00e7ais",
+         "es": "Espa\u00f1ol"}
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("output", type=pathlib.Path)
@@ -83,11 +88,16 @@ def main():
         return 1
 
     languages = [language_of(ts) for ts in args.ts]
+    unnamed = [language for language in languages if language not in NAMES]
+    if unnamed:
+        print(f"No name for the language menu (page-texts.py, NAMES): {', '.join(unnamed)}", file=sys.stderr)
+        return 1
     texts = {language: {s: t for s, t in tables[language].items() if s != t} for language in languages}
     args.output.parent.mkdir(parents=True, exist_ok=True)
     args.output.write_text(
         "// Made by the build from translations/*.ts: do not edit.\n"
         f"export const languages = {json.dumps(languages)};\n"
+        f"export const languageNames = {json.dumps({l: NAMES[l] for l in languages}, ensure_ascii=False)};\n"
         f"export const texts = {json.dumps(texts, ensure_ascii=False, separators=(',', ':'), sort_keys=True)};\n",
         encoding="utf-8")
     return 0
