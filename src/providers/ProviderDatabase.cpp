@@ -19,7 +19,6 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -361,15 +360,14 @@ class Parse {
     } else if (state_.Refused()) {
       load.error = Refusal(state_.refusedLine, state_.reader.refusal);
     } else if (failed_ && XML_GetErrorCode(state_.parser) == XML_ERROR_AMPLIFICATION_LIMIT_BREACH) {
-      std::ostringstream reason;
-      reason << "entities that expand to more than " << kMostAmplification << " times the file's text";
-      load.error = Refusal(XML_GetCurrentLineNumber(state_.parser), reason.str());
+      static_assert(kMostAmplification == static_cast<float>(static_cast<int>(kMostAmplification)));
+      load.error = Refusal(XML_GetCurrentLineNumber(state_.parser),
+                           "entities that expand to more than " + std::to_string(static_cast<int>(kMostAmplification)) +
+                               " times the file's text");
     } else if (failed_) {
-      std::ostringstream out;
-      out << "The mobile provider database " << PathText(origin_) << " is damaged (line "
-          << XML_GetCurrentLineNumber(state_.parser) << ": " << XML_ErrorString(XML_GetErrorCode(state_.parser))
-          << ").";
-      load.error = out.str();
+      load.error = "The mobile provider database " + PathText(origin_) + " is damaged (line " +
+                   std::to_string(XML_GetCurrentLineNumber(state_.parser)) + ": " +
+                   XML_ErrorString(XML_GetErrorCode(state_.parser)) + ").";
     } else if (state_.reader.rootName != "serviceproviders") {
       load.error = "The file " + PathText(origin_) + " is no mobile provider database (it holds <" +
                    state_.reader.rootName + ">, not <serviceproviders>).";
