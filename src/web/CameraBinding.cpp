@@ -93,8 +93,8 @@ class Record {
 // The button names of PanelTexts, in PanelButton order.
 constexpr std::array<const char*, kPanelButtonTexts.size()> kButtonNames{"load", "default", "mms", "save", "timer"};
 
-// The main window's fixed texts: {saveOk, restoreDefaults, captionDefault,
-// on, off, buttons: {load, default, mms, save, timer}}.
+// The main window's fixed texts: {saveOk, on, off, buttons: {load, default,
+// mms, save, timer}}; Default Config's question is in dialogTexts().
 val PanelTexts() {
   val out = val::object();
   val buttons = val::object();
@@ -104,8 +104,6 @@ val PanelTexts() {
   out.set("on", StringOf(kPanelOnText));
   out.set("off", StringOf(kPanelOffText));
   out.set("saveOk", StringOf(msg::kSaveOk));
-  out.set("restoreDefaults", StringOf(msg::kRestoreDefaults));
-  out.set("captionDefault", StringOf(msg::kCaptionDefault));
   return out;
 }
 

@@ -89,8 +89,7 @@ function panelRows(camtune, defaults) {
   // A refused number: the message, the field, its previous value stored and
   // shown again, the rest collected; a save then leaves no unsaved edits.
   assert.deepEqual(camtune.panelTexts(), {
-    saveOk: 'Save Config File OK!', restoreDefaults: 'Restore default config,are you sure?', captionDefault: 'Default',
-    on: 'On', off: 'Off',
+    saveOk: 'Save Config File OK!', on: 'On', off: 'Off',
     buttons: { load: 'Load Config File', default: 'Default Config', mms: 'MMS / 4G', save: 'Save Config File', timer: 'Timer' },
   });
   // A message made from a template: the template to translate and the value,
