@@ -3,11 +3,14 @@
 // stored byte is the core's; this file only builds controls and moves files.
 
 import { camtune, panel } from './core.js';
-import { askRestoreDefaults, openAbout, openPairDialog, openTimer } from './dialogs.js';
-import { openMms } from './mms.js';
 import './page.js';
 import { tr, translated } from './texts.js';
 import { element } from './ui.js';
+
+// The windows' dialogs come when first opened (and are asked for as soon as
+// the window is ready): the page starts without them.
+const dialogs = () => import('./dialogs.js');
+const mms = () => import('./mms.js');
 
 const texts = camtune.panelTexts();
 
@@ -61,7 +64,7 @@ function build() {
       // On opens the pair's dialog whenever it is clicked, On already or not,
       // and the pair is On only when the dialog ended with OK.
       radio.addEventListener(on ? 'click' : 'change', async () => {
-        panel.switch(i, on && (await openPairDialog(i)));
+        panel.switch(i, on && (await (await dialogs()).openPairDialog(i)));
         render();
       });
       return radio;
@@ -150,7 +153,7 @@ translated(fileInput, texts.buttons.load, 'aria-label');
 
 document.getElementById('default').addEventListener('click', async () => {
   // The desktop asks in a message box, Yes or No.
-  if (!(await askRestoreDefaults())) return;
+  if (!(await (await dialogs()).askRestoreDefaults())) return;
   panel.restoreDefaults();
   say();
   render();
@@ -162,15 +165,15 @@ fileInput.addEventListener('change', () => {
 });
 document.getElementById('save').addEventListener('click', save);
 document.getElementById('timer').addEventListener('click', async () => {
-  await openTimer();
+  await (await dialogs()).openTimer();
   render();
 });
 const about = document.getElementById('about');
 translated(about, camtune.dialogTexts().about.menuItem);
 about.hidden = false;
-about.addEventListener('click', openAbout);
+about.addEventListener('click', async () => (await dialogs()).openAbout());
 document.getElementById('mms').addEventListener('click', async () => {
-  await openMms();
+  await (await mms()).openMms();
   render();
 });
 
@@ -237,3 +240,7 @@ globalThis.addEventListener('beforeunload', (e) => {
   if (panel.hasUnsavedEdits()) e.preventDefault();
 });
 document.documentElement.dataset.ready = 'true';
+// The dialogs' modules, fetched now that the window is ready, so that the
+// first opening does not wait for them.
+dialogs();
+mms();
