@@ -16,6 +16,7 @@
 #include "config/access/ParamAccess.h"
 #include "config/forms/ParamPasswordForm.h"
 #include "config/forms/ProviderChooserForm.h"
+#include "config/rules/RuleMessages.h"
 #include "providers/ProviderDatabase.h"
 #include "providers/ProviderParameters.h"
 #include "web/JsValues.h"
@@ -29,8 +30,6 @@ using web::Utf16Of;
 
 // The name the page fetches the database by, beside itself; messages name it.
 constexpr std::string_view kDatabaseFile = "serviceproviders.xml";
-// Message boxes of the program's own (the wrong password) carry its name.
-constexpr std::string_view kProgramName = "camtune";
 
 // {caption, password, ok, cancel, unavailable, messageCaption, configured}:
 // the prompt's texts in English, for the page to translate (messageCaption,
@@ -43,7 +42,7 @@ val ParamPasswordTexts() {
   out.set("ok", StringOf(param_password::kOk));
   out.set("cancel", StringOf(param_password::kCancel));
   out.set("unavailable", StringOf(param_password::kUnavailable));
-  out.set("messageCaption", StringOf(kProgramName));
+  out.set("messageCaption", StringOf(msg::kApplicationName));
   out.set("configured", ParamAccessConfigured());
   return out;
 }
@@ -144,8 +143,6 @@ class ProviderChooser {
   // null when there is no database.
   val State() const {
     if (!form_) return val::null();
-    val countries = val::array();
-    for (const std::string& country : form_->Countries()) countries.call<void>("push", StringOf(country));
     val preview = val::array();
     for (std::size_t i = 0; i < form_->Preview().size(); ++i) {
       val row = val::object();
@@ -154,7 +151,7 @@ class ProviderChooser {
       preview.call<void>("push", row);
     }
     val out = val::object();
-    out.set("countries", countries);
+    out.set("countries", web::StringsOf(form_->Countries()));
     out.set("country", form_->Country());
     out.set("search", StringOf(form_->Search()));
     out.set("providers", ListOf(form_->Providers()));

@@ -27,13 +27,8 @@ namespace {
 
 using emscripten::val;
 using web::StringOf;
+using web::StringsOf;
 using web::Utf16Of;
-
-val Strings(std::initializer_list<std::string_view> texts) {
-  val out = val::array();
-  for (const std::string_view text : texts) out.call<void>("push", StringOf(text));
-  return out;
-}
 
 // An OK's answer: null when the form stored its values, else the refusal as
 // the dialog shows it: {field: the form's number of the field to focus, -1
@@ -189,7 +184,7 @@ class TimerDialog {
       val fields = val::array();
       for (std::size_t part = 0; part < texts.parts.size(); ++part) {
         val field = val::object();
-        field.set("name", Strings({texts.timers[i], texts.parts[part]}));
+        field.set("name", StringsOf({texts.timers[i], texts.parts[part]}));
         field.set("text", StringOf(form_.Text(i, TimerForm::Part(part))));
         fields.call<void>("push", field);
       }
@@ -235,7 +230,7 @@ val DialogTexts() {
   question.set("no", StringOf(msg::kNo));
   val box = val::object();
   box.set("caption", StringOf(about::kCaption));
-  box.set("lines", Strings({about::kLine1, about::kLine2}));
+  box.set("lines", StringsOf({about::kLine1, about::kLine2}));
   box.set("ok", StringOf(dialog_text::kOk));
   box.set("menuItem", StringOf(about::kMenuItem));
   // As camtune --version names the program built.

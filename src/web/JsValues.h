@@ -5,6 +5,7 @@
 
 #include <emscripten/val.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,16 @@ std::u16string Utf16Of(const val& text);
 // UTF-16 code units, or UTF-8 text, as a JavaScript string.
 val StringOf(const std::u16string& text);
 val StringOf(std::string_view text);
+// Texts (of any kind StringOf takes) as a JavaScript array of strings.
+template <class Texts>
+val StringsOf(const Texts& texts) {
+  val out = val::array();
+  for (const auto& text : texts) out.call<void>("push", StringOf(text));
+  return out;
+}
+inline val StringsOf(std::initializer_list<std::string_view> texts) {
+  return StringsOf<std::initializer_list<std::string_view>>(texts);
+}
 // A file image as a Uint8Array of its own.
 val BytesOf(const ConfigImage& image);
 // A file's bytes (a Uint8Array) loaded into `config` as the desktop loads a

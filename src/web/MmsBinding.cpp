@@ -99,10 +99,8 @@ class MmsDialog {
     val out = val::array();
     for (std::size_t i = 0; i < kMmsListCount; ++i) {
       const MmsListState& list = form_.List(MmsList(i));
-      val entries = val::array();
-      for (const std::u16string& e : list.entries) entries.call<void>("push", StringOf(e));
       val l = val::object();
-      l.set("entries", entries);
+      l.set("entries", web::StringsOf(list.entries));
       l.set("catalogueNames", list.catalogueNames);
       l.set("selection", list.selection);
       l.set("enabled", list.enabled);

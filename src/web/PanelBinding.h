@@ -23,11 +23,9 @@ class Panel {
   val Lists() const {
     val out = val::array();
     for (std::size_t i = 0; i < kPanelListCount; ++i) {
-      val entries = val::array();
-      for (const std::string_view entry : kPanelLists[i].options) entries.call<void>("push", StringOf(entry));
       val list = val::object();
       list.set("label", StringOf(kPanelListLabels[i]));
-      list.set("entries", entries);
+      list.set("entries", StringsOf(kPanelLists[i].options));
       list.set("selection", form_.State().selection[i]);
       out.call<void>("push", list);
     }

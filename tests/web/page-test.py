@@ -71,9 +71,9 @@ SOURCE = pathlib.Path(__file__).resolve().parents[2]
 def translations():
     """{language: {source: translation}} of translations/*.ts, by the page's own reader."""
     import importlib.util
-    spec = importlib.util.spec_from_file_location("page_texts", SOURCE / "src/web/tools/page-texts.py")
-    reader = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(reader)
+    found = importlib.util.spec_from_file_location("page_texts", SOURCE / "src/web/tools/page-texts.py")
+    reader = importlib.util.module_from_spec(found)
+    found.loader.exec_module(reader)
     return {reader.language_of(ts): {s.strip(): t.strip() for s, t in reader.finished(ts).items()}
             for ts in sorted((SOURCE / "translations").glob("camtune_*.ts"))}
 

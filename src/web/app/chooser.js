@@ -6,21 +6,12 @@
 
 import { camtune } from './core.js';
 import { tr } from './texts.js';
-import { element, messageBox, showModal } from './ui.js';
+import { element, messageBox, showModal, titledDialog } from './ui.js';
 
-let dialogs = 0;
-
-// A text of the core: a program text translated ("%1" filled in), or a
-// database's text as it is.
+// A text of the core: a program text translated (its "%1" filled by the
+// core), or a database's text as it is.
 function shown({ source, text }) {
-  return source ? tr(source).replace('%1', text) : text;
-}
-
-function dialogWith(caption) {
-  const id = `chooser-${++dialogs}`;
-  const dialog = element('dialog', { className: 'chooser' }, element('h2', { id: `${id}-caption` }, caption));
-  dialog.setAttribute('aria-labelledby', `${id}-caption`);
-  return { dialog, id };
+  return source ? camtune.fillTemplate(tr(source), text) : text;
 }
 
 function buttonRow(ok, cancel) {
@@ -32,7 +23,7 @@ function buttonRow(ok, cancel) {
 // desktop's message), an empty one, Cancel or Escape.
 export function askParameterPassword() {
   const texts = camtune.paramPasswordTexts();
-  const { dialog, id } = dialogWith(tr(texts.caption));
+  const { dialog, id } = titledDialog('chooser', tr(texts.caption));
   const field = element('input', { type: 'password', id: `${id}-password`, autocomplete: 'off' });
   const frame = element('div', { className: 'frame' },
     element('div', { className: 'chooser-row' }, element('label', { htmlFor: field.id }, tr(texts.password)), field));
@@ -87,7 +78,7 @@ export async function chooseProvider({ masked = true, catalogueCode = '' } = {})
   const chooser = new camtune.ProviderChooser(bytes, failure, Boolean(masked), catalogueCode || '',
     navigator.language || '');
   const { caption, labels } = camtune.ProviderChooser.texts();
-  const { dialog, id } = dialogWith(tr(caption));
+  const { dialog, id } = titledDialog('chooser', tr(caption));
   const ok = element('button', { type: 'submit' }, tr(labels.ok));
   const cancel = element('button', { type: 'button' }, tr(labels.cancel));
   cancel.addEventListener('click', () => dialog.close());

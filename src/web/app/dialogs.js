@@ -6,17 +6,13 @@
 
 import { camtune, panel } from './core.js';
 import { tr } from './texts.js';
-import { element, messageBox, showModal } from './ui.js';
+import { element, messageBox, showModal, titledDialog } from './ui.js';
 
 const texts = camtune.dialogTexts();
-let dialogs = 0;
-
 // A modal dialog named by its title, with a form whose submission (OK, or
 // Enter in a field, as the desktop's default button) runs `ok`.
 function frame(className, title) {
-  const id = `dialog-${++dialogs}`;
-  const dialog = element('dialog', { className: `window ${className}` }, element('h2', { id: `${id}-title` }, title));
-  dialog.setAttribute('aria-labelledby', `${id}-title`);
+  const { dialog, id } = titledDialog(`window ${className}`, title);
   const form = element('form', { noValidate: true, autocomplete: 'off' });
   dialog.append(form);
   return { id, dialog, form };

@@ -6,7 +6,7 @@
 import { askParameterPassword, chooseProvider } from './chooser.js';
 import { camtune, panel } from './core.js';
 import { tr } from './texts.js';
-import { element, showModal } from './ui.js';
+import { element, showModal, titledDialog } from './ui.js';
 
 // The dialog's layout, the same at every opening: asked of the core when the
 // dialog first opens, not while the page starts.
@@ -36,9 +36,7 @@ class MmsWindow {
     this.form = form;
     this.selects = [];
     this.inputs = [];
-    this.dialog = element('dialog', { className: 'mms' });
-    this.dialog.setAttribute('aria-labelledby', 'mms-caption');
-    this.dialog.append(element('h2', { id: 'mms-caption' }, tr(layout.caption)));
+    ({ dialog: this.dialog } = titledDialog('mms', tr(layout.caption)));
     const boxes = element('div', { className: 'mms-boxes' });
     layout.boxes.forEach((box, b) => boxes.append(this.box(box, b)));
     this.dialog.append(boxes, this.buttons());

@@ -21,6 +21,17 @@ export function showModal(dialog) {
   });
 }
 
+let dialogs = 0;
+
+// A dialog of the class given, named by its title (an <h2> at its top):
+// {dialog, id}, `id` a prefix of its own for the ids of its controls.
+export function titledDialog(className, title) {
+  const id = `dialog-${++dialogs}`;
+  const dialog = element('dialog', { className }, element('h2', { id: `${id}-title` }, title));
+  dialog.setAttribute('aria-labelledby', `${id}-title`);
+  return { dialog, id };
+}
+
 let boxes = 0;
 
 // A message box, as the desktop's: a caption, a text and buttons
