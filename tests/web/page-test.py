@@ -814,6 +814,8 @@ def look_at_mms(browser, work, url, wait, WebDriverWait, By):
         WebDriverWait(browser, wait).until(
             lambda b: b.execute_script("return document.documentElement.dataset.ready") == "true")
         browser.find_element(By.XPATH, "//button[normalize-space()='MMS / 4G']").click()
+        # The dialog opens once its module is there, a moment after the click.
+        WebDriverWait(browser, wait).until(lambda b: b.find_elements(By.CSS_SELECTOR, "dialog.mms[open]"))
         height = browser.execute_script("return document.querySelector('dialog.mms[open]').scrollHeight")
         browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {**metrics, "height": max(900, height + 40)})
         if width == 360:
