@@ -4,7 +4,10 @@
 
 Load to interactive: from the navigation's start to the moment the page marks
 itself ready (document.documentElement.dataset.ready = 'true', seen by an
-observer installed before any of the page's scripts run), next to a bare page
+observer installed before any of the page's scripts run: its window's
+controls are the user's; what is done with them before the core is there
+waits for it). Beside it, the moment the core is there (dataset.core =
+'ready'). Next to a bare page
 made here with the same controls as the page has when it is ready (as many
 <select>s with as many entries, text fields, radio pairs in fieldsets,
 buttons, file choosers, each with a <label>), whose only script is that mark.
@@ -60,10 +63,11 @@ FLOOR_READY = ("<script>WebAssembly.instantiateStreaming(fetch('bench-empty.wasm
 READY_OBSERVER = """
 (() => {
   const seen = () => {
-    if (globalThis.benchReadyAt === undefined && document.documentElement &&
-        document.documentElement.dataset.ready === 'true') globalThis.benchReadyAt = performance.now();
+    const marks = document.documentElement ? document.documentElement.dataset : {};
+    if (globalThis.benchReadyAt === undefined && marks.ready === 'true') globalThis.benchReadyAt = performance.now();
+    if (globalThis.benchCoreAt === undefined && marks.core === 'ready') globalThis.benchCoreAt = performance.now();
   };
-  new MutationObserver(seen).observe(document, { attributes: true, attributeFilter: ['data-ready'], subtree: true });
+  new MutationObserver(seen).observe(document, { attributes: true, attributeFilter: ['data-ready', 'data-core'], subtree: true });
 })();
 """
 
@@ -236,6 +240,8 @@ def main():
             browser.get("about:blank")
             browser.get(url)
             ready = WebDriverWait(browser, WAIT).until(lambda b: b.execute_script("return globalThis.benchReadyAt"))
+            if url == page_url:
+                WebDriverWait(browser, WAIT).until(lambda b: b.execute_script("return globalThis.benchCoreAt"))
             # A service worker the page installs fills its cache once the page is ready:
             # the next load (of either page) starts once it is done, or after 5 s.
             browser.execute_async_script("""
@@ -249,7 +255,7 @@ def main():
                 const ready = globalThis.benchReadyAt;
                 const navigation = performance.getEntriesByType('navigation')[0];
                 const before = performance.getEntriesByType('resource').filter((e) => e.startTime < ready);
-                return { dom: navigation.domContentLoadedEventEnd,
+                return { dom: navigation.domContentLoadedEventEnd, core: globalThis.benchCoreAt ?? null,
                          fetched: Math.max(navigation.responseEnd, ...before.map((e) => e.responseEnd)) };""")}
 
         # The page once, cold: its controls, and what it fetched before and after it was ready.
@@ -285,6 +291,7 @@ def main():
         results = {cold: load_pairs(cold) for cold in (True, False)}
 
         # One Save from the click to the bytes, on the page as it opens (warm).
+        saves = []
         fresh(False)
         load(page_url)
         browser.execute_script("""
@@ -304,7 +311,8 @@ def main():
             except NoAlertPresentException:
                 pass
             browser.execute_script("document.querySelectorAll('dialog[open]').forEach((d) => d.close());")
-        saves = browser.execute_script("return globalThis.benchSaves")
+        if args.saves:
+            saves = browser.execute_script("return globalThis.benchSaves")
     finally:
         browser.quit()
         server.shutdown()
@@ -324,6 +332,7 @@ def main():
         print(f"  camtune page  {median_text([t['ready'] for t in page])}")
         print(f"  bare page     {median_text([t['ready'] for t in bare])}")
         print(f"  floor page    {median_text([t['ready'] for t in floor])}  (the bare page and an empty wasm module)")
+        print(f"  camtune page, its core there {median_text([t['core'] for t in page])}")
         print(f"  the page's steps (medians): its files fetched by {statistics.median(t['fetched'] for t in page):.1f} ms,"
               f" DOMContentLoaded over by {statistics.median(t['dom'] for t in page):.1f} ms")
         print(f"  page / bare, median of the rounds' ratios  {statistics.median(ratios):.2f}x (goal <= 1.3x)")
@@ -355,6 +364,8 @@ def main():
     if later:
         print(f"  fetched after the page was ready, not counted: {', '.join(later)}")
 
+    if not saves:
+        return 0
     ms = [s["ms"] for s in saves]
     sizes = {s["size"] for s in saves}
     print()

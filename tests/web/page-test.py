@@ -64,6 +64,20 @@ INNER_STATES = [
     ("the provider chooser", [("click", "#mms"), ("mms", "Mode", "Manual"), ("click", "#mms-provider"),
                               ("wait", "dialog[open] + dialog[open] select")]),
 ]
+# Run before the page's scripts: the core's factory (camtune.js's
+# createCamtune) waits for camtuneLetCoreIn(), so that the user acts on the
+# page before its core is there.
+HOLD_CORE = """
+(() => {
+  let factory;
+  const held = new Promise((resolve) => { globalThis.camtuneLetCoreIn = resolve; });
+  Object.defineProperty(globalThis, 'createCamtune', {
+    configurable: true,
+    get: () => factory && ((...args) => held.then(() => factory(...args))),
+    set: (f) => { factory = f; },
+  });
+})();
+"""
 # The desktop's translations, as the page's build reads them.
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
 
@@ -320,6 +334,21 @@ def main():
                 Select(browser.find_element(By.ID, "language")).select_by_value(args[0])
             elif action == "reload":
                 open_page(browser.refresh)
+            elif action == "hold core":
+                hold = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": HOLD_CORE})
+                open_page(browser.refresh)
+                browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": hold["identifier"]})
+                if browser.execute_script("return document.documentElement.dataset.core") is not None:
+                    raise AssertionError("the page waited for its core before it was ready")
+            elif action == "release core":
+                # What was pressed meanwhile is done once the core is here: a Save saves.
+                browser.execute_script("camtuneLetCoreIn()")
+                WebDriverWait(browser, WAIT).until(
+                    lambda b: b.execute_script("return document.documentElement.dataset.core") == "ready")
+                WebDriverWait(browser, WAIT).until(lambda b: b.execute_script("return globalThis.camtuneSaved"))
+                shown = browser.find_element(By.ID, "message").text
+                if shown != SAVED:
+                    raise AssertionError(f"after the Save pressed before the core was there, the page says {shown!r}")
             elif action == "shows":
                 # The page's language, and a control's text in it.
                 lang, id, text = args
@@ -412,6 +441,12 @@ def main():
             ("a list, a number and its unit",
              [("choose", "Image Size", "12M 4032x3024"), ("type", "Interval", "5"), ("unit", "min")],
              ["ImageSize=0", "CaptureInterval=5 min"], SAVED),
+            # The window is usable before the core is there; what is done
+            # meanwhile reaches the core in order once it is.
+            ("a list, a number, its unit and Save before the core is there",
+             [("hold core",), ("choose", "Image Size", "12M 4032x3024"), ("type", "Interval", "5"), ("unit", "min"),
+              ("choose", "Image Size", "1.3M 1280x960"), ("press", "Save Config File"), ("release core",)],
+             ["ImageSize=3", "CaptureInterval=5 min"], SAVED),
             ("a loaded file, Password switched Off, a refused length",
              [("load", secured), ("off", "Password"), ("choose", "Mode", "Video"), ("type", "Video Length", "abc")],
              ["CaptureMode=1", "SerialNoOff=0", "SerialNumber=1234"], "Enter a positive whole number.\n" + SAVED,

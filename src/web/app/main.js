@@ -1,84 +1,84 @@
 // The main window as a page: it renders the core's form (camtune.js, a Panel)
 // and forwards the user's events to it. Every list entry, label, check and
-// stored byte is the core's; this file only builds controls and moves files.
+// stored byte is the core's; this file only takes over the window's controls
+// and moves files.
 
-import { camtune, panel } from './core.js';
 import './page.js';
-import { tr, translated } from './texts.js';
+import { tr } from './texts.js';
 import { element } from './ui.js';
 
+// The window's controls are in the page from its build, as the core's form
+// has them on a fresh start (tools/prerender.cjs): the window is usable at
+// once. The core comes behind them; what the user does before it is here is
+// handed to it, in order, once it is. An event's values are taken when it
+// happens.
+let camtune = null;
+let panel = null;
+let texts = null;
+const message = document.getElementById('message');
+const core = import('./core.js').then((loaded) => {
+  ({ camtune, panel } = loaded);
+  texts = camtune.panelTexts();
+  document.documentElement.dataset.core = 'ready';
+}, (e) => {
+  document.documentElement.dataset.core = 'failed';
+  message.textContent = String(e.message || e);
+  throw e;
+});
 // The windows' dialogs come when first opened (and are asked for as soon as
-// the window is ready): the page starts without them.
+// the core is here): the page starts without them.
 const dialogs = () => import('./dialogs.js');
 const mms = () => import('./mms.js');
+// An event's work, done with the core.
+const withCore = (work) => async (...args) => {
+  touched = true;
+  await core;
+  return work(...args);
+};
+let touched = false;  // the user has done something, maybe before the core was here
 
-const texts = camtune.panelTexts();
-
-const settings = document.getElementById('settings');
-const pairs = document.getElementById('pairs');
-const message = document.getElementById('message');
 const fileInput = document.getElementById('file');
-
-const lists = panel.lists();
-const numbers = panel.numbers();
-const switches = panel.switches();
-// A unit list stands in its number field's row, named by the field's label.
-const unitLists = new Set(numbers.map((n) => n.unitList));
-
-const selects = [];
-const inputs = [];
+const form = document.getElementById('panel');
+const byIndex = (selector) => {
+  const out = [];
+  for (const e of form.querySelectorAll(selector)) out[Number(e.id.split('-')[1])] = e;
+  return out;
+};
+const selects = byIndex('select[id^="list-"]');
+const inputs = byIndex('input[id^="number-"]');
 const radios = [];
+for (const on of form.querySelectorAll('input[type="radio"][value="on"]')) radios[Number(on.name.split('-')[1])] = on;
+const offOf = (i) => form.querySelector(`input[name="pair-${i}"][value="off"]`);
 
-function selectFor(index) {
-  const select = element('select', { id: `list-${index}` });
-  for (const entry of lists[index].entries) select.append(translated(element('option'), entry));
+selects.forEach((select, index) => {
   select.addEventListener('change', () => {
-    panel.choose(index, select.selectedIndex);
+    const chosen = select.selectedIndex;
+    withCore(() => {
+      panel.choose(index, chosen);
+      render();
+    })();
+  });
+});
+inputs.forEach((input, i) => {
+  for (const event of ['input', 'change']) {
+    input.addEventListener(event, () => {
+      const typed = input.value;
+      withCore(() => panel.type(i, typed))();
+    });
+  }
+});
+radios.forEach((on, i) => {
+  // On opens the pair's dialog whenever it is clicked, On already or not,
+  // and the pair is On only when the dialog ended with OK.
+  on.addEventListener('click', withCore(async () => {
+    panel.switch(i, await (await dialogs()).openPairDialog(i));
     render();
-  });
-  selects[index] = select;
-  return select;
-}
-
-function row(label, control, ...rest) {
-  return element('div', { className: 'row' }, translated(element('label', { htmlFor: control.id }), label),
-    element('div', { className: 'field' }, control, ...rest));
-}
-
-function build() {
-  lists.forEach((list, i) => {
-    if (!unitLists.has(i)) settings.append(row(list.label, selectFor(i)));
-  });
-  numbers.forEach((number, i) => {
-    const input = element('input', { type: 'text', id: `number-${i}`, inputMode: 'numeric' });
-    for (const event of ['input', 'change']) input.addEventListener(event, () => panel.type(i, input.value));
-    inputs[i] = input;
-    const unit = number.unitList >= 0 ? [selectFor(number.unitList)] : [];
-    for (const select of unit) translated(select, number.label, 'aria-label');
-    settings.append(row(number.label, input, ...unit, translated(element('span', { className: 'hint' }), number.hint)));
-  });
-  switches.forEach((pair, i) => {
-    if (!pair.shown) return;
-    const choice = (on) => {
-      const radio = element('input', { type: 'radio', name: `pair-${i}`, value: on ? 'on' : 'off' });
-      // On opens the pair's dialog whenever it is clicked, On already or not,
-      // and the pair is On only when the dialog ended with OK.
-      radio.addEventListener(on ? 'click' : 'change', async () => {
-        panel.switch(i, on && (await (await dialogs()).openPairDialog(i)));
-        render();
-      });
-      return radio;
-    };
-    const on = choice(true);
-    const off = choice(false);
-    radios[i] = on;
-    pairs.append(element('fieldset', { className: 'row' }, translated(element('legend'), pair.label),
-      element('div', { className: 'choices' }, element('label', {}, on, translated(element('span'), texts.on)),
-        element('label', {}, off, translated(element('span'), texts.off)))));
-    off.checked = true;
-  });
-  settings.removeAttribute('aria-busy');
-}
+  }));
+  offOf(i).addEventListener('change', withCore(() => {
+    panel.switch(i, false);
+    render();
+  }));
+});
 
 // The form's state into the controls; a field being typed in keeps its text.
 function render() {
@@ -89,7 +89,7 @@ function render() {
   panel.switches().forEach((pair, i) => {
     if (!radios[i]) return;
     radios[i].checked = pair.on;
-    document.querySelector(`input[name="pair-${i}"][value="off"]`).checked = !pair.on;
+    offOf(i).checked = !pair.on;
   });
 }
 
@@ -144,38 +144,28 @@ async function save() {
   }
 }
 
-build();
-render();
-// The buttons by the core's texts (their ids are the names of those texts).
-for (const id of Object.keys(texts.buttons)) translated(document.getElementById(id), texts.buttons[id]);
-// The file picker, which the Load button opens, is named by it.
-translated(fileInput, texts.buttons.load, 'aria-label');
-
-document.getElementById('default').addEventListener('click', async () => {
+document.getElementById('default').addEventListener('click', withCore(async () => {
   // The desktop asks in a message box, Yes or No.
   if (!(await (await dialogs()).askRestoreDefaults())) return;
   panel.restoreDefaults();
   say();
   render();
-});
+}));
 document.getElementById('load').addEventListener('click', () => fileInput.click());
 fileInput.addEventListener('change', () => {
-  if (fileInput.files.length) load(fileInput.files[0]);
+  if (fileInput.files.length) withCore(load)(fileInput.files[0]);
   fileInput.value = '';
 });
-document.getElementById('save').addEventListener('click', save);
-document.getElementById('timer').addEventListener('click', async () => {
+document.getElementById('save').addEventListener('click', withCore(save));
+document.getElementById('timer').addEventListener('click', withCore(async () => {
   await (await dialogs()).openTimer();
   render();
-});
-const about = document.getElementById('about');
-translated(about, camtune.dialogTexts().about.menuItem);
-about.hidden = false;
-about.addEventListener('click', async () => (await dialogs()).openAbout());
-document.getElementById('mms').addEventListener('click', async () => {
+}));
+document.getElementById('about').addEventListener('click', withCore(async () => (await dialogs()).openAbout()));
+document.getElementById('mms').addEventListener('click', withCore(async () => {
   await (await mms()).openMms();
   render();
-});
+}));
 
 document.addEventListener('dragover', (e) => {
   e.preventDefault();
@@ -185,19 +175,17 @@ document.addEventListener('dragleave', () => document.body.classList.remove('dra
 document.addEventListener('drop', (e) => {
   e.preventDefault();
   document.body.classList.remove('dragging');
-  if (e.dataTransfer.files.length) load(e.dataTransfer.files[0]);
+  if (e.dataTransfer.files.length) withCore(load)(e.dataTransfer.files[0]);
 });
 // Tab and Shift+Tab visit the window's controls in the desktop's order (the
-// core's), whatever their places on the screen: a pair is one stop, its
-// checked choice. Past the last stop (or before the first) the focus leaves
-// the window the way the browser takes it out of the form.
-const form = document.getElementById('panel');
-const stops = camtune.panelTabOrder().map((stop) => {
-  if (stop.kind === 'list') return () => selects[stop.index];
-  if (stop.kind === 'number') return () => inputs[stop.index];
-  if (stop.kind === 'button') return () => document.getElementById(stop.id);
-  const on = radios[stop.index];
-  return on ? () => (on.checked ? on : document.querySelector(`input[name="${on.name}"][value="off"]`)) : () => null;
+// core's, written into the form's data-stops as the ids of its controls),
+// whatever their places on the screen: a pair is one stop, its checked
+// choice. Past the last stop (or before the first) the focus leaves the window
+// the way the browser takes it out of the form.
+const stops = form.dataset.stops.split(' ').map((id) => {
+  if (!id.startsWith('pair-')) return () => document.getElementById(id);
+  const i = Number(id.split('-')[1]);
+  return radios[i] ? () => (radios[i].checked ? radios[i] : offOf(i)) : () => null;
 });
 const usable = (e) => e && !e.disabled && !e.hidden && e.getClientRects().length > 0;
 const stopOf = (e) => stops.findIndex((s) => {
@@ -236,11 +224,14 @@ form.addEventListener('focusin', (e) => {
 });
 
 // Edits not yet saved: the browser asks before the page is closed or reloaded.
+// Before the core is here, anything the user did counts.
 globalThis.addEventListener('beforeunload', (e) => {
-  if (panel.hasUnsavedEdits()) e.preventDefault();
+  if (panel ? panel.hasUnsavedEdits() : touched) e.preventDefault();
 });
 document.documentElement.dataset.ready = 'true';
-// The dialogs' modules, fetched now that the window is ready, so that the
-// first opening does not wait for them.
-dialogs();
-mms();
+// The dialogs' modules, fetched once the core is here, so that the first
+// opening does not wait for them.
+core.then(() => {
+  dialogs();
+  mms();
+});

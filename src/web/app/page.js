@@ -1,10 +1,9 @@
 // The page around the main window: the language menu, the hint on dropping a
 // file, and the service worker that keeps the page for use offline.
-import { languageNames, languages, pageTexts, setLanguage, currentLanguage, tagOf, translated } from './texts.js';
+import { languageNames, languages, setLanguage, currentLanguage, tagOf } from './texts.js';
 import { element } from './ui.js';
 
 const menu = document.getElementById('language');
-translated(document.querySelector('label[for="language"]'), pageTexts.language);
 for (const language of languages) {
   // Each language by its own name for itself (the browser's Intl.DisplayNames
   // knows them too, but its first use costs the page's start a quarter of
@@ -13,7 +12,6 @@ for (const language of languages) {
 }
 menu.value = currentLanguage();
 menu.addEventListener('change', () => setLanguage(menu.value));
-translated(document.getElementById('drop-hint'), pageTexts.dropHint);
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch((e) => console.warn('camtune works online only:', e));

@@ -2,8 +2,9 @@
 // source texts, and translations.js (made by the build from the desktop's
 // translations/*.ts) their translations. The language is the user's choice
 // when one was made (kept in localStorage), else the first of the browser's
-// languages that the program has, else English.
-import { camtune } from './core.js';
+// languages that the program has, else English. The page's own texts are
+// in its HTML (data-tr), put there from the core when the page is built, so
+// that they are in the user's language before the core is here.
 import { languageNames, languages, texts } from './translations.js';
 
 const KEY = 'camtune-language';
@@ -34,6 +35,12 @@ export function currentLanguage() {
   return language;
 }
 
+// The core, once it is here (core.js): the messages it makes from templates.
+let core = null;
+export function useCore(camtune) {
+  core = camtune;
+}
+
 const lookUp = (source) => (Object.hasOwn(texts[language], source) ? texts[language][source] : undefined);
 
 // A source text in the user's language. A message the core made from a
@@ -42,8 +49,8 @@ const lookUp = (source) => (Object.hasOwn(texts[language], source) ? texts[langu
 export function tr(source) {
   const found = lookUp(source);
   if (found !== undefined) return found;
-  const made = camtune.messageTemplate(source);
-  return made ? camtune.fillTemplate(lookUp(made.source) ?? made.source, made.value) : source;
+  const made = core?.messageTemplate(source);
+  return made ? core.fillTemplate(lookUp(made.source) ?? made.source, made.value) : source;
 }
 
 // An element whose text (or, given, attribute) is a source text, kept in the
@@ -60,14 +67,18 @@ export function translated(element, source, attribute) {
   return element;
 }
 
-const page = camtune.pageTexts();
-
 function apply() {
-  document.documentElement.lang = tagOf(language);
-  document.title = tr(page.title);
-  for (const e of document.querySelectorAll('[data-tr]')) e.textContent = tr(e.dataset.tr);
-  for (const e of document.querySelectorAll('[data-tr-attribute]'))
-    e.setAttribute(e.dataset.trAttribute, tr(e.dataset.trAttributeSource));
+  if (document.documentElement.lang !== tagOf(language)) document.documentElement.lang = tagOf(language);
+  // A text already in the language is left alone: the page as built is in
+  // English, and a page laid out once is not laid out again for nothing.
+  for (const e of document.querySelectorAll('[data-tr]')) {
+    const text = tr(e.dataset.tr);
+    if (e.textContent !== text) e.textContent = text;
+  }
+  for (const e of document.querySelectorAll('[data-tr-attribute]')) {
+    const text = tr(e.dataset.trAttributeSource);
+    if (e.getAttribute(e.dataset.trAttribute) !== text) e.setAttribute(e.dataset.trAttribute, text);
+  }
 }
 
 // Another language, at once and remembered: every translated element follows,
@@ -85,4 +96,4 @@ export function setLanguage(chosen) {
 }
 
 apply();
-export { languageNames, languages, page as pageTexts };
+export { languageNames, languages };
