@@ -29,7 +29,8 @@ function fromBrowser() {
   return languages[0];
 }
 
-let language = languages.includes(stored()) ? stored() : fromBrowser();
+const remembered = stored();
+let language = languages.includes(remembered) ? remembered : fromBrowser();
 
 export function currentLanguage() {
   return language;
