@@ -444,8 +444,9 @@ def main():
             # The window is usable before the core is there; what is done
             # meanwhile reaches the core in order once it is.
             ("a list, a number, its unit and Save before the core is there",
-             [("hold core",), ("choose", "Image Size", "12M 4032x3024"), ("type", "Interval", "5"), ("unit", "min"),
-              ("choose", "Image Size", "1.3M 1280x960"), ("press", "Save Config File"), ("release core",)],
+             [("hold core",), ("choose", "Image Size", "12M 4032x3024"), ("unit", "min"),
+              ("choose", "Image Size", "1.3M 1280x960"), ("type", "Interval", "5"), ("press", "Save Config File"),
+              ("release core",)],
              ["ImageSize=3", "CaptureInterval=5 min"], SAVED),
             ("a loaded file, Password switched Off, a refused length",
              [("load", secured), ("off", "Password"), ("choose", "Mode", "Video"), ("type", "Video Length", "abc")],

@@ -29,13 +29,25 @@ const core = import('./core.js').then((loaded) => {
 // the core is here): the page starts without them.
 const dialogs = () => import('./dialogs.js');
 const mms = () => import('./mms.js');
-// An event's work, done with the core.
+// An event's work, done with the core: at once when it is here, else when it
+// comes, in the order of the events. The controls are shown from the form
+// only after the last of those waiting: until then they hold what the user
+// did, which the work still to come is about.
+let touched = false;  // the user has done something, maybe before the core was here
+let waiting = 0;
 const withCore = (work) => async (...args) => {
   touched = true;
-  await core;
-  return work(...args);
+  if (panel) return work(...args);
+  ++waiting;
+  try {
+    await core;
+  } finally {
+    --waiting;
+  }
+  const done = work(...args);
+  if (!waiting) render();
+  return done;
 };
-let touched = false;  // the user has done something, maybe before the core was here
 
 const fileInput = document.getElementById('file');
 const form = document.getElementById('panel');
@@ -82,6 +94,7 @@ radios.forEach((on, i) => {
 
 // The form's state into the controls; a field being typed in keeps its text.
 function render() {
+  if (waiting) return;
   panel.lists().forEach((list, i) => { selects[i].selectedIndex = list.selection; });
   panel.numbers().forEach((number, i) => {
     if (document.activeElement !== inputs[i]) inputs[i].value = number.text;
