@@ -720,6 +720,10 @@
         <translation>Eine auf diese Seite gezogene Konfigurationsdatei wird geladen.</translation>
     </message>
     <message>
+        <source>The page could not start: reload it, or open it in a recent Chrome, Edge, Firefox or Safari.</source>
+        <translation>Die Seite konnte nicht starten: Laden Sie sie neu oder öffnen Sie sie in einem aktuellen Chrome, Edge, Firefox oder Safari.</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>

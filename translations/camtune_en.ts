@@ -720,6 +720,10 @@
         <translation>A configuration file dropped on this page is loaded.</translation>
     </message>
     <message>
+        <source>The page could not start: reload it, or open it in a recent Chrome, Edge, Firefox or Safari.</source>
+        <translation>The page could not start: reload it, or open it in a recent Chrome, Edge, Firefox or Safari.</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>

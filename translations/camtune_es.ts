@@ -720,6 +720,10 @@
         <translation>Se carga el archivo de configuración que se suelte en esta página.</translation>
     </message>
     <message>
+        <source>The page could not start: reload it, or open it in a recent Chrome, Edge, Firefox or Safari.</source>
+        <translation>La página no ha podido iniciarse: recárguela o ábrala en una versión reciente de Chrome, Edge, Firefox o Safari.</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>

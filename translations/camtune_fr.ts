@@ -720,6 +720,10 @@
         <translation>Un fichier de configuration déposé sur cette page est chargé.</translation>
     </message>
     <message>
+        <source>The page could not start: reload it, or open it in a recent Chrome, Edge, Firefox or Safari.</source>
+        <translation>La page n&apos;a pas pu démarrer : rechargez-la ou ouvrez-la dans une version récente de Chrome, Edge, Firefox ou Safari.</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>

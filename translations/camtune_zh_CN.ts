@@ -720,6 +720,10 @@
         <translation>拖放到本页的配置文件将被载入。</translation>
     </message>
     <message>
+        <source>The page could not start: reload it, or open it in a recent Chrome, Edge, Firefox or Safari.</source>
+        <translation>页面无法启动：请重新加载，或在较新版本的 Chrome、Edge、Firefox 或 Safari 中打开。</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>

@@ -13,12 +13,13 @@
 namespace camtune::web {
 namespace {
 
-// {title, language, dropHint}: the page's texts that no desktop window has.
+// {title, language, dropHint, coreFailed}: the page's texts that no desktop window has.
 val PageTexts() {
   val out = val::object();
   out.set("title", StringOf(kPageTitle));
   out.set("language", StringOf(kPageLanguage));
   out.set("dropHint", StringOf(kDropHint));
+  out.set("coreFailed", StringOf(kCoreFailed));
   return out;
 }
 

@@ -604,10 +604,32 @@ def main():
                 print(f"FAIL {what}: {error}")
                 failures += 1
 
+        # A core that cannot start (its module not there): the window, there
+        # already, says so in the page's language.
+        reported = browser.get_log("browser")
+        browser.execute_cdp_cmd("Network.enable", {})
+        browser.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        browser.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*camtune.wasm"]})
+        browser_languages("de")
+        browser.get(url)
+        WebDriverWait(browser, WAIT).until(
+            lambda b: b.execute_script("return document.documentElement.dataset.core") == "failed")
+        said = browser.find_element(By.ID, "message").text.split("\n")[0]
+        browser.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        browser.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
+        browser_languages(BROWSER_LANGUAGES)
+        browser.get_log("browser")  # the blocked module's reports set aside
+        if said != "Die Seite konnte nicht starten: Laden Sie sie neu oder \u00f6ffnen Sie sie in einem aktuellen " \
+                   "Chrome, Edge, Firefox oder Safari.":
+            print(f"FAIL a core that cannot start: the page says {said!r}")
+            failures += 1
+        else:
+            print(f"ok   a core that cannot start: {said!r}")
+
         # A database the page cannot fetch: the chooser says the desktop's
         # message and offers nothing to take. (The browser's own report of the
         # blocked request is set aside; every other report still counts.)
-        reported = browser.get_log("browser")
+        reported += browser.get_log("browser")
         browser.execute_cdp_cmd("Network.enable", {})
         browser.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*serviceproviders.xml"]})
         browser.get(url)
@@ -629,6 +651,7 @@ def main():
         else:
             print(f"ok   a database that cannot be fetched: {said!r}")
         huge.unlink()
+
 
         # The question before the page is left: asked for (the page's
         # beforeunload cancelled) after an edit, not after a save. (Headless

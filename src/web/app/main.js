@@ -21,8 +21,9 @@ const core = import('./core.js').then((loaded) => {
   texts = camtune.panelTexts();
   document.documentElement.dataset.core = 'ready';
 }, (e) => {
+  // What the user does now has nothing to go to: the window says so.
   document.documentElement.dataset.core = 'failed';
-  message.textContent = String(e.message || e);
+  say(message.dataset.failed, String(e.message || e));
   throw e;
 });
 // The windows' dialogs come when first opened (and are asked for as soon as
@@ -247,4 +248,4 @@ document.documentElement.dataset.ready = 'true';
 core.then(() => {
   dialogs();
   mms();
-});
+}, () => {});

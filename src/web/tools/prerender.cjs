@@ -65,6 +65,7 @@ require(loader)().then((camtune) => {
 
   const marks = {
     title: text(page.title), language: text(page.language), dropHint: text(page.dropHint),
+    coreFailed: escape(page.coreFailed),
     about: text(camtune.dialogTexts().about.menuItem), fileName: attribute('aria-label', texts.buttons.load),
     stops: escape(stops.join(' ')), settings: settings.join('\n'), pairs: pairs.join('\n'),
   };
