@@ -681,6 +681,7 @@ def main():
         failures += axe_in_every_state(browser, url)
         failures += every_text_translated(browser, url, work)
         failures += tab_order(browser, url)
+        failures += inert_before_scripts(browser, url)
         # Nothing the browser refused or failed to fetch (a script or the
         # WebAssembly against the Content-Security-Policy, a missing file).
         errors = [e["message"] for e in reported + browser.get_log("browser") if e["level"] == "SEVERE"]
@@ -1023,6 +1024,32 @@ def every_text_translated(browser, url, work):
     close_all(browser)
     browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     return failures
+
+
+def inert_before_scripts(browser, url):
+    """The window is in the page as it is read, but takes no click before the
+    page's scripts have taken it over (a choice made then would be shown and
+    never reach the core): with scripts off, its buttons and the language
+    menu's are out of reach. 1 when one is in reach, else 0."""
+    from selenium.common.exceptions import ElementClickInterceptedException
+    from selenium.webdriver.common.by import By
+    browser.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+    try:
+        browser.get(url)
+        reached = []
+        for id in ("save", "mms", "about", "language"):
+            try:
+                browser.find_element(By.ID, id).click()
+                reached.append(id)
+            except ElementClickInterceptedException:
+                pass
+    finally:
+        browser.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+    if reached:
+        print(f"FAIL before the page's scripts ran, a click reached {reached}")
+        return 1
+    print("ok   before the page's scripts run, the window takes no click")
+    return 0
 
 
 def tab_order(browser, url):

@@ -242,6 +242,9 @@ form.addEventListener('focusin', (e) => {
 globalThis.addEventListener('beforeunload', (e) => {
   if (panel ? panel.hasUnsavedEdits() : touched) e.preventDefault();
 });
+// The page takes input from here on.
+document.querySelector('header.top').inert = false;
+document.querySelector('main').inert = false;
 document.documentElement.dataset.ready = 'true';
 // The dialogs' modules, fetched once the core is here, so that the first
 // opening does not wait for them.
