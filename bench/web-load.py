@@ -11,11 +11,15 @@ waits for it). Beside it, the moment the core is there (dataset.core =
 made here with the same controls as the page has when it is ready (as many
 <select>s with as many entries, text fields, radio pairs in fieldsets,
 buttons, file choosers, each with a <label>), whose only script is that mark.
-A third page sets the floor: the bare page whose ready mark waits for an
+Two more pages set floors: the bare page whose ready mark waits for an
 empty WebAssembly module to be fetched and instantiated (what any page that
-runs WebAssembly at all pays before its own module's size counts).
+runs WebAssembly at all pays before its own module's size counts), and the
+shell: the page's own index.html and style sheet with its scripts and
+preloads taken out and one module put in that only marks ready (what the
+page's markup and a module script cost, before any of its own work; the
+page's Content-Security-Policy allows no inline script).
 All come from one server on 127.0.0.1 into one browser, in turn (page, bare,
-floor, floor, bare, page, ...), N rounds; the ratios are taken round by round. Twice: cold, with
+floor, shell, then the other way round, ...), N rounds; the ratios are taken round by round. Twice: cold, with
 the browser's cache and service workers out of the way for every load, and
 warm, as a second visit finds them.
 
@@ -42,6 +46,7 @@ import gzip
 import html
 import http.server
 import pathlib
+import re
 import shutil
 import statistics
 import subprocess
@@ -53,6 +58,8 @@ import urllib.parse
 WAIT = 60  # a bound on each wait, never a measure
 BARE = "/bench-bare.html"
 FLOOR = "/bench-floor.html"
+SHELL = "/bench-shell.html"
+MARK_JS = "/bench-mark.js"
 EMPTY_WASM = "/bench-empty.wasm"
 BARE_READY = "<script>document.documentElement.dataset.ready = 'true';</script>"
 # The floor's ready mark: once an empty module (its header only) is fetched and instantiated.
@@ -124,10 +131,17 @@ def bare_page(controls):
             f"{BARE_READY}\n</body>\n</html>\n").encode()
 
 
+def shell_page(index):
+    """The page's index.html with its scripts and preloads out and one module in that marks ready."""
+    text = re.sub(r'<script\b[^>]*>\s*</script>\n?|<link rel="(?:module)?preload"[^>]*>\n?', "", index.decode())
+    return text.replace("</head>", '<script type="module" src="bench-mark.js"></script>\n</head>', 1).encode()
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
                       ".js": "text/javascript", ".mjs": "text/javascript", ".webmanifest": "application/manifest+json"}
     bare = b""
+    shell = b""
 
     def do_GET(self):
         path = urllib.parse.urlsplit(self.path).path
@@ -137,6 +151,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             body, kind = self.bare.replace(BARE_READY.encode(), FLOOR_READY.encode()), "text/html; charset=utf-8"
         elif path == EMPTY_WASM:
             body, kind = b"\0asm\1\0\0\0", "application/wasm"
+        elif path == SHELL:
+            body, kind = self.shell, "text/html; charset=utf-8"
+        elif path == MARK_JS:
+            body, kind = b"document.documentElement.dataset.ready = 'true';\n", "text/javascript"
         else:
             return super().do_GET()
         self.send_response(200)
@@ -213,7 +231,10 @@ def main():
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=str(page_dir)))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     origin = f"http://127.0.0.1:{server.server_address[1]}"
-    page_url, bare_url, floor_url = origin + "/", origin + BARE, origin + FLOOR
+    page_url = origin + "/"
+    # The pages compared, each loaded once a round: name -> address.
+    pages = {"page": page_url, "bare": origin + BARE, "floor": origin + FLOOR, "shell": origin + SHELL}
+    Handler.shell = shell_page((page_dir / "index.html").read_bytes())
 
     options = webdriver.ChromeOptions()
     options.binary_location = chromium
@@ -240,7 +261,7 @@ def main():
             browser.get("about:blank")
             browser.get(url)
             ready = WebDriverWait(browser, WAIT).until(lambda b: b.execute_script("return globalThis.benchReadyAt"))
-            if url == page_url:
+            if url == page_url:  # the page's core, which comes after its window
                 WebDriverWait(browser, WAIT).until(lambda b: b.execute_script("return globalThis.benchCoreAt"))
             # A service worker the page installs fills its cache once the page is ready:
             # the next load (of either page) starts once it is done, or after 5 s.
@@ -269,25 +290,17 @@ def main():
               .map((e) => ({ url: e.name, start: e.startTime }));""")
 
         def load_pairs(cold):
-            page, bare, floor, ratios, floor_ratios = [], [], [], [], []
+            """{name: [each round's load]} over the rounds, in turns."""
+            times = {name: [] for name in pages}
             if not cold:  # a first visit to each, uncounted, fills the cache
                 fresh(False)
-                load(page_url)
-                load(bare_url)
-                load(floor_url)
+                for url in pages.values():
+                    load(url)
             for i in range(args.pairs):
-                order = (page_url, bare_url, floor_url) if i % 2 == 0 else (floor_url, bare_url, page_url)
-                times = {}
-                for url in order:
+                for name in (list(pages) if i % 2 == 0 else list(reversed(pages))):
                     fresh(cold)
-                    times[url] = load(url)
-                page.append(times[page_url])
-                bare.append(times[bare_url])
-                floor.append(times[floor_url])
-                ratios.append(times[page_url]["ready"] / times[bare_url]["ready"])
-                floor_ratios.append(times[floor_url]["ready"] / times[bare_url]["ready"])
-            return page, bare, floor, ratios, floor_ratios
-
+                    times[name].append(load(pages[name]))
+            return times
         results = {cold: load_pairs(cold) for cold in (True, False)}
 
         # One Save from the click to the bytes, on the page as it opens (warm).
@@ -324,19 +337,28 @@ def main():
     entries = sorted(c["options"] for c in kinds if c["tag"] == "select")
     print(f"controls on the page when ready (and on the bare page): "
           f"{', '.join(f'{n} {k}' for k, n in sorted(counts.items()))}; list entries {entries}")
-    for cold, (page, bare, floor, ratios, floor_ratios) in results.items():
+    for cold, times in results.items():
+        page = times["page"]
         print()
         print(f"load to interactive, {args.pairs} rounds, "
               + ("cold: no HTTP cache, no service worker, for every load" if cold
                  else "warm: the browser's cache (and any service worker) after one visit"))
         print(f"  camtune page  {median_text([t['ready'] for t in page])}")
-        print(f"  bare page     {median_text([t['ready'] for t in bare])}")
-        print(f"  floor page    {median_text([t['ready'] for t in floor])}  (the bare page and an empty wasm module)")
+        print(f"  bare page     {median_text([t['ready'] for t in times['bare']])}")
+        print(f"  floor page    {median_text([t['ready'] for t in times['floor']])}  (the bare page and an empty wasm module)")
+        print(f"  shell page    {median_text([t['ready'] for t in times['shell']])}  (the page's HTML and style sheet, "
+              "one module that only marks ready)")
         print(f"  camtune page, its core there {median_text([t['core'] for t in page])}")
         print(f"  the page's steps (medians): its files fetched by {statistics.median(t['fetched'] for t in page):.1f} ms,"
               f" DOMContentLoaded over by {statistics.median(t['dom'] for t in page):.1f} ms")
-        print(f"  page / bare, median of the rounds' ratios  {statistics.median(ratios):.2f}x (goal <= 1.3x)")
-        print(f"  floor / bare, median of the rounds' ratios {statistics.median(floor_ratios):.2f}x")
+
+        def ratio(name):
+            return statistics.median(t["ready"] / b["ready"] for t, b in zip(times[name], times["bare"]))
+        print(f"  page / bare, median of the rounds' ratios  {ratio('page'):.2f}x (goal <= 1.3x)")
+        print(f"  floor / bare, median of the rounds' ratios {ratio('floor'):.2f}x")
+        print(f"  shell / bare, median of the rounds' ratios {ratio('shell'):.2f}x")
+        print(f"  core there / bare, median of the rounds' ratios "
+              f"{statistics.median(t['core'] / b['ready'] for t, b in zip(page, times['bare'])):.2f}x")
 
     compress_brotli, brotli_name = brotli_of()
     print()
