@@ -8,10 +8,10 @@ import { tr } from './texts.js';
 import { element } from './ui.js';
 
 // The window's controls are in the page from its build, as the core's form
-// has them on a fresh start (tools/prerender.cjs): the window is usable at
-// once. The core comes behind them; what the user does before it is here is
-// handed to it, in order, once it is. An event's values are taken when it
-// happens.
+// has them on a fresh start (tools/prerender.cjs), and take input once this
+// script has taken them over. The core comes behind them; what the user does
+// before it is here is handed to it, in order, once it is. An event's values
+// are taken when it happens.
 let camtune = null;
 let panel = null;
 let texts = null;
