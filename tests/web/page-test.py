@@ -1027,28 +1027,31 @@ def every_text_translated(browser, url, work):
 
 
 def inert_before_scripts(browser, url):
-    """The window is in the page as it is read, but takes no click before the
-    page's scripts have taken it over (a choice made then would be shown and
-    never reach the core): with scripts off, its buttons and the language
-    menu's are out of reach. 1 when one is in reach, else 0."""
-    from selenium.common.exceptions import ElementClickInterceptedException
+    """The window is in the page as it is read, but is not shown and takes no
+    click before the page's scripts have taken it over and put it into the
+    user's language (a choice made then would be shown and never reach the
+    core): with scripts off, its buttons and the language menu are out of
+    reach. 1 when one is in reach, else 0."""
+    from selenium.common.exceptions import ElementClickInterceptedException, ElementNotInteractableException
     from selenium.webdriver.common.by import By
     browser.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
     try:
         browser.get(url)
         reached = []
         for id in ("save", "mms", "about", "language"):
+            if browser.find_element(By.ID, id).is_displayed():
+                reached.append(f"{id} (shown)")
             try:
                 browser.find_element(By.ID, id).click()
                 reached.append(id)
-            except ElementClickInterceptedException:
+            except (ElementClickInterceptedException, ElementNotInteractableException):
                 pass
     finally:
         browser.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
     if reached:
         print(f"FAIL before the page's scripts ran, a click reached {reached}")
         return 1
-    print("ok   before the page's scripts run, the window takes no click")
+    print("ok   before the page's scripts run, the window is not shown and takes no click")
     return 0
 
 
