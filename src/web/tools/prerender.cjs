@@ -2,8 +2,9 @@
 // built, from the core's form as it stands on a fresh start: every list with
 // its entries and selection, the number fields, the On/Off pairs, the buttons
 // and the page's own texts, in the core's source texts (texts.js puts them
-// into the user's language). The page is usable the moment it is read; its
-// scripts take the controls over and bring in the core behind them.
+// into the user's language). The page's scripts take the controls over as
+// soon as they are read, and bring in the core behind them: the window takes
+// input before the core is there.
 //
 //   node --no-experimental-fetch prerender.cjs LOADER TEMPLATE OUTPUT
 //
