@@ -242,9 +242,11 @@ form.addEventListener('focusin', (e) => {
 globalThis.addEventListener('beforeunload', (e) => {
   if (panel ? panel.hasUnsavedEdits() : touched) e.preventDefault();
 });
-// The page takes input from here on.
-document.querySelector('header.top').inert = false;
-document.querySelector('main').inert = false;
+// The page is shown and takes input from here on. (The attribute goes, not
+// only the property: a browser without inert hides the window by its style
+// sheet alone.)
+document.querySelector('header.top').removeAttribute('inert');
+document.querySelector('main').removeAttribute('inert');
 document.documentElement.dataset.ready = 'true';
 // The dialogs' modules, fetched once the core is here, so that the first
 // opening does not wait for them.
