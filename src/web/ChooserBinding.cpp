@@ -25,6 +25,7 @@ namespace camtune {
 namespace {
 
 using emscripten::val;
+using web::NamedTexts;
 using web::StringOf;
 using web::Utf16Of;
 
@@ -36,13 +37,12 @@ constexpr std::string_view kDatabaseFile = "serviceproviders.xml";
 // the program's name, stays as it is); `configured`:
 // a hash was supplied, else the prompt shows `unavailable` and takes nothing.
 val ParamPasswordTexts() {
-  val out = val::object();
-  out.set("caption", StringOf(param_password::kCaption));
-  out.set("password", StringOf(param_password::kPasswordLabel));
-  out.set("ok", StringOf(param_password::kOk));
-  out.set("cancel", StringOf(param_password::kCancel));
-  out.set("unavailable", StringOf(param_password::kUnavailable));
-  out.set("messageCaption", StringOf(msg::kApplicationName));
+  val out = NamedTexts({{"caption", param_password::kCaption},
+                        {"password", param_password::kPasswordLabel},
+                        {"ok", param_password::kOk},
+                        {"cancel", param_password::kCancel},
+                        {"unavailable", param_password::kUnavailable},
+                        {"messageCaption", msg::kApplicationName}});
   out.set("configured", ParamAccessConfigured());
   return out;
 }
@@ -122,18 +122,15 @@ class ProviderChooser {
   // {caption, labels: {country, search, provider, dataApn, mmsApn, values, ok, cancel}}
   static val Texts() {
     namespace t = provider_chooser;
-    val labels = val::object();
-    labels.set("country", StringOf(t::kCountry));
-    labels.set("search", StringOf(t::kSearch));
-    labels.set("provider", StringOf(t::kProvider));
-    labels.set("dataApn", StringOf(t::kDataApn));
-    labels.set("mmsApn", StringOf(t::kMmsApn));
-    labels.set("values", StringOf(t::kValues));
-    labels.set("ok", StringOf(t::kOk));
-    labels.set("cancel", StringOf(t::kCancel));
-    val out = val::object();
-    out.set("caption", StringOf(t::kCaption));
-    out.set("labels", labels);
+    val out = NamedTexts({{"caption", t::kCaption}});
+    out.set("labels", NamedTexts({{"country", t::kCountry},
+                                  {"search", t::kSearch},
+                                  {"provider", t::kProvider},
+                                  {"dataApn", t::kDataApn},
+                                  {"mmsApn", t::kMmsApn},
+                                  {"values", t::kValues},
+                                  {"ok", t::kOk},
+                                  {"cancel", t::kCancel}}));
     return out;
   }
 

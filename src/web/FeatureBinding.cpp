@@ -26,6 +26,7 @@ namespace camtune {
 namespace {
 
 using emscripten::val;
+using web::NamedTexts;
 using web::StringOf;
 using web::StringsOf;
 using web::Utf16Of;
@@ -223,11 +224,8 @@ class TimerDialog {
 // {menuItem, caption, lines, ok, version}: the About box and what opens it,
 // with the version built}.
 val DialogTexts() {
-  val question = val::object();
-  question.set("caption", StringOf(msg::kCaptionDefault));
-  question.set("text", StringOf(msg::kRestoreDefaults));
-  question.set("yes", StringOf(msg::kYes));
-  question.set("no", StringOf(msg::kNo));
+  val question = NamedTexts(
+      {{"caption", msg::kCaptionDefault}, {"text", msg::kRestoreDefaults}, {"yes", msg::kYes}, {"no", msg::kNo}});
   val box = val::object();
   box.set("caption", StringOf(about::kCaption));
   box.set("lines", StringsOf({about::kLine1, about::kLine2}));

@@ -25,6 +25,12 @@ val StringOf(const std::u16string& text) {
 
 val StringOf(std::string_view text) { return val(std::string(text)); }
 
+val NamedTexts(std::initializer_list<std::pair<const char*, std::string_view>> texts) {
+  val out = val::object();
+  for (const auto& [name, text] : texts) out.set(name, StringOf(text));
+  return out;
+}
+
 val BytesOf(const ConfigImage& image) {
   return val::global("Uint8Array").new_(emscripten::typed_memory_view(image.size(), image.data()));
 }

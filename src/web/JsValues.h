@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "config/CameraConfig.h"
 #include "config/ConfigFile.h"
@@ -31,6 +32,8 @@ val StringsOf(const Texts& texts) {
 inline val StringsOf(std::initializer_list<std::string_view> texts) {
   return StringsOf<std::initializer_list<std::string_view>>(texts);
 }
+// Fixed texts by name as a JavaScript object: {name: text, ...}.
+val NamedTexts(std::initializer_list<std::pair<const char*, std::string_view>> texts);
 // A file image as a Uint8Array of its own.
 val BytesOf(const ConfigImage& image);
 // A file's bytes (a Uint8Array) loaded into `config` as the desktop loads a

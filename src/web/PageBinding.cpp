@@ -15,12 +15,8 @@ namespace {
 
 // {title, language, dropHint, coreFailed}: the page's texts that no desktop window has.
 val PageTexts() {
-  val out = val::object();
-  out.set("title", StringOf(kPageTitle));
-  out.set("language", StringOf(kPageLanguage));
-  out.set("dropHint", StringOf(kDropHint));
-  out.set("coreFailed", StringOf(kCoreFailed));
-  return out;
+  return NamedTexts(
+      {{"title", kPageTitle}, {"language", kPageLanguage}, {"dropHint", kDropHint}, {"coreFailed", kCoreFailed}});
 }
 
 // {source, value}: the template a message was made from and its value; null
